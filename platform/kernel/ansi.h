@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text is single-byte, code page 1252, whatever the host's locale.
+
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+char AnsiUpper(char c);
+char AnsiLower(char c);
+
+/// Orders texts as a person would, ignoring case: negative, zero or positive.
+int lstrcmpi(std::string_view a, std::string_view b);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
+
+/// Without the blanks and tabs at either end.
+std::string_view Trim(std::string_view text);
+
+/// The text up to its first NUL.
+std::string_view UpToNul(std::string_view text);
+
+/// The pieces between separators. A separator at the very end starts no further piece; an empty text has none.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+char32_t AnsiToUnicode(char c);
+std::optional<char> UnicodeToAnsi(char32_t codePoint);
+
+std::string AnsiToUtf8(std::string_view text);
+/// A character that the code page lacks becomes "?"; a byte that is not UTF-8 is kept.
+std::string Utf8ToAnsi(std::string_view text);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The registration database is the file REG.DAT in the Windows directory: one `key = value` line for each key under
+// the classes root, with backslashes between the levels of a key. Keys ignore case.
+
+std::optional<std::string> RegQueryValue(std::string_view key);
+
+/// The database as it was when the object was made. Changes reach the file together, at Commit.
+class Registry {
+public:
+    Registry();
+
+    std::optional<std::string> QueryValue(std::string_view key) const;
+    void SetValue(std::string_view key, std::string_view value);
+    /// With all keys below it.
+    void DeleteKey(std::string_view key);
+    [[nodiscard]] bool Commit() const;
+
+private:
+    std::vector<std::string> m_lines;
+    bool m_readable = false;
+};

@@ -1,0 +1,66 @@
+#include "platform/kernel/system.h"
+#include "platform/user/appearance.h"
+#include "platform/user/input.h"
+#include "platform/user/internal.h"
+#include "platform/user/painting.h"
+
+namespace {
+
+bool HasClientEdge(const WindowObject& window) {
+    return (window.exStyle & WS_EX_CLIENTEDGE) && HasNewLook();
+}
+
+int FrameWidth(const WindowObject& window) {
+    if (HasClientEdge(window)) return 2;
+    return window.style & WS_BORDER ? 1 : 0;
+}
+
+void PaintFrame(const WindowObject& window) {
+    if (FrameWidth(window) == 0) return;
+    const WindowDC dc{window.handle};
+    const RECT frame = RECT::Of(window.rect.size());
+    if (HasClientEdge(window)) {
+        DrawEdge(dc, frame, EDGE_SUNKEN);
+    } else {
+        FrameRect(dc, frame, GetSysColor(COLOR_WINDOWFRAME));
+    }
+}
+
+int HitTest(const WindowObject& window, POINT onScreen) {
+    if (window.ClientOnScreen().contains(onScreen)) return HTCLIENT;
+    return window.OnScreen().contains(onScreen) ? HTBORDER : HTNOWHERE;
+}
+
+/// The parent has the first word.
+bool ChooseCursor(const WindowObject& window, const MSG& msg) {
+    if ((window.style & WS_CHILD) && SendMessage(window.parent->handle, msg.message, msg.wParam, msg.lParam))
+        return true;
+    if (HWND{msg.wParam} == msg.hwnd) SetCursor(LoadCursor(IDC_ARROW));
+    return false;
+}
+
+}  // namespace
+
+LRESULT DefWindowProc(const MSG& msg) {
+    WindowObject* window = FindWindow(msg.hwnd);
+    if (!window) return 0;
+    switch (msg.message) {
+        case WM_SETTEXT: window->text = FromLParam<const std::string_view>(msg.lParam); return 1;
+        case WM_GETTEXT: FromLParam<std::string>(msg.lParam) = window->text; return 1;
+        case WM_NCCALCSIZE:
+            FromLParam<RECT>(msg.lParam) = FromLParam<RECT>(msg.lParam).shrunk(FrameWidth(*window));
+            break;
+        case WM_NCPAINT: PaintFrame(*window); break;
+        case WM_NCHITTEST: return HitTest(*window, UnpackPoint(msg.lParam));
+        case WM_SETCURSOR: return ChooseCursor(*window, msg);
+        case WM_PAINT: static_cast<void>(PaintDC{msg}); break;
+        case WM_ERASEBKGND:
+            if (window == &Desktop()) FillRect(HDC{msg.wParam}, window->client, GetSysColor(COLOR_BACKGROUND));
+            break;
+        case WM_CANCELMODE:
+            if (GetCapture() == msg.hwnd) ReleaseCapture();
+            break;
+        default: break;
+    }
+    return 0;
+}

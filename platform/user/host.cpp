@@ -1,0 +1,33 @@
+#include "platform/user/host.h"
+
+namespace {
+
+Host* g_host = nullptr;
+std::optional<std::string> g_clipboard;
+
+}  // namespace
+
+Host::Host() {
+    g_host = this;
+}
+
+Host::~Host() {
+    g_host = nullptr;
+}
+
+Host* Host::Current() {
+    return g_host;
+}
+
+void MessageBeep() {
+    if (g_host) g_host->OnBeep();
+}
+
+const std::optional<std::string>& GetClipboardText() {
+    return g_clipboard;
+}
+
+void SetClipboardText(std::string_view text) {
+    g_clipboard = std::string{text};
+    if (g_host) g_host->OnClipboardChanged();
+}

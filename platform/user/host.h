@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The program that the system runs in: its source of input, and the outlet for what cannot be drawn.
+/// Making one installs it; there is at most one at a time.
+class Host {
+public:
+    Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    virtual ~Host();
+
+    /// Null when there is none.
+    static Host* Current();
+
+    /// The queue has run dry: do the next thing that the person or the script does, waiting for it if need be.
+    /// False when nothing will ever come, which ends every message loop.
+    virtual bool ProvideInput() = 0;
+
+    virtual void OnBeep() {}
+    virtual void OnMenuOpened() {}
+    virtual void OnClipboardChanged() {}
+};
+
+void MessageBeep();
+
+/// The clipboard holds a text (CF_TEXT) or nothing.
+const std::optional<std::string>& GetClipboardText();
+void SetClipboardText(std::string_view text);
