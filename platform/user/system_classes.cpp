@@ -1,13 +1,20 @@
 #include <array>
 
 #include "platform/kernel/ansi.h"
+#include "platform/user/controls/scroll_bar_control.h"
 #include "platform/user/internal.h"
 
 namespace {
 
-constexpr std::array<SystemClass, 1> kSystemClasses{{
+template <class Procedure>
+std::shared_ptr<WindowProcedure> Make() {
+    return std::make_shared<Procedure>();
+}
+
+constexpr auto kSystemClasses = std::to_array<SystemClass>({
     {"", [] { return std::shared_ptr<WindowProcedure>{}; }},
-}};
+    {"ScrollBar", Make<ScrollBarControl>},
+});
 
 }  // namespace
 

@@ -1,0 +1,30 @@
+#include "platform/user/controls/scroll_bar_control.h"
+
+LRESULT ScrollBarControl::OnMessage(const MSG& msg) {
+    if (!m_scroller) Create();
+    if (m_scroller->Track(msg)) return 0;
+    switch (msg.message) {
+        case WM_SIZE: m_scroller->Place(hwnd(), GetClientRect(hwnd())); break;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: m_scroller->Press(ClientToScreen(hwnd(), UnpackPoint(msg.lParam))); break;
+        case SBM_GETPOS: return m_scroller->position();
+        case SBM_SETPOS:
+            m_scroller->SetPosition(Saturate<int16_t>(msg.lParam));
+            Invalidate();
+            break;
+        case SBM_SETRANGE:
+            m_scroller->SetRange(Saturate<int16_t>(msg.lParam));
+            Invalidate();
+            break;
+        default: return SystemControl::OnMessage(msg);
+    }
+    return 0;
+}
+
+void ScrollBarControl::Create() {
+    const bool vertical = HasStyle(SBS_VERT);
+    const auto tellParent = [this, vertical](ScrollCode code, int position) {
+        SendMessage(GetParent(hwnd()), vertical ? WM_VSCROLL : WM_HSCROLL, code, MAKELONG(position, hwnd().value));
+    };
+    m_scroller.emplace(vertical ? Scroller::Direction::Vertical : Scroller::Direction::Horizontal, tellParent);
+}

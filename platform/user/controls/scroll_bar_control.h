@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/user/controls/scroller.h"
+#include "platform/user/controls/system_control.h"
+
+/// The procedure of the class "ScrollBar".
+class ScrollBarControl : public SystemControl {
+private:
+    LRESULT OnMessage(const MSG& msg) override;
+    void Paint(HDC dc) override { m_scroller->Paint(dc); }
+    void Create();
+
+    std::optional<Scroller> m_scroller;
+};
