@@ -15,14 +15,36 @@ int FrameWidth(const WindowObject& window) {
     return window.style & WS_BORDER ? 1 : 0;
 }
 
-void PaintFrame(const WindowObject& window) {
+void PaintFrame(const WindowObject& window, HDC dc) {
     if (FrameWidth(window) == 0) return;
-    const WindowDC dc{window.handle};
+    if (!dc) return PaintFrame(window, WindowDC{window.handle});
     const RECT frame = RECT::Of(window.rect.size());
     if (HasClientEdge(window)) {
         DrawEdge(dc, frame, EDGE_SUNKEN);
     } else {
         FrameRect(dc, frame, GetSysColor(COLOR_WINDOWFRAME));
+    }
+}
+
+/// Until the end of a SavedDC, (0, 0) is the rectangle's corner and nothing outside it is drawn.
+void DrawOnlyIn(HDC dc, const RECT& rect) {
+    IntersectClipRect(dc, rect);
+    SetMapping(dc, RECT::Of(rect.size()), rect);
+}
+
+void Print(HWND hwnd, HDC dc, LPARAM flags) {
+    // A subclass prints its window from inside its own painting, and so must not be asked to paint again.
+    if (flags & PRF_CLIENT) CallWindowProc({hwnd, WM_PAINT, dc.value});
+    if (!(flags & PRF_CHILDREN)) return;
+    for (const HWND handle : GetChildWindows(hwnd)) {
+        const WindowObject* child = FindWindow(handle);
+        if (!child || !child->shown()) continue;
+        const RECT client = child->client;
+        const SavedDC saved{dc};
+        DrawOnlyIn(dc, child->rect);
+        CallWindowProc({handle, WM_NCPAINT, dc.value});
+        DrawOnlyIn(dc, client);
+        SendMessage(handle, WM_PRINT, dc.value, PRF_CLIENT | PRF_CHILDREN);
     }
 }
 
@@ -50,7 +72,8 @@ LRESULT DefWindowProc(const MSG& msg) {
         case WM_NCCALCSIZE:
             FromLParam<RECT>(msg.lParam) = FromLParam<RECT>(msg.lParam).shrunk(FrameWidth(*window));
             break;
-        case WM_NCPAINT: PaintFrame(*window); break;
+        case WM_NCPAINT: PaintFrame(*window, HDC{msg.wParam}); break;
+        case WM_PRINT: Print(msg.hwnd, HDC{msg.wParam}, msg.lParam); break;
         case WM_NCHITTEST: return HitTest(*window, UnpackPoint(msg.lParam));
         case WM_SETCURSOR: return ChooseCursor(*window, msg);
         case WM_PAINT: static_cast<void>(PaintDC{msg}); break;

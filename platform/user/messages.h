@@ -60,9 +60,9 @@ constexpr unsigned WM_WINDOWPOSCHANGING = 0x0046;  // l: the RECT that the windo
 constexpr unsigned WM_NCDESTROY = 0x0082;          // the last message that a window gets
 constexpr unsigned WM_NCCALCSIZE = 0x0083;         // l: the window's RECT, to be shrunk to the client area
 constexpr unsigned WM_NCHITTEST = 0x0084;          // l: a screen point; answers a hit code
-constexpr unsigned WM_NCPAINT = 0x0085;
-constexpr unsigned WM_NCLBUTTONDOWN = 0x00A1;  // w: the hit code, l: a screen point
-constexpr unsigned WM_KEYDOWN = 0x0100;        // w: the virtual key, l: (repeat count, flags)
+constexpr unsigned WM_NCPAINT = 0x0085;            // w: as for WM_PAINT
+constexpr unsigned WM_NCLBUTTONDOWN = 0x00A1;      // w: the hit code, l: a screen point
+constexpr unsigned WM_KEYDOWN = 0x0100;            // w: the virtual key, l: (repeat count, flags)
 constexpr unsigned WM_KEYUP = 0x0101;
 constexpr unsigned WM_CHAR = 0x0102;
 constexpr unsigned WM_SYSKEYDOWN = 0x0104;
@@ -83,6 +83,7 @@ constexpr unsigned WM_MBUTTONDOWN = 0x0207;
 constexpr unsigned WM_MBUTTONUP = 0x0208;
 constexpr unsigned WM_MBUTTONDBLCLK = 0x0209;
 constexpr unsigned WM_PARENTNOTIFY = 0x0210;  // w: WM_CREATE or WM_DESTROY, l: (child, its identifier)
+constexpr unsigned WM_PRINT = 0x0317;         // w: the context to draw into, l: PRF_ flags
 constexpr unsigned WM_USER = 0x0400;
 
 constexpr bool IsKeyMessage(unsigned message) {
@@ -94,6 +95,10 @@ constexpr bool IsMouseMessage(unsigned message) {
 
 constexpr WPARAM WA_INACTIVE = 0;
 constexpr WPARAM WA_ACTIVE = 1;
+
+constexpr LPARAM PRF_CLIENT = 0x04;
+/// The visible children, with their frames.
+constexpr LPARAM PRF_CHILDREN = 0x10;
 
 // Hit codes.
 constexpr int HTTRANSPARENT = -1;

@@ -1,6 +1,9 @@
 #include <array>
 
 #include "platform/kernel/ansi.h"
+#include "platform/user/controls/combo_box_control.h"
+#include "platform/user/controls/combo_list_control.h"
+#include "platform/user/controls/edit_control.h"
 #include "platform/user/controls/scroll_bar_control.h"
 #include "platform/user/internal.h"
 
@@ -13,6 +16,10 @@ std::shared_ptr<WindowProcedure> Make() {
 
 constexpr auto kSystemClasses = std::to_array<SystemClass>({
     {"", [] { return std::shared_ptr<WindowProcedure>{}; }},
+    {"ComboBox", Make<ComboBoxControl>},
+    {"ComboLBox", Make<ComboListControl>},
+    {"Edit", Make<EditControl>},
+    {"ListBox", Make<ListBoxControl>},
     {"ScrollBar", Make<ScrollBarControl>},
 });
 

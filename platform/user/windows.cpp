@@ -124,6 +124,16 @@ LRESULT CallWindowProc(const MSG& msg) {
     return procedure ? procedure->HandleMessage(msg) : DefWindowProc(msg);
 }
 
+void DetachAsPopup(HWND hwnd) {
+    WindowObject* window = FindWindow(hwnd);
+    if (!window || !(window->style & WS_CHILD)) return;
+    window->rect = window->OnScreen();
+    window->owner = window->parent->handle;
+    window->style = (window->style & ~WS_CHILD) | WS_POPUP;
+    std::erase(window->parent->children, window);
+    Orphan(*window);
+}
+
 HWND GetParent(HWND hwnd) {
     const WindowObject* window = FindWindow(hwnd);
     if (!window || !window->parent) return {};

@@ -58,6 +58,9 @@ LRESULT CallWindowProc(const MSG& msg);
 /// What a plain window does.
 LRESULT DefWindowProc(const MSG& msg);
 
+/// Turns a hidden child window into a popup that its former parent owns.
+void DetachAsPopup(HWND hwnd);
+
 /// The parent of a child window, the owner of any other.
 HWND GetParent(HWND hwnd);
 /// The window that following the parents ends at.

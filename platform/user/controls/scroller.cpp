@@ -90,7 +90,7 @@ void Scroller::PaintShaft(HDC dc) const {
 }
 
 void Scroller::Redraw() const {
-    Paint(WindowDC{m_hwnd});
+    InvalidateRect(m_hwnd, std::nullopt, false);
 }
 
 void Scroller::Press(POINT onScreen) {

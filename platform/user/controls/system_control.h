@@ -9,7 +9,7 @@
 /// The object outlives a message during which its window is destroyed.
 class SystemControl : public WindowProcedure {
 public:
-    LRESULT HandleMessage(const MSG& msg) final;
+    LRESULT HandleMessage(const MSG& msg) override;
 
 protected:
     /// An override passes on what it does not handle.
