@@ -5,11 +5,16 @@
 #include "platform/framework/control_interfaces.h"
 
 Control::Control(ControlModule& module, const ControlClass& controlClass)
-    : m_module(module), m_class(controlClass), m_interfaces(std::make_unique<ControlInterfaces>(*this)), m_font([this] { OnFontObjectChanged(); }) {}
+    : m_module(module),
+      m_class(controlClass),
+      m_interfaces(std::make_unique<ControlInterfaces>(*this)),
+      m_font([this] { OnFontObjectChanged(); }) {}
 
 Control::~Control() = default;
 
-void* Control::FindInterface(const IID& iid) { return iid == IUnknown::kIid ? identity() : m_interfaces->Match(iid); }
+void* Control::FindInterface(const IID& iid) {
+    return iid == IUnknown::kIid ? identity() : m_interfaces->Match(iid);
+}
 
 void Control::SetClientSite(IOleClientSite* site) {
     if (m_clientSite) Close();
@@ -70,5 +75,6 @@ void Control::NotifyFocus(bool gotFocus) const {
 
 void Control::Deliver(DISPID event, std::span<Variant> arguments) {
     if (m_eventFreezes > 0) return;
-    m_eventSinks.ForEach([&](IDispatch& sink) { sink.Invoke(event, InvokeKind::Method, arguments, nullptr, nullptr); });
+    m_eventSinks.ForEach(
+        [&](IDispatch& sink) { sink.Invoke(event, InvokeKind::Method, arguments, nullptr, nullptr); });
 }

@@ -9,14 +9,15 @@
 #include "platform/ole/browsing.h"
 #include "platform/ole/units.h"
 
-/// A control that subclasses a system window gets back what that window tells its parent, under the message plus this.
+/// A control that subclasses a system window gets back what that window tells its parent, under the message plus
+/// this.
 constexpr unsigned OCM_BASE = 0x2000;
 
-/// The base of every control. The container sees it through ControlInterfaces; a control class declares its members in
-/// a ControlClass and overrides what it needs below.
+/// The base of every control. The container sees it through ControlInterfaces; a control class declares its members
+/// in a ControlClass and overrides what it needs below.
 ///
-/// Events and reports are synchronous, and their handlers may do anything: change properties, move the focus, or close
-/// the control. The object then lives until the call returns, but has no window and no site any more.
+/// Events and reports are synchronous, and their handlers may do anything: change properties, move the focus, or
+/// close the control. The object then lives until the call returns, but has no window and no site any more.
 class Control : public Object<IUnknown>, public Window, public DispatchTarget {
 public:
     const ControlClass& GetClass() const { return m_class; }
@@ -48,12 +49,14 @@ public:
     /// Tells the site that the control, or a window inside it, has got or lost the focus.
     void NotifyFocus(bool gotFocus) const;
 
-    /// Fires an event, by number or name, if the class declares it. An argument in `std::ref` takes what the handler left.
+    /// Fires an event, by number or name, if the class declares it. An argument in `std::ref` takes what the
+    /// handler left.
     template <class... Arguments>
     void FireEvent(auto idOrName, Arguments... arguments) {
         const Member* declared = m_class.type.events.Find(idOrName);
         if (!declared) return;
-        std::array<Variant, sizeof...(arguments)> values{Variant{static_cast<const std::unwrap_reference_t<Arguments>&>(arguments)}...};
+        std::array<Variant, sizeof...(arguments)> values{
+            Variant{static_cast<const std::unwrap_reference_t<Arguments>&>(arguments)}...};
         Deliver(declared->id, values);
         [[maybe_unused]] auto value = values.begin();
         (TakeBack(arguments, *value++), ...);
@@ -113,7 +116,8 @@ protected:
     virtual bool OnSetExtent(SIZE extent);
     virtual void OnAmbientPropertyChange(DISPID /*id*/) {}
 
-    /// Naming a system class makes the control subclass it. It then paints by that class unless it overrides OnPaint.
+    /// Naming a system class makes the control subclass it. It then paints by that class unless it overrides
+    /// OnPaint.
     virtual void PreCreateWindow(CREATESTRUCT& /*description*/) {}
     /// Both do nothing without a site; the second nothing without a window.
     void CreateControlWindow();

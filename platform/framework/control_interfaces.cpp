@@ -18,7 +18,8 @@ HRESULT ControlInterfaces::Persist(auto work) {
     });
 }
 
-HRESULT ControlInterfaces::Invoke(DISPID id, InvokeKind kind, std::span<Variant> arguments, Variant* result, EXCEPINFO* error) {
+HRESULT ControlInterfaces::Invoke(DISPID id, InvokeKind kind, std::span<Variant> arguments, Variant* result,
+                                  EXCEPINFO* error) {
     const Ref<IUnknown> alive = m_control.identity();
     return InvokeMember(GetTypeInfo(), m_control, id, kind, arguments, result, error);
 }
@@ -28,7 +29,8 @@ void ControlInterfaces::SetClientSite(IOleClientSite* site) {
 }
 
 HRESULT ControlInterfaces::DoVerb(int verb) {
-    if (verb != OLEIVERB_INPLACEACTIVATE && verb != OLEIVERB_UIACTIVATE && verb != OLEIVERB_PRIMARY) return E_INVALIDARG;
+    if (verb != OLEIVERB_INPLACEACTIVATE && verb != OLEIVERB_UIACTIVATE && verb != OLEIVERB_PRIMARY)
+        return E_INVALIDARG;
     return Run([&] {
         m_control.CreateControlWindow();
         if (!m_control.GetHwnd()) throw OleError{E_FAIL};
@@ -36,7 +38,9 @@ HRESULT ControlInterfaces::DoVerb(int verb) {
     });
 }
 
-HRESULT ControlInterfaces::SetExtent(SIZE extent) { return Ask([&] { return m_control.OnSetExtent(extent); }) ? S_OK : E_FAIL; }
+HRESULT ControlInterfaces::SetExtent(SIZE extent) {
+    return Ask([&] { return m_control.OnSetExtent(extent); }) ? S_OK : E_FAIL;
+}
 
 void ControlInterfaces::Close() {
     Run([&] { m_control.Close(); });
@@ -51,9 +55,13 @@ void ControlInterfaces::UIDeactivate() {
     Run([&] { m_control.UIDeactivate(); });
 }
 
-bool ControlInterfaces::TranslateAccelerator(const MSG& msg) { return Ask([&] { return m_control.PreTranslateMessage(msg); }); }
+bool ControlInterfaces::TranslateAccelerator(const MSG& msg) {
+    return Ask([&] { return m_control.PreTranslateMessage(msg); });
+}
 
-CONTROLINFO ControlInterfaces::GetControlInfo() { return Ask([&] { return m_control.OnGetControlInfo(); }); }
+CONTROLINFO ControlInterfaces::GetControlInfo() {
+    return Ask([&] { return m_control.OnGetControlInfo(); });
+}
 
 void ControlInterfaces::OnMnemonic(const MSG& msg) {
     Run([&] { m_control.OnMnemonic(msg); });
@@ -63,7 +71,9 @@ void ControlInterfaces::OnAmbientPropertyChange(DISPID id) {
     Run([&] { m_control.OnAmbientPropertyChange(id); });
 }
 
-HRESULT ControlInterfaces::InitNew() { return Persist([&] { m_control.OnResetState(); }); }
+HRESULT ControlInterfaces::InitNew() {
+    return Persist([&] { m_control.OnResetState(); });
+}
 
 HRESULT ControlInterfaces::Load(const PropertySet& properties) {
     LoadingExchange exchange{properties};
@@ -75,7 +85,9 @@ HRESULT ControlInterfaces::Save(PropertySet& properties) {
     return Persist([&] { m_control.Serialize(exchange); });
 }
 
-HRESULT ControlInterfaces::Draw(HDC metafile, const RECT& bounds) { return Run([&] { m_control.OnDrawMetafile(metafile, bounds); }); }
+HRESULT ControlInterfaces::Draw(HDC metafile, const RECT& bounds) {
+    return Run([&] { m_control.OnDrawMetafile(metafile, bounds); });
+}
 
 HRESULT ControlInterfaces::FindConnectionPoint(const IID& sinkInterface, Ref<IConnectionPoint>& point) {
     point = {};
@@ -84,10 +96,18 @@ HRESULT ControlInterfaces::FindConnectionPoint(const IID& sinkInterface, Ref<ICo
     return point ? S_OK : E_NOINTERFACE;
 }
 
-std::optional<std::string> ControlInterfaces::GetDisplayString(DISPID id) { return Ask([&] { return m_control.OnGetDisplayString(id); }); }
+std::optional<std::string> ControlInterfaces::GetDisplayString(DISPID id) {
+    return Ask([&] { return m_control.OnGetDisplayString(id); });
+}
 
-std::optional<PageOfProperty> ControlInterfaces::MapPropertyToPage(DISPID id) { return Ask([&] { return m_control.OnMapPropertyToPage(id); }); }
+std::optional<PageOfProperty> ControlInterfaces::MapPropertyToPage(DISPID id) {
+    return Ask([&] { return m_control.OnMapPropertyToPage(id); });
+}
 
-std::vector<PredefinedString> ControlInterfaces::GetPredefinedStrings(DISPID id) { return Ask([&] { return m_control.OnGetPredefinedStrings(id); }); }
+std::vector<PredefinedString> ControlInterfaces::GetPredefinedStrings(DISPID id) {
+    return Ask([&] { return m_control.OnGetPredefinedStrings(id); });
+}
 
-std::optional<Variant> ControlInterfaces::GetPredefinedValue(DISPID id, uint32_t cookie) { return Ask([&] { return m_control.OnGetPredefinedValue(id, cookie); }); }
+std::optional<Variant> ControlInterfaces::GetPredefinedValue(DISPID id, uint32_t cookie) {
+    return Ask([&] { return m_control.OnGetPredefinedValue(id, cookie); });
+}

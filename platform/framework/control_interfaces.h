@@ -3,12 +3,15 @@
 #include "platform/framework/control.h"
 
 /// A control as its container sees it. Exceptions stop here, and the control is held for the length of each call.
-class ControlInterfaces : public Facet<IDispatch, IOleObject, IOleInPlaceObject, IOleControl, IPersistStorage, IViewObject, IConnectionPointContainer, IProvideClassInfo, ISpecifyPropertyPages, IPerPropertyBrowsing> {
+class ControlInterfaces
+    : public Facet<IDispatch, IOleObject, IOleInPlaceObject, IOleControl, IPersistStorage, IViewObject,
+                   IConnectionPointContainer, IProvideClassInfo, ISpecifyPropertyPages, IPerPropertyBrowsing> {
 public:
     explicit ControlInterfaces(Control& control) : Facet(*control.identity()), m_control(control) {}
 
     const InterfaceInfo& GetTypeInfo() override { return m_control.m_class.type.dispatch; }
-    HRESULT Invoke(DISPID id, InvokeKind kind, std::span<Variant> arguments, Variant* result, EXCEPINFO* error) override;
+    HRESULT Invoke(DISPID id, InvokeKind kind, std::span<Variant> arguments, Variant* result,
+                   EXCEPINFO* error) override;
 
     void SetClientSite(IOleClientSite* site) override;
     Ref<IOleClientSite> GetClientSite() override { return m_control.m_clientSite; }

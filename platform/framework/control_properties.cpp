@@ -37,9 +37,13 @@ void Control::SetForeColor(OLE_COLOR color) {
     ChangeStockProperty(DISPID_FORECOLOR, m_foreColor, color, &Control::OnForeColorChanged);
 }
 
-void Control::SetCaption(const std::string& caption) { ChangeStockProperty(DISPID_CAPTION, m_caption, caption, &Control::OnTextChanged); }
+void Control::SetCaption(const std::string& caption) {
+    ChangeStockProperty(DISPID_CAPTION, m_caption, caption, &Control::OnTextChanged);
+}
 
-void Control::SetEnabled(bool enabled) { ChangeStockProperty(DISPID_ENABLED, m_enabled, enabled, &Control::ApplyEnabled); }
+void Control::SetEnabled(bool enabled) {
+    ChangeStockProperty(DISPID_ENABLED, m_enabled, enabled, &Control::ApplyEnabled);
+}
 
 void Control::ApplyEnabled() {
     OnEnabledChanged();

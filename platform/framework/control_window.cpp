@@ -45,7 +45,10 @@ void Control::CreateControlWindow() {
     if (!description.className.empty()) {
         if (!m_reflector) m_reflector = std::make_unique<Reflector>(*this);
         if (!m_reflector->GetHwnd()) {
-            m_reflector->Create({.style = WS_CHILD | WS_VISIBLE, .rect = description.rect, .parent = description.parent, .id = description.id});
+            m_reflector->Create({.style = WS_CHILD | WS_VISIBLE,
+                                 .rect = description.rect,
+                                 .parent = description.parent,
+                                 .id = description.id});
         }
         description.parent = m_reflector->GetHwnd();
         description.rect = RECT::Of(m_size);
@@ -69,9 +72,13 @@ void Control::DestroyControlWindow() {
     DestroyWindow(GetOuterWindow());
 }
 
-HWND Control::GetOuterWindow() const { return m_reflector ? m_reflector->GetHwnd() : GetHwnd(); }
+HWND Control::GetOuterWindow() const {
+    return m_reflector ? m_reflector->GetHwnd() : GetHwnd();
+}
 
-bool Control::HasFocus() const { return GetHwnd() && GetFocus() == GetHwnd(); }
+bool Control::HasFocus() const {
+    return GetHwnd() && GetFocus() == GetHwnd();
+}
 
 void Control::SetControlSize(SIZE size) {
     m_size = {std::clamp<int>(size.cx, 0, INT16_MAX), std::clamp<int>(size.cy, 0, INT16_MAX)};
@@ -88,7 +95,9 @@ bool Control::OnSetExtent(SIZE extent) {
     return true;
 }
 
-void Control::InvalidateControl(const std::optional<RECT>& rect) const { InvalidateRect(GetHwnd(), rect); }
+void Control::InvalidateControl(const std::optional<RECT>& rect) const {
+    InvalidateRect(GetHwnd(), rect);
+}
 
 void Control::Refresh() {
     InvalidateControl();
@@ -109,14 +118,17 @@ void Control::PaintByOnDraw() {
 }
 
 void Control::TakeFocus() {
-    if (!(m_class.miscStatus & OLEMISC_ACTSLIKELABEL) && !IsSelfOrChild(GetHwnd(), GetFocus()) && GetHwnd()) SetFocus(GetHwnd());
+    if (!(m_class.miscStatus & OLEMISC_ACTSLIKELABEL) && !IsSelfOrChild(GetHwnd(), GetFocus()) && GetHwnd())
+        SetFocus(GetHwnd());
 }
 
 void Control::UIDeactivate() const {
     if (IsSelfOrChild(GetHwnd(), GetFocus())) SetFocus(GetParent(GetOuterWindow()));
 }
 
-void Control::OnMnemonic(const MSG&) { TakeFocus(); }
+void Control::OnMnemonic(const MSG&) {
+    TakeFocus();
+}
 
 void Control::OnSetFocus(HWND) {
     Default();
@@ -169,7 +181,8 @@ void Control::OnButtonUp(int button, POINT point) {
     m_buttonsDown &= ~button;
     if (m_buttonsDown == 0 && GetCapture() == GetHwnd()) ReleaseCapture();
     FireEvent(DISPID_MOUSEUP, static_cast<int16_t>(button), GetShiftState(), point.x, point.y);
-    if (button == kLeftButton && !(m_buttonsDoubleClicked & button) && GetClientRect(GetHwnd()).contains(point)) OnClick();
+    if (button == kLeftButton && !(m_buttonsDoubleClicked & button) && GetClientRect(GetHwnd()).contains(point))
+        OnClick();
 }
 
 void Control::OnButtonDblClk(int button, POINT point) {

@@ -18,7 +18,8 @@ private:
 }  // namespace
 
 FontHolder::FontHolder(std::function<void()> changed) {
-    if (changed) m_connection.Connect(m_font.get(), IPropertyNotifySink::kIid, *Make<FontListener>(std::move(changed)));
+    if (changed)
+        m_connection.Connect(m_font.get(), IPropertyNotifySink::kIid, *Make<FontListener>(std::move(changed)));
 }
 
 FontHolder::~FontHolder() = default;
@@ -28,4 +29,6 @@ void FontHolder::SetDescription(const FONTDESC& description) {
     m_font->SetDescription(description);
 }
 
-void FontHolder::SetFont(const Ref<IFont>& other, const FONTDESC& otherwise) { SetDescription(other ? other->GetDescription() : otherwise); }
+void FontHolder::SetFont(const Ref<IFont>& other, const FONTDESC& otherwise) {
+    SetDescription(other ? other->GetDescription() : otherwise);
+}

@@ -7,7 +7,8 @@ namespace {
 
 class ClassFactory : public Object<IClassFactory> {
 public:
-    ClassFactory(ControlModule& module, const ClassRegistration& registration) : m_lock(module), m_class(registration) {}
+    ClassFactory(ControlModule& module, const ClassRegistration& registration)
+        : m_lock(module), m_class(registration) {}
 
     HRESULT CreateInstance(Ref<IUnknown>& object) override {
         return CatchErrors([&] { object = m_class.create(); });
@@ -18,11 +19,17 @@ private:
     const ClassRegistration& m_class;
 };
 
-std::string ClassKey(const CLSID& clsid) { return "CLSID\\" + clsid.ToString(); }
+std::string ClassKey(const CLSID& clsid) {
+    return "CLSID\\" + clsid.ToString();
+}
 
-std::string TypeLibraryKey(const TypeLibrary& library) { return "TypeLib\\" + library.libid.ToString(); }
+std::string TypeLibraryKey(const TypeLibrary& library) {
+    return "TypeLib\\" + library.libid.ToString();
+}
 
-std::string VersionOf(const TypeLibrary& library) { return std::to_string(library.majorVersion) + '.' + std::to_string(library.minorVersion); }
+std::string VersionOf(const TypeLibrary& library) {
+    return std::to_string(library.majorVersion) + '.' + std::to_string(library.minorVersion);
+}
 
 }  // namespace
 

@@ -29,7 +29,9 @@ struct ControlClass {
     std::vector<OLEVERB> verbs{{OLEIVERB_PROPERTIES, "&Properties..."}};
     std::function<Ref<IUnknown>()> create;
 
-    static constexpr uint32_t kUsualMiscStatus = OLEMISC_SETCLIENTSITEFIRST | OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_INSIDEOUT | OLEMISC_CANTLINKINSIDE | OLEMISC_RECOMPOSEONRESIZE;
+    static constexpr uint32_t kUsualMiscStatus = OLEMISC_SETCLIENTSITEFIRST | OLEMISC_ACTIVATEWHENVISIBLE |
+                                                 OLEMISC_INSIDEOUT | OLEMISC_CANTLINKINSIDE |
+                                                 OLEMISC_RECOMPOSEONRESIZE;
 };
 
 struct BitmapResource {
@@ -47,7 +49,8 @@ struct LibraryContents {
     std::vector<ClassRegistration> pages;
 };
 
-/// The one object of a control library that stands for the library itself. It must lie in the library's static data.
+/// The one object of a control library that stands for the library itself. It must lie in the library's static
+/// data.
 class ControlModule {
 public:
     /// Held by every object of the library, which cannot be unloaded meanwhile.

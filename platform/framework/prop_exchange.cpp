@@ -15,7 +15,9 @@ std::optional<Variant> OlderNumber(ByteView block) {
 
 std::optional<Variant> FromOlderBlock(const Bytes& block, VARTYPE wanted) {
     switch (wanted) {
-        case VT_BOOL: return block.size() >= kOlderData + 2 ? std::optional<Variant>{ReadAt<int16_t>(block, kOlderData) != 0} : std::nullopt;
+        case VT_BOOL:
+            return block.size() >= kOlderData + 2 ? std::optional<Variant>{ReadAt<int16_t>(block, kOlderData) != 0}
+                                                  : std::nullopt;
         case VT_I2: return OlderNumber<int16_t>(block);
         case VT_I4: return OlderNumber<int32_t>(block);
         case VT_R4: return OlderNumber<float>(block);
@@ -52,7 +54,8 @@ void PropExchange::Exchange(std::string_view name, PictureHolder& picture) {
     if (!m_loading) return;
     const ByteView contents = Slice(file, IsConverting() ? kOlderData : 0);
     picture.SetPicture({});
-    if (!contents.empty() && FAILED(CatchErrors([&] { picture.SetPicture(OleLoadPicture(contents)); }))) picture.CreateEmpty();
+    if (!contents.empty() && FAILED(CatchErrors([&] { picture.SetPicture(OleLoadPicture(contents)); })))
+        picture.CreateEmpty();
 }
 
 void PropExchange::ConvertOlderFont(FontHolder& font) {
@@ -69,7 +72,8 @@ void PropExchange::ConvertOlderFont(FontHolder& font) {
 bool LoadingExchange::ExchangeProp(std::string_view name, Variant& value, const Variant*) {
     const Variant* stored = m_properties.Find(name);
     if (!stored) return false;
-    const std::optional<Variant> loaded = IsConverting() && stored->type() == VT_BYTES ? FromOlderBlock(stored->As<Bytes>(), value.type()) : *stored;
+    const std::optional<Variant> loaded =
+        IsConverting() && stored->type() == VT_BYTES ? FromOlderBlock(stored->As<Bytes>(), value.type()) : *stored;
     if (!loaded) return false;
     value = loaded->type() == VT_BSTR ? Variant{UpToNul(loaded->As<std::string>())} : *loaded;
     return true;

@@ -19,7 +19,8 @@ public:
     /// That of the set being loaded; else the current one.
     uint32_t GetVersion() const { return m_version; }
 
-    /// Without a default, an absent entry leaves the member alone. Answers whether the entry was there, or was written.
+    /// Without a default, an absent entry leaves the member alone. Answers whether the entry was there, or was
+    /// written.
     template <class T>
     bool Exchange(std::string_view name, T& member) {
         return Transfer(name, member, nullptr);

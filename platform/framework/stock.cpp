@@ -8,11 +8,17 @@ namespace {
 Member Declare(DISPID id) {
     constexpr unsigned kRequestEdit = Member::kRequestEdit;
     switch (id) {
-        case DISPID_BACKCOLOR: return property(id, "BackColor", &Control::GetBackColor, &Control::SetBackColor).bindable(kRequestEdit);
-        case DISPID_FORECOLOR: return property(id, "ForeColor", &Control::GetForeColor, &Control::SetForeColor).bindable(kRequestEdit);
-        case DISPID_ENABLED: return property(id, "Enabled", &Control::GetEnabled, &Control::SetEnabled).bindable(kRequestEdit);
-        case DISPID_CAPTION: return property(id, "Caption", &Control::GetCaption, &Control::SetCaption).bindable(kRequestEdit);
-        case DISPID_BORDERSTYLE: return property(id, "BorderStyle", &Control::GetWindowBorder, &Control::SetWindowBorder).bindable(kRequestEdit);
+        case DISPID_BACKCOLOR:
+            return property(id, "BackColor", &Control::GetBackColor, &Control::SetBackColor).bindable(kRequestEdit);
+        case DISPID_FORECOLOR:
+            return property(id, "ForeColor", &Control::GetForeColor, &Control::SetForeColor).bindable(kRequestEdit);
+        case DISPID_ENABLED:
+            return property(id, "Enabled", &Control::GetEnabled, &Control::SetEnabled).bindable(kRequestEdit);
+        case DISPID_CAPTION:
+            return property(id, "Caption", &Control::GetCaption, &Control::SetCaption).bindable(kRequestEdit);
+        case DISPID_BORDERSTYLE:
+            return property(id, "BorderStyle", &Control::GetWindowBorder, &Control::SetWindowBorder)
+                .bindable(kRequestEdit);
         case DISPID_FONT: return property(id, "Font", &Control::GetFont, &Control::SetFont).bindable();
         case DISPID_HWND: return property(id, "hWnd", [](Control& control) { return control.GetHwnd(); });
         case DISPID_REFRESH: return method(id, "Refresh", &Control::Refresh);
@@ -22,12 +28,15 @@ Member Declare(DISPID id) {
 }
 
 int16_t MaskOf(int first, int second, int third) {
-    return static_cast<int16_t>((IsKeyDown(first) ? 1 : 0) | (IsKeyDown(second) ? 2 : 0) | (IsKeyDown(third) ? 4 : 0));
+    return static_cast<int16_t>((IsKeyDown(first) ? 1 : 0) | (IsKeyDown(second) ? 2 : 0) |
+                                (IsKeyDown(third) ? 4 : 0));
 }
 
 }  // namespace
 
-Member stockMember(DISPID id) { return Declare(id).with(Member::kStock); }
+Member stockMember(DISPID id) {
+    return Declare(id).with(Member::kStock);
+}
 
 Member stockEvent(DISPID id) {
     const Parameter shift = byValue<int16_t>("Shift");
@@ -46,6 +55,10 @@ Member stockEvent(DISPID id) {
     }
 }
 
-int16_t GetShiftState() { return MaskOf(VK_SHIFT, VK_CONTROL, VK_MENU); }
+int16_t GetShiftState() {
+    return MaskOf(VK_SHIFT, VK_CONTROL, VK_MENU);
+}
 
-int16_t GetButtonState() { return MaskOf(VK_LBUTTON, VK_RBUTTON, VK_MBUTTON); }
+int16_t GetButtonState() {
+    return MaskOf(VK_LBUTTON, VK_RBUTTON, VK_MBUTTON);
+}

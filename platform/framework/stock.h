@@ -26,8 +26,9 @@ constexpr DISPID DISPID_MOUSEDOWN = -605;
 constexpr DISPID DISPID_MOUSEMOVE = -606;
 constexpr DISPID DISPID_MOUSEUP = -607;
 
-/// BackColor, ForeColor, Font, Enabled, Caption, BorderStyle (a window border), hWnd, Refresh or DoClick. The framework
-/// stores the properties that are declared this way; a control that has its own under such a DISPID stores that itself.
+/// BackColor, ForeColor, Font, Enabled, Caption, BorderStyle (a window border), hWnd, Refresh or DoClick. The
+/// framework stores the properties that are declared this way; a control that has its own under such a DISPID
+/// stores that itself.
 Member stockMember(DISPID id);
 
 Member stockEvent(DISPID id);

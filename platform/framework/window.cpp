@@ -19,7 +19,9 @@ void Window::Subclass(HWND hwnd) {
     SubclassWindow(hwnd, this);
 }
 
-void Window::Destroy() { DestroyWindow(m_hwnd); }
+void Window::Destroy() {
+    DestroyWindow(m_hwnd);
+}
 
 LRESULT Window::HandleMessage(const MSG& msg) {
     const Ref<IUnknown> alive = LifetimeOwner();
@@ -32,7 +34,9 @@ LRESULT Window::HandleMessage(const MSG& msg) {
     return result;
 }
 
-LRESULT Window::DefaultWith(WPARAM wParam) const { return CallWindowProc({m_current.hwnd, m_current.message, wParam, m_current.lParam}); }
+LRESULT Window::DefaultWith(WPARAM wParam) const {
+    return CallWindowProc({m_current.hwnd, m_current.message, wParam, m_current.lParam});
+}
 
 LRESULT Window::WindowProc(const MSG& msg) {
     switch (msg.message) {
@@ -47,7 +51,9 @@ LRESULT Window::WindowProc(const MSG& msg) {
         case WM_SETCURSOR: return OnSetCursor(HWND{msg.wParam}, static_cast<int16_t>(LOWORD(msg.lParam)));
         case WM_CANCELMODE: OnCancelMode(); break;
         case WM_TIMER: OnTimer(msg.wParam); break;
-        case WM_COMMAND: OnCommand(msg.wParam, HWND{LOWORD(msg.lParam)}, static_cast<int16_t>(HIWORD(msg.lParam))); break;
+        case WM_COMMAND:
+            OnCommand(msg.wParam, HWND{LOWORD(msg.lParam)}, static_cast<int16_t>(HIWORD(msg.lParam)));
+            break;
         case WM_KEYDOWN: OnKeyDown(msg.wParam); break;
         case WM_KEYUP: OnKeyUp(msg.wParam); break;
         case WM_SYSKEYDOWN: OnSysKeyDown(msg.wParam); break;

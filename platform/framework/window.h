@@ -21,12 +21,15 @@ public:
     void Subclass(HWND hwnd);
     void Destroy();
 
-    LRESULT Send(unsigned message, WPARAM wParam = 0, LPARAM lParam = 0) const { return SendMessage(m_hwnd, message, wParam, lParam); }
+    LRESULT Send(unsigned message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        return SendMessage(m_hwnd, message, wParam, lParam);
+    }
 
     LRESULT HandleMessage(const MSG& msg) final;
 
 protected:
-    /// The object that this one is part of. It is held while a message is handled, because a handler may let go of it.
+    /// The object that this one is part of. It is held while a message is handled, because a handler may let go of
+    /// it.
     virtual Ref<IUnknown> LifetimeOwner() { return {}; }
 
     /// Gets every message, and calls the handlers below. Override it for messages that have none.

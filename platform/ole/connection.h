@@ -43,7 +43,8 @@ public:
 
     HRESULT Unadvise(uint32_t cookie) override { return m_sinks.extract(cookie) ? S_OK : E_INVALIDARG; }
 
-    /// Calls `notify(sink)` for each in the order of advising. Sinks may come and go meanwhile; newcomers are left out.
+    /// Calls `notify(sink)` for each in the order of advising. Sinks may come and go meanwhile; newcomers are left
+    /// out.
     void ForEach(auto notify) const {
         const uint32_t last = m_lastCookie;
         for (auto next = m_sinks.begin(); next != m_sinks.end() && next->first <= last;) {

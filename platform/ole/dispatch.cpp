@@ -5,7 +5,8 @@ namespace {
 Variant Get(const Member& member, DispatchTarget& target, std::span<const Variant> arguments) {
     if (member.has(Member::kRunTimeRead) && !target.IsRunning()) throw OleError{CTL_E_GETNOTSUPPORTED};
     if (arguments.size() == member.parameters.size()) return member.get(target, arguments);
-    if (arguments.size() > member.parameters.size() || !member.parameters[arguments.size()].optional()) throw OleError{DISP_E_BADPARAMCOUNT};
+    if (arguments.size() > member.parameters.size() || !member.parameters[arguments.size()].optional())
+        throw OleError{DISP_E_BADPARAMCOUNT};
     std::vector<Variant> padded(arguments.begin(), arguments.end());
     padded.resize(member.parameters.size(), Variant::Missing());
     return member.get(target, padded);
@@ -19,11 +20,14 @@ Variant Put(const Member& member, DispatchTarget& target, std::span<const Varian
 
 }  // namespace
 
-HRESULT InvokeMember(const InterfaceInfo& table, DispatchTarget& target, DISPID id, InvokeKind kind, std::span<Variant> arguments, Variant* result, EXCEPINFO* error) {
+HRESULT InvokeMember(const InterfaceInfo& table, DispatchTarget& target, DISPID id, InvokeKind kind,
+                     std::span<Variant> arguments, Variant* result, EXCEPINFO* error) {
     const Member* member = table.Find(id);
-    if (!member || (member->kind == Member::Kind::Method) != (kind == InvokeKind::Method)) return DISP_E_MEMBERNOTFOUND;
+    if (!member || (member->kind == Member::Kind::Method) != (kind == InvokeKind::Method))
+        return DISP_E_MEMBERNOTFOUND;
     const auto work = [&] {
-        Variant answer = kind == InvokeKind::Put ? Put(*member, target, arguments) : Get(*member, target, arguments);
+        Variant answer =
+            kind == InvokeKind::Put ? Put(*member, target, arguments) : Get(*member, target, arguments);
         if (result) *result = std::move(answer);
     };
     return CatchErrors(work, error);

@@ -8,11 +8,15 @@ namespace {
 constexpr int kPointsPerInch = 72;
 constexpr float kLargestPoints = 2160;
 
-bool IsPossibleSize(float points) { return points >= 1.0F / CY::kScale && points <= kLargestPoints; }
+bool IsPossibleSize(float points) {
+    return points >= 1.0F / CY::kScale && points <= kLargestPoints;
+}
 
 Font Realize(const FONTDESC& description) {
-    const int height = std::max(1, Saturate<int>(std::round(description.points() * kPixelsPerInch / kPointsPerInch)));
-    return Font{{-height, description.weight, description.italic, description.underline, description.strikethrough, description.name}};
+    const int height =
+        std::max(1, Saturate<int>(std::round(description.points() * kPixelsPerInch / kPointsPerInch)));
+    return Font{{-height, description.weight, description.italic, description.underline, description.strikethrough,
+                 description.name}};
 }
 
 class StandardFont : public DispatchObject<IFont, IConnectionPointContainer> {
@@ -38,16 +42,22 @@ public:
     }
 
     const InterfaceInfo& GetTypeInfo() override {
-        static const InterfaceInfo table{"Font", IDispatch::kIid, {
-            attribute(0, "Name", &FONTDESC::name),
-            property(2, "Size", [](StandardFont& font) { return font.m_description.size; }, &StandardFont::SetSize),
-            property(3, "Bold", [](StandardFont& font) { return font.m_description.bold(); }, &StandardFont::SetBold),
-            attribute(4, "Italic", &FONTDESC::italic),
-            attribute(5, "Underline", &FONTDESC::underline),
-            attribute(6, "Strikethrough", &FONTDESC::strikethrough),
-            attribute(7, "Weight", &FONTDESC::weight),
-            attribute(8, "Charset", &FONTDESC::charset),
-        }};
+        static const InterfaceInfo table{
+            "Font",
+            IDispatch::kIid,
+            {
+                attribute(0, "Name", &FONTDESC::name),
+                property(
+                    2, "Size", [](StandardFont& font) { return font.m_description.size; }, &StandardFont::SetSize),
+                property(
+                    3, "Bold", [](StandardFont& font) { return font.m_description.bold(); },
+                    &StandardFont::SetBold),
+                attribute(4, "Italic", &FONTDESC::italic),
+                attribute(5, "Underline", &FONTDESC::underline),
+                attribute(6, "Strikethrough", &FONTDESC::strikethrough),
+                attribute(7, "Weight", &FONTDESC::weight),
+                attribute(8, "Charset", &FONTDESC::charset),
+            }};
         return table;
     }
 
@@ -55,7 +65,9 @@ private:
     template <class T>
     static Member attribute(DISPID id, std::string_view name, T FONTDESC::*field) {
         const auto get = [field](StandardFont& font) { return font.m_description.*field; };
-        const auto put = [field](StandardFont& font, T value) { font.Change([&](FONTDESC& changed) { changed.*field = value; }); };
+        const auto put = [field](StandardFont& font, T value) {
+            font.Change([&](FONTDESC& changed) { changed.*field = value; });
+        };
         return property(id, name, get, put);
     }
 
@@ -81,10 +93,14 @@ private:
 
 }  // namespace
 
-float FONTDESC::points() const { return Variant{size}.As<float>(); }
+float FONTDESC::points() const {
+    return Variant{size}.As<float>();
+}
 
 void FONTDESC::SetPoints(float newPoints) {
     if (IsPossibleSize(newPoints)) size = Variant{newPoints}.As<CY>();
 }
 
-Ref<IFont> OleCreateFontIndirect(const FONTDESC& description) { return Make<StandardFont>(description); }
+Ref<IFont> OleCreateFontIndirect(const FONTDESC& description) {
+    return Make<StandardFont>(description);
+}

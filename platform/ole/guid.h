@@ -43,4 +43,6 @@ struct GUID {
 using IID = GUID;
 using CLSID = GUID;
 
-consteval GUID operator""_guid(const char* text, size_t length) { return GUID::Parse({text, length}).value(); }
+consteval GUID operator""_guid(const char* text, size_t length) {
+    return GUID::Parse({text, length}).value();
+}

@@ -10,21 +10,23 @@
 //     property(27, "FmtDay", &CMXDateCtrl::m_fmtDay, &CMXDateCtrl::SetFmtDay).ofEnum("enumFmtDay"),
 //     method(38, "AddItem", &CMXComboBoxCtrl::AddItem).taking({"Item", "Index"}),
 //
-// A getter, a setter or a method is a member function, or a lambda that takes the object first; a getter may also be a
-// data member. Further parameters of a getter are the property's indexes. A Variant parameter is optional.
+// A getter, a setter or a method is a member function, or a lambda that takes the object first; a getter may also
+// be a data member. Further parameters of a getter are the property's indexes. A Variant parameter is optional.
 
 namespace members_detail {
 
 /// What holds a value of a parameter or result type.
 template <class T>
-using Stored = std::conditional_t<std::same_as<std::remove_cvref_t<T>, std::string_view>, std::string, std::remove_cvref_t<T>>;
+using Stored =
+    std::conditional_t<std::same_as<std::remove_cvref_t<T>, std::string_view>, std::string, std::remove_cvref_t<T>>;
 
 template <class T>
 TypeDescription Describe() {
     static_assert(std::is_void_v<T> || kVarType<T> != VT_EMPTY, "This type cannot travel in a Variant");
     if constexpr (std::same_as<T, OLE_COLOR>) return {VT_I4, "OLE_COLOR"};
     if constexpr (std::same_as<T, HWND>) return {VT_HANDLE, "OLE_HANDLE"};
-    if constexpr (requires(T object) { object->kTypeName; }) return {VT_DISPATCH, std::remove_pointer_t<decltype(T{}.get())>::kTypeName};
+    if constexpr (requires(T object) { object->kTypeName; })
+        return {VT_DISPATCH, std::remove_pointer_t<decltype(T{}.get())>::kTypeName};
     return {kVarType<T>};
 }
 
@@ -61,12 +63,14 @@ struct Shape {
 
     static Member::Handler Bind(auto function) {
         return [function](DispatchTarget& target, std::span<const Variant> arguments) {
-            return Call(function, Cast<std::remove_const_t<C>>(target), arguments, std::index_sequence_for<Arguments...>{});
+            return Call(function, Cast<std::remove_const_t<C>>(target), arguments,
+                        std::index_sequence_for<Arguments...>{});
         };
     }
 
     template <size_t... I>
-    static Variant Call(auto function, C& object, [[maybe_unused]] std::span<const Variant> arguments, std::index_sequence<I...>) {
+    static Variant Call(auto function, C& object, [[maybe_unused]] std::span<const Variant> arguments,
+                        std::index_sequence<I...>) {
         [[maybe_unused]] std::tuple<Stored<Arguments>...> values{Coerce<Stored<Arguments>>(arguments[I])...};
         if constexpr (std::is_void_v<R>) {
             std::invoke(function, object, std::move(std::get<I>(values))...);

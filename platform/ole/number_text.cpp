@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "platform/kernel/ansi.h"
 #include "platform/kernel/crt.h"
@@ -80,4 +81,6 @@ std::optional<int64_t> DecimalNumber::Scaled(int decimals) const {
     return static_cast<int64_t>(negative ? 0 - magnitude : magnitude);
 }
 
-double DecimalNumber::ToDouble() const { return crt::atof((negative ? "-0" : "0") + digits + 'e' + std::to_string(exponent)); }
+double DecimalNumber::ToDouble() const {
+    return crt::atof((negative ? "-0" : "0") + digits + 'e' + std::to_string(exponent));
+}

@@ -10,7 +10,8 @@ namespace {
 /// The empty picture, and the base of the others.
 class Picture : public DispatchObject<IPicture> {
 public:
-    Picture(PictureType type, SIZE size, ByteView file) : m_type(type), m_size(size), m_file(file.begin(), file.end()) {}
+    Picture(PictureType type, SIZE size, ByteView file)
+        : m_type(type), m_size(size), m_file(file.begin(), file.end()) {}
 
     PictureType GetType() override { return m_type; }
     SIZE GetSize() override { return m_size; }
@@ -20,11 +21,14 @@ public:
     const Bytes& SaveAsFile() override { return m_file; }
 
     const InterfaceInfo& GetTypeInfo() override {
-        static const InterfaceInfo table{"Picture", IDispatch::kIid, {
-            property(3, "Type", [](Picture& picture) { return static_cast<int16_t>(picture.m_type); }),
-            property(4, "Width", [](Picture& picture) { return picture.m_size.cx; }),
-            property(5, "Height", [](Picture& picture) { return picture.m_size.cy; }),
-        }};
+        static const InterfaceInfo table{
+            "Picture",
+            IDispatch::kIid,
+            {
+                property(3, "Type", [](Picture& picture) { return static_cast<int16_t>(picture.m_type); }),
+                property(4, "Width", [](Picture& picture) { return picture.m_size.cx; }),
+                property(5, "Height", [](Picture& picture) { return picture.m_size.cy; }),
+            }};
         return table;
     }
 
@@ -36,7 +40,10 @@ private:
 
 class BitmapPicture : public Picture {
 public:
-    BitmapPicture(const Image& image, ByteView file) : Picture(PICTYPE_BITMAP, PixelsToHimetric(image.size()), file), m_pixels(image.bounds()), m_bitmap(image) {}
+    BitmapPicture(const Image& image, ByteView file)
+        : Picture(PICTYPE_BITMAP, PixelsToHimetric(image.size()), file),
+          m_pixels(image.bounds()),
+          m_bitmap(image) {}
 
     HBITMAP GetBitmap() override { return m_bitmap; }
 
@@ -53,7 +60,8 @@ private:
 
 class IconPicture : public Picture {
 public:
-    IconPicture(const Image& image, ByteView file) : Picture(PICTYPE_ICON, PixelsToHimetric(image.size()), file), m_icon(image) {}
+    IconPicture(const Image& image, ByteView file)
+        : Picture(PICTYPE_ICON, PixelsToHimetric(image.size()), file), m_icon(image) {}
 
     HICON GetIcon() override { return m_icon; }
     void Render(HDC dc, const RECT& rect) override { DrawIcon(dc, rect, m_icon); }

@@ -30,6 +30,6 @@ struct IPicture : IDispatch {
     virtual const Bytes& SaveAsFile() = 0;
 };
 
-/// From the contents of a picture file; no bytes give the empty picture. Throws CTL_E_INVALIDPICTURE for a file that is
-/// damaged, too large or of an unknown kind.
+/// From the contents of a picture file; no bytes give the empty picture. Throws CTL_E_INVALIDPICTURE for a file
+/// that is damaged, too large or of an unknown kind.
 Ref<IPicture> OleLoadPicture(ByteView file);

@@ -15,7 +15,9 @@ constexpr size_t kIconImageOffset = 12;
 constexpr uint8_t kUsualIconWidth = 32;
 
 ByteView ChooseIconEntry(ByteView file) {
-    const auto entry = [&](size_t index) { return Slice(file, kIconDirectoryOffset + index * kIconEntrySize, kIconEntrySize); };
+    const auto entry = [&](size_t index) {
+        return Slice(file, kIconDirectoryOffset + index * kIconEntrySize, kIconEntrySize);
+    };
     const size_t count = ReadAt<uint16_t>(file, kIconCountOffset).value_or(0);
     for (size_t i = 0; i < count; ++i) {
         if (ReadAt<uint8_t>(entry(i), 0) == kUsualIconWidth) return entry(i);

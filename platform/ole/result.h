@@ -9,8 +9,12 @@
 /// The 16-bit platform's result codes.
 using HRESULT = uint32_t;
 
-constexpr bool FAILED(HRESULT result) { return (result & 0x80000000) != 0; }
-constexpr bool SUCCEEDED(HRESULT result) { return !FAILED(result); }
+constexpr bool FAILED(HRESULT result) {
+    return (result & 0x80000000) != 0;
+}
+constexpr bool SUCCEEDED(HRESULT result) {
+    return !FAILED(result);
+}
 
 constexpr HRESULT S_OK = 0;
 constexpr HRESULT S_FALSE = 1;
@@ -66,8 +70,8 @@ private:
 /// The code and the description of the exception that is being handled.
 EXCEPINFO DescribeCurrentException();
 
-/// Runs the work of an interface method, which no exception may leave. A failure gives its code; or, where the caller
-/// wants the description too, DISP_E_EXCEPTION.
+/// Runs the work of an interface method, which no exception may leave. A failure gives its code; or, where the
+/// caller wants the description too, DISP_E_EXCEPTION.
 HRESULT CatchErrors(auto&& work, EXCEPINFO* error = nullptr) {
     try {
         work();

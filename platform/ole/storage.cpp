@@ -5,7 +5,8 @@
 namespace {
 
 auto FindEntry(auto& entries, std::string_view name) {
-    return std::ranges::find_if(entries, [&](const PropertySet::Entry& entry) { return EqualsIgnoreCase(entry.name, name); });
+    return std::ranges::find_if(
+        entries, [&](const PropertySet::Entry& entry) { return EqualsIgnoreCase(entry.name, name); });
 }
 
 }  // namespace

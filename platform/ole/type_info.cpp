@@ -50,7 +50,8 @@ Member Member::withHelp(uint32_t context) const {
 
 Member Member::taking(std::initializer_list<std::string_view> names) const {
     Member changed = *this;
-    for (size_t i = 0; const std::string_view parameterName : names) changed.parameters.at(i++).name = parameterName;
+    for (size_t i = 0; const std::string_view parameterName : names)
+        changed.parameters.at(i++).name = parameterName;
     return changed;
 }
 
@@ -62,7 +63,8 @@ Member Member::renumbered(DISPID newId) const {
 
 InterfaceInfo::InterfaceInfo(std::string_view name, const IID& iid, std::vector<Member> members, bool hidden)
     : m_name(name), m_iid(iid), m_members(std::move(members)), m_hidden(hidden) {
-    if (const Member* chosen = FindIn(m_members, [](const Member& member) { return member.has(Member::kDefault); })) {
+    if (const Member* chosen =
+            FindIn(m_members, [](const Member& member) { return member.has(Member::kDefault); })) {
         m_members.push_back(DefaultAliasOf(*chosen));
     }
 }
@@ -72,7 +74,9 @@ const Member* InterfaceInfo::Find(DISPID id) const {
 }
 
 const Member* InterfaceInfo::Find(std::string_view name) const {
-    return FindIn(m_members, [&](const Member& member) { return member.name.size() == name.size() && EqualsIgnoreCase(member.name, name); });
+    return FindIn(m_members, [&](const Member& member) {
+        return member.name.size() == name.size() && EqualsIgnoreCase(member.name, name);
+    });
 }
 
 std::vector<EnumConstant> CountedFromZero(std::initializer_list<std::string_view> names) {

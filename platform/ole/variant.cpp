@@ -16,7 +16,9 @@ bool IsInteger(VARTYPE type) {
     return std::ranges::find(types, type) != types.end();
 }
 
-bool IsReal(VARTYPE type) { return type == VT_R4 || type == VT_R8 || type == VT_DATE; }
+bool IsReal(VARTYPE type) {
+    return type == VT_R4 || type == VT_R8 || type == VT_DATE;
+}
 
 char InternationalCharacter(std::string_view key, char usual) {
     const std::string value = GetProfileString("intl", key, {&usual, 1}, 2);
@@ -24,19 +26,22 @@ char InternationalCharacter(std::string_view key, char usual) {
 }
 
 DecimalNumber ReadNumber(std::string_view text) {
-    const auto number = DecimalNumber::Parse(text, InternationalCharacter("sDecimal", '.'), InternationalCharacter("sThousand", ','));
+    const auto number = DecimalNumber::Parse(text, InternationalCharacter("sDecimal", '.'),
+                                             InternationalCharacter("sThousand", ','));
     if (!number) throw OleError{DISP_E_TYPEMISMATCH};
     return *number;
 }
 
 std::string WithUsersDecimal(std::string text) {
-    if (const size_t point = text.find('.'); point != std::string::npos) text[point] = InternationalCharacter("sDecimal", '.');
+    if (const size_t point = text.find('.'); point != std::string::npos)
+        text[point] = InternationalCharacter("sDecimal", '.');
     return text;
 }
 
 std::string RealToString(double value, int significantDigits) {
     std::array<char, 32> buffer{};
-    return {buffer.data(), std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::general, significantDigits).ptr};
+    return {buffer.data(),
+            std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::general, significantDigits).ptr};
 }
 
 int64_t OrOverflow(std::optional<int64_t> value) {
@@ -143,7 +148,8 @@ HWND Variant::As<HWND>() const {
 template <>
 double Variant::As<double>() const {
     if (IsReal(m_type)) return std::get<double>(m_value);
-    if (m_type == VT_CY) return static_cast<double>(static_cast<long double>(std::get<int64_t>(m_value)) / CY::kScale);
+    if (m_type == VT_CY)
+        return static_cast<double>(static_cast<long double>(std::get<int64_t>(m_value)) / CY::kScale);
     if (m_type != VT_BSTR) return static_cast<double>(As<int64_t>());
     const double value = ReadNumber(std::get<std::string>(m_value)).ToDouble();
     if (std::isinf(value)) throw OleError{DISP_E_OVERFLOW};
@@ -160,8 +166,10 @@ float Variant::As<float>() const {
 template <>
 CY Variant::As<CY>() const {
     if (m_type == VT_CY) return {std::get<int64_t>(m_value)};
-    if (m_type == VT_BSTR) return {OrOverflow(ReadNumber(std::get<std::string>(m_value)).Scaled(kCurrencyDecimals))};
-    if (IsReal(m_type)) return {OrOverflow(RoundToEven(static_cast<long double>(std::get<double>(m_value)) * CY::kScale))};
+    if (m_type == VT_BSTR)
+        return {OrOverflow(ReadNumber(std::get<std::string>(m_value)).Scaled(kCurrencyDecimals))};
+    if (IsReal(m_type))
+        return {OrOverflow(RoundToEven(static_cast<long double>(std::get<double>(m_value)) * CY::kScale))};
     return {ToInteger(INT64_MIN / CY::kScale, INT64_MAX / CY::kScale) * CY::kScale};
 }
 

@@ -45,8 +45,8 @@ struct CY {
 /// With "." and without trailing zeros: "-1234.5".
 std::string CurrencyToString(CY amount);
 
-/// Takes blanks, a sign before or after, parentheses, "12.", ".5" and an exponent, and rounds half to even. Nothing for
-/// any other text, or an amount that is too large.
+/// Takes blanks, a sign before or after, parentheses, "12.", ".5" and an exponent, and rounds half to even. Nothing
+/// for any other text, or an amount that is too large.
 std::optional<CY> CurrencyFromString(std::string_view text, char decimal = '.');
 
 /// A system colour (0x80000000 plus its index) or a COLORREF.
@@ -109,8 +109,8 @@ public:
 
     VARTYPE type() const { return m_type; }
 
-    /// Converts as automation does: rounding half to even, TRUE as -1, texts with WIN.INI's decimal character. Throws
-    /// DISP_E_TYPEMISMATCH or DISP_E_OVERFLOW. A BOOL takes an integer as it is; a colour takes either sign.
+    /// Converts as automation does: rounding half to even, TRUE as -1, texts with WIN.INI's decimal character.
+    /// Throws DISP_E_TYPEMISMATCH or DISP_E_OVERFLOW. A BOOL takes an integer as it is; a colour takes either sign.
     template <class T>
     T As() const;
 

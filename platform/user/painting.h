@@ -8,6 +8,9 @@
 /// Adds to what the next WM_PAINT will repaint; no rectangle means the whole client area.
 void InvalidateRect(HWND hwnd, const std::optional<RECT>& rect = std::nullopt, bool erase = true);
 
+/// Invalidates whatever windows can be seen in a part of the screen.
+void InvalidateScreen(const RECT& rect);
+
 /// Paints now whatever is invalid in the window and its children.
 void UpdateWindow(HWND hwnd);
 
