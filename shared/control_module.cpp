@@ -8,11 +8,15 @@ constexpr std::string_view kHelpDirectoryKey = R"(Software\Mirevane\Lumiset\Help
 
 }  // namespace
 
-CMXControlModule::CMXControlModule(LibraryDescription description) : ControlModule(std::move(description.contents)) { InitInstance(description); }
+CMXControlModule::CMXControlModule(LibraryDescription description)
+    : ControlModule(std::move(description.contents)) {
+    InitInstance(description);
+}
 
 void CMXControlModule::InitInstance(const LibraryDescription& description) {
     SetHelpFilePath(GetHelpDirectory().append(description.helpFileName));
-    for (const int sectionId : description.settingsSectionIds) m_settings.emplace_back(*this, description.settingsFileId, sectionId);
+    for (const int sectionId : description.settingsSectionIds)
+        m_settings.emplace_back(*this, description.settingsFileId, sectionId);
 }
 
 std::string CMXControlModule::GetHelpDirectory() const {

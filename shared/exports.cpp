@@ -6,7 +6,9 @@ MX_EXPORT HRESULT DllGetClassObject(const CLSID& clsid, const IID& iid, void** o
     return CatchErrors([&] { ThrowIfFailed(ThisModule().GetClassObject(clsid, iid, object)); });
 }
 
-MX_EXPORT HRESULT DllCanUnloadNow() { return ThisModule().CanUnloadNow() ? S_OK : S_FALSE; }
+MX_EXPORT HRESULT DllCanUnloadNow() {
+    return ThisModule().CanUnloadNow() ? S_OK : S_FALSE;
+}
 
 MX_EXPORT HRESULT DllRegisterServer() {
     return CatchErrors([] {

@@ -4,7 +4,9 @@ namespace {
 
 template <class T>
 Member Declare(DISPID id, std::string_view name, FontMemberOptions options, auto read, auto write) {
-    const auto holderOf = [options](Control& control) -> FontHolder& { return options.font ? options.font(control) : control.GetFontHolder(); };
+    const auto holderOf = [options](Control& control) -> FontHolder& {
+        return options.font ? options.font(control) : control.GetFontHolder();
+    };
     const auto get = [=](Control& control) -> T { return std::invoke(read, holderOf(control).description()); };
     const auto put = [=](Control& control, T value) {
         FONTDESC description = holderOf(control).description();
@@ -22,7 +24,9 @@ Member Declare(DISPID id, std::string_view name, FontMemberOptions options, T FO
 
 }  // namespace
 
-void ReportChange(Control& control, DISPID id) { control.BoundPropertyChanged(id); }
+void ReportChange(Control& control, DISPID id) {
+    control.BoundPropertyChanged(id);
+}
 
 Member fontMember(DISPID id, std::string_view name, FontAttribute attribute, FontMemberOptions options) {
     switch (attribute) {

@@ -24,4 +24,6 @@ void StopHover(HWND hwnd) {
     if (GetCapture() == hwnd) ReleaseCapture();
 }
 
-void RecordTipClosed() { g_lastClosed = CalendarTime(); }
+void RecordTipClosed() {
+    g_lastClosed = CalendarTime();
+}

@@ -2,8 +2,8 @@
 
 #include "platform/user/messages.h"
 
-// When a tooltip is due. Just after one of the library's tips has closed, the next comes sooner, so that a person can
-// browse from control to control.
+// When a tooltip is due. Just after one of the library's tips has closed, the next comes sooner, so that a person
+// can browse from control to control.
 
 constexpr uint16_t kHoverTimer = 1;
 

@@ -10,10 +10,12 @@ void DrawBitmapAsDib(HDC target, HDC memory, const RECT& destination, bool stret
     const auto palette = GetSystemPaletteEntries(format->bitCount());
     BITMAPINFO info{format->size, format->bitCount(), {palette.begin(), palette.end()}};
     const Bytes rows = GetDIBits(bitmap, info);
-    if (!rows.empty()) StretchDIBits(target, stretch ? destination : RECT::At(destination.origin(), format->size), info, rows);
+    if (!rows.empty())
+        StretchDIBits(target, stretch ? destination : RECT::At(destination.origin(), format->size), info, rows);
 }
 
-void DrawThroughBitmap(HDC target, const RECT& bounds, SIZE controlSize, COLORREF background, const std::function<void(HDC, const RECT&)>& draw) {
+void DrawThroughBitmap(HDC target, const RECT& bounds, SIZE controlSize, COLORREF background,
+                       const std::function<void(HDC, const RECT&)>& draw) {
     const BitmapDC memory{controlSize};
     if (!memory) return;
     FillRect(memory, RECT::Of(controlSize), background);

@@ -10,4 +10,5 @@ void DrawBitmapAsDib(HDC target, HDC memory, const RECT& destination, bool stret
 
 /// How a control prints: `draw(dc, bounds)` paints a bitmap of the control's size that starts out in the background
 /// colour, and that bitmap is stretched over the target's bounds.
-void DrawThroughBitmap(HDC target, const RECT& bounds, SIZE controlSize, COLORREF background, const std::function<void(HDC, const RECT&)>& draw);
+void DrawThroughBitmap(HDC target, const RECT& bounds, SIZE controlSize, COLORREF background,
+                       const std::function<void(HDC, const RECT&)>& draw);

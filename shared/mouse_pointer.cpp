@@ -1,7 +1,8 @@
 #include "shared/mouse_pointer.h"
 
 HCURSOR StandardPointer(int mousePointer) {
-    constexpr std::array kShapes{IDC_NONE, IDC_ARROW, IDC_CROSS, IDC_IBEAM, IDC_ICON, IDC_SIZE, IDC_SIZENESW, IDC_SIZENS, IDC_SIZENWSE, IDC_SIZEWE, IDC_UPARROW, IDC_WAIT};
+    constexpr std::array kShapes{IDC_NONE,     IDC_ARROW,  IDC_CROSS,    IDC_IBEAM,  IDC_ICON,    IDC_SIZE,
+                                 IDC_SIZENESW, IDC_SIZENS, IDC_SIZENWSE, IDC_SIZEWE, IDC_UPARROW, IDC_WAIT};
     return mousePointer > 0 && mousePointer < kNoDropPointer ? LoadCursor(kShapes[mousePointer]) : HCURSOR{};
 }
 
@@ -15,7 +16,9 @@ void RefreshCursor(HWND hwnd) {
     SendMessage(hwnd, WM_SETCURSOR, hwnd.value, MAKELONG(hitCode, WM_MOUSEMOVE));
 }
 
-bool IsIconOrNothing(const Ref<IPicture>& picture) { return !picture || picture->GetType() == PICTYPE_ICON || picture->GetType() == PICTYPE_NONE; }
+bool IsIconOrNothing(const Ref<IPicture>& picture) {
+    return !picture || picture->GetType() == PICTYPE_ICON || picture->GetType() == PICTYPE_NONE;
+}
 
 Ref<IPicture> ReadPicture(const Control& control, PictureHolder& holder) {
     if (holder.type() == PICTYPE_UNINITIALIZED && control.AmbientUserMode()) holder.CreateEmpty();

@@ -12,10 +12,14 @@ constexpr int16_t kNoDropPointer = 12;
 HCURSOR StandardPointer(int mousePointer);
 
 /// Null unless the picture is an icon.
-inline HCURSOR CursorFromIcon(const PictureHolder& mouseIcon) { return {.icon = mouseIcon.icon()}; }
+inline HCURSOR CursorFromIcon(const PictureHolder& mouseIcon) {
+    return {.icon = mouseIcon.icon()};
+}
 
 /// Whether a WM_SETCURSOR is about the control's own client area.
-inline bool IsOverClientArea(const Control& control, HWND window, int hitCode) { return window == control.GetHwnd() && hitCode == HTCLIENT; }
+inline bool IsOverClientArea(const Control& control, HWND window, int hitCode) {
+    return window == control.GetHwnd() && hitCode == HTCLIENT;
+}
 
 /// Sets the cursor if there is one, and answers whether there was.
 bool ShowCursorIfAny(HCURSOR cursor);

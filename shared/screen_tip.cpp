@@ -11,15 +11,21 @@ constexpr POINT kOffsetFromCursor{10, 18};
 constexpr SIZE kPadding{16, 4};
 constexpr COLORREF kLightYellow = RGB(255, 255, 128);
 
-Font TipFont() { return Font{{.lfHeight = -8, .lfFaceName = "MS Sans Serif"}}; }
+Font TipFont() {
+    return Font{{.lfHeight = -8, .lfFaceName = "MS Sans Serif"}};
+}
 
 RECT BoxFor(std::string_view text, POINT cursor) {
     const SIZE size = RECT::Of(GetTextExtent(TipFont().handle(), text)).grown(kPadding.cx, kPadding.cy).size();
     const POINT wanted = cursor + kOffsetFromCursor;
-    return RECT::At({std::min(wanted.x, GetSystemMetrics(SM_CXSCREEN) - size.cx), std::min(wanted.y, GetSystemMetrics(SM_CYSCREEN) - size.cy)}, size);
+    return RECT::At({std::min(wanted.x, GetSystemMetrics(SM_CXSCREEN) - size.cx),
+                     std::min(wanted.y, GetSystemMetrics(SM_CYSCREEN) - size.cy)},
+                    size);
 }
 
-RECT OnScreen(const RECT& rect) { return rect.intersection(RECT::Of(kScreenSize)); }
+RECT OnScreen(const RECT& rect) {
+    return rect.intersection(RECT::Of(kScreenSize));
+}
 
 }  // namespace
 
@@ -82,6 +88,7 @@ void CMXScreenTip::Dismiss() {
 Image CMXScreenTip::PixelsInBox() const {
     const RECT box = OnScreen(m_box);
     Image pixels{box.size()};
-    for (int y = 0; y < box.height(); ++y) std::copy_n(Framebuffer().row(box.top + y) + box.left, box.width(), pixels.row(y));
+    for (int y = 0; y < box.height(); ++y)
+        std::copy_n(Framebuffer().row(box.top + y) + box.left, box.width(), pixels.row(y));
     return pixels;
 }

@@ -18,7 +18,9 @@ constexpr int kDoubleDigits = 15;
 CMXSettingsStore::CMXSettingsStore(const ControlModule& module, int fileId, int sectionId)
     : m_module(module), m_szFileName(module.LoadString(fileId)), m_szSection(module.LoadString(sectionId)) {}
 
-bool CMXSettingsStore::HasKey(int keyId) const { return ReadInt(keyId, 0) == ReadInt(keyId, 1); }
+bool CMXSettingsStore::HasKey(int keyId) const {
+    return ReadInt(keyId, 0) == ReadInt(keyId, 1);
+}
 
 int16_t CMXSettingsStore::ReadInt(int keyId, int16_t defaultValue) const {
     const std::string_view key = m_module.LoadString(keyId);
@@ -30,7 +32,9 @@ int32_t CMXSettingsStore::ReadLong(int keyId, int32_t defaultValue) const {
     return text.empty() ? defaultValue : crt::atol(text);
 }
 
-OLE_COLOR CMXSettingsStore::ReadColor(int keyId, OLE_COLOR defaultValue) const { return ReadLong(keyId, static_cast<int32_t>(defaultValue)); }
+OLE_COLOR CMXSettingsStore::ReadColor(int keyId, OLE_COLOR defaultValue) const {
+    return ReadLong(keyId, static_cast<int32_t>(defaultValue));
+}
 
 float CMXSettingsStore::ReadFloat(int keyId, float defaultValue) const {
     const std::string text = ReadString(keyId, kFloatBuffer);
@@ -44,7 +48,8 @@ double CMXSettingsStore::ReadDouble(int keyId, double defaultValue) const {
 
 std::string CMXSettingsStore::ReadString(int keyId, size_t bufferSize, std::string_view defaultValue) const {
     const std::string_view key = m_module.LoadString(keyId);
-    return key.empty() ? std::string{defaultValue} : GetPrivateProfileString(m_szSection, key, defaultValue, bufferSize, m_szFileName);
+    return key.empty() ? std::string{defaultValue}
+                       : GetPrivateProfileString(m_szSection, key, defaultValue, bufferSize, m_szFileName);
 }
 
 std::string CMXSettingsStore::ReadCString(int keyId, std::string_view defaultValue) const {
@@ -52,15 +57,23 @@ std::string CMXSettingsStore::ReadCString(int keyId, std::string_view defaultVal
     return text.empty() ? std::string{defaultValue} : text;
 }
 
-bool CMXSettingsStore::WriteLong(int keyId, int32_t value) const { return WriteString(keyId, std::to_string(value)); }
+bool CMXSettingsStore::WriteLong(int keyId, int32_t value) const {
+    return WriteString(keyId, std::to_string(value));
+}
 
-bool CMXSettingsStore::WriteFloat(int keyId, float value) const { return WriteString(keyId, crt::gcvt(value, kFloatDigits)); }
+bool CMXSettingsStore::WriteFloat(int keyId, float value) const {
+    return WriteString(keyId, crt::gcvt(value, kFloatDigits));
+}
 
-bool CMXSettingsStore::WriteDouble(int keyId, double value) const { return WriteString(keyId, crt::gcvt(value, kDoubleDigits)); }
+bool CMXSettingsStore::WriteDouble(int keyId, double value) const {
+    return WriteString(keyId, crt::gcvt(value, kDoubleDigits));
+}
 
 bool CMXSettingsStore::WriteString(int keyId, std::string_view text) const {
     const std::string_view key = m_module.LoadString(keyId);
     return !key.empty() && WritePrivateProfileString(m_szSection, key, text, m_szFileName);
 }
 
-bool CMXSettingsStore::DeleteSection() const { return DeletePrivateProfileSection(m_szSection, m_szFileName); }
+bool CMXSettingsStore::DeleteSection() const {
+    return DeletePrivateProfileSection(m_szSection, m_szFileName);
+}

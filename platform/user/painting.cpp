@@ -87,7 +87,9 @@ void InvalidateRect(HWND hwnd, const std::optional<RECT>& rect, bool erase) {
     InvalidateTree(*window, onScreen, erase);
 }
 
-void InvalidateScreen(const RECT& rect) { Expose(Desktop(), Region{rect}); }
+void InvalidateScreen(const RECT& rect) {
+    Expose(Desktop(), Region{rect});
+}
 
 void UpdateWindow(HWND hwnd) {
     if (!IsWindowVisible(hwnd)) return;
