@@ -23,10 +23,6 @@ constexpr LRESULT DLGC_STATIC = 0x0100;
 constexpr LRESULT DLGC_BUTTON = 0x2000;
 
 // The kinds of item that send WM_CTLCOLOR.
-constexpr uint16_t CTLCOLOR_MSGBOX = 0;
 constexpr uint16_t CTLCOLOR_EDIT = 1;
 constexpr uint16_t CTLCOLOR_LISTBOX = 2;
-constexpr uint16_t CTLCOLOR_BTN = 3;
-constexpr uint16_t CTLCOLOR_DLG = 4;
-constexpr uint16_t CTLCOLOR_SCROLLBAR = 5;
 constexpr uint16_t CTLCOLOR_STATIC = 6;

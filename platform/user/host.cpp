@@ -23,6 +23,10 @@ void MessageBeep() {
     if (g_host) g_host->OnBeep();
 }
 
+void WinHelp(std::string_view file, uint32_t context) {
+    if (g_host) g_host->OnHelp(file, context);
+}
+
 const std::optional<std::string>& GetClipboardText() {
     return g_clipboard;
 }

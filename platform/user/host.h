@@ -24,9 +24,16 @@ public:
     virtual void OnBeep() {}
     virtual void OnMenuOpened() {}
     virtual void OnClipboardChanged() {}
+    virtual void OnDialogOpened(std::string_view /*caption*/) {}
+    /// Answers whether there is a person to show the box to. If not, it counts as dismissed.
+    virtual bool OnMessageBox(std::string_view /*text*/) { return false; }
+    virtual void OnHelp(std::string_view /*file*/, uint32_t /*context*/) {}
 };
 
 void MessageBeep();
+
+/// Asks for a topic of a help file. The system has no viewer; the request goes to the host.
+void WinHelp(std::string_view file, uint32_t context);
 
 /// The clipboard holds a text (CF_TEXT) or nothing.
 const std::optional<std::string>& GetClipboardText();

@@ -1,10 +1,12 @@
 #include <array>
 
 #include "platform/kernel/ansi.h"
+#include "platform/user/controls/button.h"
 #include "platform/user/controls/combo_box_control.h"
 #include "platform/user/controls/combo_list_control.h"
 #include "platform/user/controls/edit_control.h"
 #include "platform/user/controls/scroll_bar_control.h"
+#include "platform/user/controls/static.h"
 #include "platform/user/internal.h"
 
 namespace {
@@ -16,11 +18,13 @@ std::shared_ptr<WindowProcedure> Make() {
 
 constexpr auto kSystemClasses = std::to_array<SystemClass>({
     {"", [] { return std::shared_ptr<WindowProcedure>{}; }},
+    {"Button", MakeButton},
     {"ComboBox", Make<ComboBoxControl>},
     {"ComboLBox", Make<ComboListControl>},
     {"Edit", Make<EditControl>},
     {"ListBox", Make<ListBoxControl>},
     {"ScrollBar", Make<ScrollBarControl>},
+    {"Static", MakeStatic},
 });
 
 }  // namespace
