@@ -1,0 +1,170 @@
+#include "edit/adb_helper.h"
+
+#include "platform/kernel/ansi.h"
+#include "shared/control_module.h"
+#include "shared/cursor_columns.h"
+
+namespace {
+
+constexpr size_t kFieldTextSize = 1000;
+/// Is left in a variant by a move that brings no row.
+constexpr auto kNoValidType = static_cast<VARTYPE>(0x1FF);
+
+bool HasReason(DBReasons reasons, DBREASON reason) {
+    return std::ranges::find(reasons, reason) != reasons.end();
+}
+
+bool SavesRow(uint32_t events, DBReasons reasons) {
+    return ((events & DBEVENT_CURRENT_ROW_DATA_CHANGED) && HasReason(reasons, DBREASON_MODIFIED)) ||
+           HasReason(reasons, DBREASON_INSERTED);
+}
+
+bool BringsOtherData(uint32_t events, DBReasons reasons) {
+    if ((events & DBEVENT_CURRENT_ROW_CHANGED) || HasReason(reasons, DBREASON_INSERTED)) return true;
+    if (!(events & DBEVENT_CURRENT_ROW_DATA_CHANGED)) return false;
+    return HasReason(reasons, DBREASON_REFRESH) ||
+           ((events & DBEVENT_SET_OF_ROWS_CHANGED) && HasReason(reasons, DBREASON_ADDNEW));
+}
+
+std::optional<CursorColumn> FindColumn(ICursor& cursor, std::string_view field) {
+    for (const CursorColumn& column : ReadCursorColumns(cursor).value_or(std::vector<CursorColumn>{})) {
+        if (column.usable() && EqualsIgnoreCase(column.name, field)) return column;
+    }
+    return std::nullopt;
+}
+
+/// Reads through a clone, so that the bindings of the source itself are nobody's concern.
+HRESULT FetchField(IUnknown* source, std::string_view field, VARTYPE type, DBFETCHROWS fetch) {
+    const auto cursor = Query<ICursorMove>(source);
+    Ref<ICursorMove> clone;
+    if (!cursor || FAILED(cursor->Clone(clone))) return E_FAIL;
+    const auto column = FindColumn(*clone, field);
+    if (!column) return E_FAIL;
+
+    const DBCOLUMNBINDING binding{.columnID = column->id, .cbMaxLen = fetch.pVarData.size(), .dwDataType = type};
+    const HRESULT bound = clone->SetBindings({&binding, 1}, fetch.pData.size());
+    return FAILED(bound) ? bound : clone->Move(DBBMK_CURRENT, 0, &fetch);
+}
+
+std::string ReadFieldText(IUnknown* source, std::string_view field) {
+    const char* text = nullptr;
+    std::array<char, kFieldTextSize> buffer{};
+    const HRESULT result = FetchField(source, field, VT_LPSTR, FetchInto(text, buffer));
+    return SUCCEEDED(result) && result != DB_S_ENDOFCURSOR && text ? text : "";
+}
+
+Variant ReadFieldVariant(IUnknown* source, std::string_view field) {
+    Variant value = Variant::OfType(kNoValidType);
+    return SUCCEEDED(FetchField(source, field, VT_VARIANT, FetchInto(value))) ? value : Variant::OfType(VT_ERROR);
+}
+
+}  // namespace
+
+MX_DEFINE_NOTIFY_SINK(ADBHelper)
+
+ADBHelper::ADBHelper(const ControlClass& controlClass) : Control(ThisModule(), controlClass) {}
+
+void* ADBHelper::FindInterface(const IID& iid) {
+    void* sink = m_xNotifyDBEvents.Match(iid);
+    return sink ? sink : Control::FindInterface(iid);
+}
+
+void ADBHelper::BindDataSource(DISPID dataSourceId) {
+    ConnectDataSource(m_dataSource.get());
+    if (!m_dataSource) return;
+    RefreshFromSource();
+    SetModifiedFlag();
+    BoundPropertyChanged(dataSourceId);
+}
+
+HRESULT ADBHelper::ConnectDataSource(IUnknown* source) {
+    DisconnectDataSource();
+    return m_connection.Connect(source, INotifyDBEvents::kIid, m_xNotifyDBEvents);
+}
+
+void ADBHelper::DisconnectDataSource() {
+    m_awaitingSave = false;
+    m_connection.Disconnect();
+}
+
+void ADBHelper::RefreshFromSource() {
+    IUnknown* source = m_dataSource.get();
+    CatchErrors([&] {
+        switch (GetDataProperty()) {
+            case DataProperty::Text: return SetBoundText(ReadFieldText(source, m_dataField));
+            case DataProperty::RawData: return SetRawData(ReadFieldText(source, m_dataField));
+            default: return SetBoundValue(ReadFieldVariant(source, m_dataField));
+        }
+    });
+    m_bDataChanged = false;
+}
+
+HRESULT ADBHelper::BeginRowUpdate() {
+    // A reference of this call's own: the update comes back into the control, whose handlers may change the source.
+    const auto updater = Query<ICursorUpdateARow>(m_dataSource);
+    if (!updater) return E_FAIL;
+
+    // The source saves an edit that is already under way by itself.
+    auto mode = EditMode::None;
+    HRESULT result = updater->GetEditMode(mode);
+    if (FAILED(result) || mode != EditMode::None) return result;
+    result = updater->BeginUpdate(RowAction::Update);
+    return FAILED(result) ? result : updater->Update();
+}
+
+HRESULT ADBHelper::WriteField() {
+    const auto updater = Query<ICursorUpdateARow>(m_dataSource);
+    const auto cursor = Query<ICursor>(updater);
+    const auto column = cursor ? FindColumn(*cursor, m_dataField) : std::nullopt;
+    return column ? updater->SetColumn(column->id, GetFieldValue(column->type)) : E_FAIL;
+}
+
+Variant ADBHelper::GetFieldValue(VARTYPE columnType) {
+    switch (GetDataProperty()) {
+        case DataProperty::RawData: return GetRawData();
+        case DataProperty::Value: return GetBoundValue(columnType);
+        default: return GetBoundText();
+    }
+}
+
+HRESULT ADBHelper::NDB_OKToDo(uint32_t /*events*/, DBReasons /*reasons*/) {
+    return S_OK;
+}
+
+HRESULT ADBHelper::NDB_Cancelled(uint32_t /*events*/, DBReasons /*reasons*/) {
+    return S_OK;
+}
+
+HRESULT ADBHelper::NDB_SyncBefore(uint32_t events, DBReasons reasons) {
+    if (!m_bDataChanged) return S_OK;
+    if (events & DBEVENT_CURRENT_ROW_CHANGED) return BeginRowUpdate();
+    if (!SavesRow(events, reasons)) return S_OK;
+
+    const HRESULT result = WriteField();
+    if (SUCCEEDED(result)) {
+        m_bDataChanged = false;
+        m_awaitingSave = true;
+    }
+    return result;
+}
+
+HRESULT ADBHelper::NDB_AboutToDo(uint32_t /*events*/, DBReasons /*reasons*/) {
+    return S_OK;
+}
+
+HRESULT ADBHelper::NDB_FailedToDo(uint32_t /*events*/, DBReasons /*reasons*/) {
+    if (std::exchange(m_awaitingSave, false)) m_bDataChanged = true;
+    return S_OK;
+}
+
+HRESULT ADBHelper::NDB_SyncAfter(uint32_t events, DBReasons reasons) {
+    m_awaitingSave = false;
+    // What was typed has gone with its row. Trying to save it would hold up every move from here.
+    if (HasReason(reasons, DBREASON_DELETED)) m_bDataChanged = false;
+    if (BringsOtherData(events, reasons)) RefreshFromSource();
+    return S_OK;
+}
+
+HRESULT ADBHelper::NDB_DidEvent(uint32_t /*events*/, DBReasons /*reasons*/) {
+    return S_OK;
+}

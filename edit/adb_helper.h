@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/framework/control.h"
+#include "shared/notify_sink.h"
+
+/// Which form of an edit's value travels to and from its field.
+enum class DataProperty : int16_t { Text = 0, RawData = 1, Value = 2 };
+
+/// Binds an edit control to one field of a data source's current row. The control shows the field whenever the row
+/// changes, and writes it when the source is about to save the row.
+class ADBHelper : public Control {
+protected:
+    explicit ADBHelper(const ControlClass& controlClass);
+
+    void* FindInterface(const IID& iid) override;
+    void OnClose() override { DisconnectDataSource(); }
+
+    /// Follows a write of `m_dataSource`, whose DISPID this is.
+    void BindDataSource(DISPID dataSourceId);
+    virtual void RefreshFromSource();
+
+    // The value in its three forms. A setter may refuse by throwing; the control then goes on showing what it did.
+
+    virtual DataProperty GetDataProperty() const { return DataProperty::Text; }
+    virtual std::string GetBoundText() = 0;
+    virtual void SetBoundText(const std::string& text) = 0;
+    virtual std::string GetRawData() { return GetBoundText(); }
+    virtual void SetRawData(const std::string& text) { SetBoundText(text); }
+    virtual Variant GetBoundValue(VARTYPE /*columnType*/) { return {}; }
+    /// A null field is VT_NULL, an unreadable one VT_ERROR; without a current row the type is none of the known.
+    virtual void SetBoundValue(const Variant& value) { SetBoundText(value.As<std::string>()); }
+
+    MX_EXPORT virtual HRESULT NDB_OKToDo(uint32_t events, DBReasons reasons);
+    MX_EXPORT virtual HRESULT NDB_Cancelled(uint32_t events, DBReasons reasons);
+    MX_EXPORT virtual HRESULT NDB_SyncBefore(uint32_t events, DBReasons reasons);
+    MX_EXPORT virtual HRESULT NDB_AboutToDo(uint32_t events, DBReasons reasons);
+    MX_EXPORT virtual HRESULT NDB_FailedToDo(uint32_t events, DBReasons reasons);
+    MX_EXPORT virtual HRESULT NDB_SyncAfter(uint32_t events, DBReasons reasons);
+    MX_EXPORT virtual HRESULT NDB_DidEvent(uint32_t events, DBReasons reasons);
+
+    Ref<IUnknown> m_dataSource;
+    std::string m_dataField;
+    /// The value has changed since it was read from the source or saved there.
+    bool m_bDataChanged = false;
+
+private:
+    MX_DECLARE_NOTIFY_SINK(ADBHelper);
+
+    HRESULT ConnectDataSource(IUnknown* source);
+    void DisconnectDataSource();
+
+    HRESULT BeginRowUpdate();
+    HRESULT WriteField();
+    Variant GetFieldValue(VARTYPE columnType);
+
+    XNotifyDBEvents m_xNotifyDBEvents{*this};
+    Connection m_connection;
+    /// The source has taken the value, but has not saved the row yet.
+    bool m_awaitingSave = false;
+};
