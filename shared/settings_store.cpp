@@ -10,9 +10,6 @@ constexpr size_t kFloatBuffer = 17;
 constexpr size_t kDoubleBuffer = 35;
 constexpr size_t kStringBuffer = 256;
 
-constexpr int kFloatDigits = 7;
-constexpr int kDoubleDigits = 15;
-
 }  // namespace
 
 CMXSettingsStore::CMXSettingsStore(const ControlModule& module, int fileId, int sectionId)
@@ -62,11 +59,11 @@ bool CMXSettingsStore::WriteLong(int keyId, int32_t value) const {
 }
 
 bool CMXSettingsStore::WriteFloat(int keyId, float value) const {
-    return WriteString(keyId, crt::gcvt(value, kFloatDigits));
+    return WriteString(keyId, crt::gcvt(value, crt::kFloatDigits));
 }
 
 bool CMXSettingsStore::WriteDouble(int keyId, double value) const {
-    return WriteString(keyId, crt::gcvt(value, kDoubleDigits));
+    return WriteString(keyId, crt::gcvt(value, crt::kDoubleDigits));
 }
 
 bool CMXSettingsStore::WriteString(int keyId, std::string_view text) const {

@@ -21,6 +21,10 @@ Digits fcvt(double value, int decimals);
 /// A value at so many significant digits, always with a point: "8.", "0.25", "5.e-002".
 std::string gcvt(double value, int significantDigits);
 
+/// The significant digits that each type is good for.
+constexpr int kFloatDigits = 7;
+constexpr int kDoubleDigits = 15;
+
 /// Reads as much as looks like a decimal number; "d" and "D" start an exponent as "e" does.
 double atof(std::string_view text);
 
