@@ -1,0 +1,73 @@
+#include "container/container.h"
+
+#include "container/script/literals.h"
+#include "platform/kernel/clock.h"
+#include "platform/kernel/scoped_value.h"
+#include "platform/user/queue.h"
+
+Container::Container(std::ostream& output, Display* display) : m_output(output), m_display(display) {}
+
+void Container::Run(Script& script) {
+    const ScopedValue running{m_script, &script};
+    RunMessageLoop([] { return false; }, [this](const MSG& msg) { return m_form.PreTranslateMessage(msg); });
+    if (m_syntaxError) std::rethrow_exception(std::exchange(m_syntaxError, nullptr));
+    script.Finish();
+}
+
+void Container::RunUntilIdle() {
+    ::RunUntilIdle([this](const MSG& msg) { return m_form.PreTranslateMessage(msg); });
+}
+
+bool Container::ProvideInput() {
+    if (m_display && m_display->closed()) return false;
+    if (const Action step = NextStep()) {
+        EXCEPINFO error;
+        if (FAILED(CatchErrors([&] { step(*this); }, &error))) PrintError(error);
+        return true;
+    }
+    if (!m_display || m_syntaxError) return false;
+    m_display->AwaitInput(NextTimerDue());
+    return true;
+}
+
+Action Container::NextStep() {
+    if (!m_steps.empty()) {
+        Action step = std::move(m_steps.front());
+        m_steps.pop_front();
+        return step;
+    }
+    try {
+        if (m_script && !m_syntaxError) return m_script->Next();
+    } catch (const SyntaxError&) {
+        m_syntaxError = std::current_exception();  // a control's modal loop may lie between here and Run
+    }
+    return {};
+}
+
+void Container::PassTime(int64_t until) {
+    const int64_t stop = std::min(until, NextTimerDue().value_or(until));
+    if (m_display) {
+        m_display->AwaitInput(stop);
+    } else {
+        AdvanceClock(std::max<int64_t>(0, stop - GetTickCount()));
+    }
+}
+
+void Container::Print(std::string_view line) {
+    m_output << line << std::endl;
+    if (m_script) m_script->Printed(line);
+}
+
+void Container::PrintError(const EXCEPINFO& error) {
+    const bool isControlError = (error.scode & 0xFFFF0000) == kControlErrors || HIWORD(error.scode) == 0;
+    Print("error " + (isControlError ? std::to_string(LOWORD(error.scode)) : Hexadecimal(error.scode, 8)) + ' ' + Quote(error.description));
+    m_printedError = true;
+}
+
+void Container::OnBeep() {
+    if (m_tracer.IsTraced(Form::kName, Tracer::kBeep)) Print("beep");
+}
+
+void Container::OnClipboardChanged() {
+    if (m_display) m_display->ExportClipboard();
+}

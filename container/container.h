@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <ostream>
+
+#include "container/display/display.h"
+#include "container/form/form.h"
+#include "container/script/script.h"
+#include "container/tracer.h"
+#include "platform/user/host.h"
+
+/// A form, and the script and the person that work it.
+///
+/// The script does not drive the message loop; the loop drives the script. Whenever the queue runs dry, also inside a
+/// menu or a modal dialog, it gets the next command, and after the last one the person's input.
+class Container : public Host {
+public:
+    /// Without a display the container is headless.
+    explicit Container(std::ostream& output, Display* display = nullptr);
+
+    /// Returns after the last command, or with a display when the person closes it. Throws the script's SyntaxError.
+    void Run(Script& script);
+    /// Delivers the messages that a caller has caused itself.
+    void RunUntilIdle();
+
+    bool printedError() const { return m_printedError; }
+
+    // For the commands.
+
+    Form& form() { return m_form; }
+    Tracer& tracer() { return m_tracer; }
+    std::string PathOf(std::string_view file) const { return m_script->PathOf(file); }
+
+    /// Queues a further step of the running command, for when the message queue has run dry again.
+    void Then(Action step) { m_steps.push_back(std::move(step)); }
+    /// Lets time pass until the tick count, or until a timer is due if that is sooner.
+    void PassTime(int64_t until);
+
+    void Print(std::string_view line);
+    /// From a script's value to what it stands for, and back.
+    Variant Evaluate(const Token& token);
+    std::string Format(const Variant& value) const;
+
+private:
+    bool ProvideInput() override;
+    void OnBeep() override;
+    void OnMenuOpened() override { Print("menu"); }
+    void OnClipboardChanged() override;
+
+    Action NextStep();
+    void PrintError(const EXCEPINFO& error);
+    Variant LoadPicture(const Token& token);
+    std::string FormatObject(const Ref<IUnknown>& object) const;
+    std::string NameOf(HWND hwnd) const;
+
+    std::ostream& m_output;
+    Display* m_display;
+    Script* m_script = nullptr;
+    std::deque<Action> m_steps;
+    std::exception_ptr m_syntaxError;
+    bool m_printedError = false;
+    /// The file that each picture came from, by its contents, which is all that a control keeps.
+    std::map<Bytes, std::string> m_pictureFiles;
+    Tracer m_tracer{*this};
+    Form m_form{m_tracer};
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "container/form/site.h"
+#include "platform/framework/window.h"
+#include "platform/ole/units.h"
+
+/// Hears what the controls of a form say.
+class FormObserver {
+public:
+    virtual void OnEvent(const Site& site, const Member& event, std::span<Variant> arguments) = 0;
+    virtual void OnPropertyChanged(const Site& site, DISPID id) = 0;
+    /// WM_COMMAND from the control's window.
+    virtual void OnNotification(const Site& site, int code) = 0;
+
+protected:
+    ~FormObserver() = default;
+};
+
+/// What controls are told that lengths are measured in. Positions and sizes on the form are always pixels.
+enum class Units { Pixels, Twips };
+
+/// The window that holds the controls, and the order in which the keyboard visits them.
+class Form : public Window {
+public:
+    static constexpr std::string_view kName = "form";
+    static constexpr OLE_COLOR kBackColor = SystemColor(COLOR_BTNFACE);
+
+    explicit Form(FormObserver& observer);
+    ~Form() override;
+
+    FormObserver& observer() const { return m_observer; }
+    Units units() const { return m_units; }
+    void SetUnits(Units units) { m_units = units; }
+    bool userMode() const { return m_userMode; }
+
+    /// From the bottom up.
+    const std::vector<Ref<Site>>& sites() const { return m_sites; }
+    /// Throws an OleError when there is none.
+    Ref<Site> GetSite(std::string_view name) const;
+    /// The site whose control the window is, or is part of; else null.
+    Ref<Site> SiteOf(HWND hwnd) const;
+
+    /// Puts a control on top of the others and last in the tab order.
+    void Add(ControlRecord record);
+    void Remove(Site& site);
+
+    std::vector<ControlRecord> Save() const;
+    /// Replaces all controls. If one cannot be made, that is thrown and the form stays as it was.
+    void Load(const std::vector<ControlRecord>& records, bool userMode);
+
+    /// Sees each message before its window does; true means that the form took it.
+    bool PreTranslateMessage(const MSG& msg);
+
+    void SetTabIndex(Site& site, int index);
+    /// Gives the focus to the first control that can take it, looking from `tabIndex` on in the direction of `step`.
+    void FocusTabStop(int tabIndex, int step) const;
+
+    /// The default button takes Enter while no other button has the focus.
+    void SetDefaultButton(Site& site, bool isDefault);
+    void ShowDefaultButton();
+
+    // For the sites.
+    int NextControlId() { return m_lastControlId = m_lastControlId % INT16_MAX + 1; }
+    Ref<IOleContainer> AsContainer();
+
+private:
+    bool OnEraseBkgnd(HDC dc) override;
+    void OnCommand(int id, HWND child, int notification) override;
+
+    std::vector<Ref<Site>> InTabOrder() const;
+    bool TranslateKey(const MSG& msg);
+    bool PressMnemonic(const MSG& msg, int fromTabIndex);
+    bool PressDefaultButton(const MSG& msg, Site* focused);
+
+    FormObserver& m_observer;
+    std::vector<Ref<Site>> m_sites;
+    Units m_units = Units::Pixels;
+    bool m_userMode = false;
+    int m_lastControlId = 0;
+};

@@ -1,0 +1,78 @@
+// The input that a form keeps from its controls: Tab, mnemonics, Enter, and the mouse in design mode.
+
+#include "container/form/form.h"
+#include "platform/user/input.h"
+
+namespace {
+
+/// Each site once, starting at a tab index and wrapping round.
+Ref<Site> FindFrom(const std::vector<Ref<Site>>& order, int start, int step, auto matches) {
+    const int count = static_cast<int>(order.size());
+    for (int i = 0; i < count; ++i) {
+        const Ref<Site>& site = order[((start + i * step) % count + count) % count];
+        if (matches(*site)) return site;
+    }
+    return {};
+}
+
+bool HasMnemonic(Site& site, int key) {
+    return std::ranges::any_of(site.GetControlInfo().accelerators, [&](const ACCEL& entry) { return entry.key == key && (entry.fVirt & FALT); });
+}
+
+}  // namespace
+
+bool Form::PreTranslateMessage(const MSG& msg) {
+    if (IsKeyMessage(msg.message)) return IsSelfOrChild(GetHwnd(), msg.hwnd) && TranslateKey(msg);
+    // In design mode the mouse belongs to the designer.
+    return !m_userMode && (IsMouseMessage(msg.message) || msg.message == WM_NCLBUTTONDOWN) && SiteOf(msg.hwnd);
+}
+
+bool Form::TranslateKey(const MSG& msg) {
+    const Ref<Site> focused = SiteOf(msg.hwnd);
+    if (focused && focused->control<IOleInPlaceObject>()->TranslateAccelerator(msg)) return true;
+    if (!m_userMode) return false;
+
+    if (msg.message == WM_SYSKEYDOWN) return PressMnemonic(msg, focused ? focused->tabIndex() + 1 : 0);
+    if (msg.message != WM_KEYDOWN) return false;
+    if (msg.wParam == VK_RETURN) return PressDefaultButton(msg, focused.get());
+    if (msg.wParam != VK_TAB || IsKeyDown(VK_CONTROL)) return false;
+
+    const int step = IsKeyDown(VK_SHIFT) ? -1 : 1;
+    FocusTabStop(focused ? focused->tabIndex() + step : std::min(step, 0), step);
+    return true;
+}
+
+void Form::FocusTabStop(int tabIndex, int step) const {
+    const auto isTabStop = [](const Site& site) { return !site.ActsLike(OLEMISC_ACTSLIKELABEL) && site.IsEnabled(); };
+    if (const Ref<Site> site = FindFrom(InTabOrder(), tabIndex, step, isTabStop)) site->control<IOleObject>()->DoVerb(OLEIVERB_UIACTIVATE);
+}
+
+bool Form::PressMnemonic(const MSG& msg, int fromTabIndex) {
+    const Ref<Site> owner = FindFrom(InTabOrder(), fromTabIndex, 1, [&](Site& site) { return HasMnemonic(site, msg.wParam) && site.IsEnabled(); });
+    if (!owner) return false;
+    if (owner->ActsLike(OLEMISC_ACTSLIKELABEL)) {
+        FocusTabStop(owner->tabIndex(), 1);
+    } else {
+        owner->control<IOleControl>()->OnMnemonic(msg);
+    }
+    return true;
+}
+
+bool Form::PressDefaultButton(const MSG& msg, Site* focused) {
+    if (focused && (focused->ActsLike(OLEMISC_ACTSLIKEBUTTON) || (focused->GetControlInfo().dwFlags & CTRLINFO_EATS_RETURN))) return false;
+    const Ref<Site> button = FindFrom(m_sites, 0, 1, [](const Site& site) { return site.isDefault() && site.IsEnabled(); });
+    if (button) button->control<IOleControl>()->OnMnemonic(msg);
+    return static_cast<bool>(button);
+}
+
+void Form::SetDefaultButton(Site& site, bool isDefault) {
+    if (!site.ActsLike(OLEMISC_ACTSLIKEBUTTON)) throw OleError{CTL_E_SETNOTPERMITTED};
+    for (const Ref<Site>& other : m_sites) other->SetDefault(other.get() == &site ? isDefault : other->isDefault() && !isDefault);
+    ShowDefaultButton();
+}
+
+void Form::ShowDefaultButton() {
+    const Ref<Site> focused = SiteOf(GetFocus());
+    const bool buttonHasFocus = focused && focused->ActsLike(OLEMISC_ACTSLIKEBUTTON);
+    for (const Ref<Site>& site : m_sites) site->DisplayAsDefault(site->isDefault() && (!buttonHasFocus || site == focused));
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/ole/connection.h"
+#include "platform/ole/embedding.h"
+#include "platform/ole/storage.h"
+
+class Form;
+
+/// What a form keeps about one control.
+struct ControlRecord {
+    std::string name;
+    std::string progId;
+    POINT position;
+    /// Nothing leaves a new control the size that it chooses.
+    std::optional<SIZE> size;
+    int tabIndex = 0;
+    bool isDefault = false;
+    /// Nothing for a new control, which is reset.
+    std::optional<PropertySet> properties;
+};
+
+/// A control's place on a form. It and its control hold each other until Close.
+class Site : public DispatchObject<IDispatch, IOleClientSite, IOleControlSite, IPropertyNotifySink> {
+public:
+    /// Makes the control and gives it its properties, but no window yet. Throws an OleError when that fails.
+    static Ref<Site> Create(Form& form, const ControlRecord& record, bool userMode);
+
+    Site(Form& form, const ControlRecord& record, bool userMode);
+
+    /// Shows the control and starts listening to it.
+    void Activate();
+    void Close();
+    ControlRecord Save() const;
+
+    const std::string& name() const { return m_name; }
+    Form& form() const { return m_form; }
+    /// Null once the site is closed.
+    template <class I = IDispatch>
+    Ref<I> control() const {
+        return Query<I>(m_control);
+    }
+    /// The control's outermost window.
+    HWND window() const;
+    const InterfaceInfo& events() const { return m_classInfo->events; }
+
+    bool ActsLike(uint32_t miscStatusBit) const { return (m_miscStatus & miscStatusBit) != 0; }
+    bool IsEnabled() const;
+    const CONTROLINFO& GetControlInfo();
+
+    /// In pixels of the form.
+    RECT GetRect() const;
+    void Move(POINT position);
+    void Resize(SIZE size);
+
+    int tabIndex() const { return m_tabIndex; }
+    void SetTabIndex(int index) { m_tabIndex = index; }
+    bool isDefault() const { return m_isDefault; }
+    void SetDefault(bool isDefault) { m_isDefault = isDefault; }
+    void DisplayAsDefault(bool display);
+
+    // The ambient properties.
+    const InterfaceInfo& GetTypeInfo() override;
+
+    Ref<IOleContainer> GetContainer() override;
+    HWND GetWindow() override;
+    int GetControlId() override { return m_controlId; }
+
+    void OnControlInfoChanged() override { m_controlInfo.reset(); }
+    void OnFocus(bool gotFocus) override;
+    Ref<IDispatch> GetExtendedControl() override;
+    double TransformCoords(double length, CoordinateTransform transform) override;
+
+    void OnChanged(DISPID id) override;
+    HRESULT OnRequestEdit(DISPID) override { return S_OK; }
+
+private:
+    void Load(const ControlRecord& record);
+
+    Form& m_form;
+    std::string m_name;
+    std::string m_progId;
+    bool m_userMode;
+    int m_controlId;
+    POINT m_position;
+    int m_tabIndex;
+    bool m_isDefault;
+    bool m_displayAsDefault = false;
+
+    Ref<IOleObject> m_control;
+    const CoClassInfo* m_classInfo = nullptr;
+    uint32_t m_miscStatus = 0;
+    std::optional<CONTROLINFO> m_controlInfo;
+    Connection m_eventConnection;
+    Connection m_reportConnection;
+};

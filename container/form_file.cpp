@@ -1,0 +1,110 @@
+#include "container/form_file.h"
+
+#include <charconv>
+
+#include "container/script/literals.h"
+#include "platform/kernel/ansi.h"
+
+namespace {
+
+constexpr std::string_view kFirstLine = "Lumiset form 1";
+
+struct StoredType {
+    std::string_view name;
+    VARTYPE type;
+};
+
+constexpr StoredType kStoredTypes[]{
+    {"short", VT_I2}, {"long", VT_I4}, {"single", VT_R4}, {"double", VT_R8}, {"currency", VT_CY}, {"bool", VT_BOOL}, {"string", VT_BSTR}, {"bytes", VT_BYTES},
+};
+
+std::string FormatBytes(const Bytes& bytes) {
+    std::string text;
+    for (const uint8_t byte : bytes) text += {GUID::kDigits[byte >> 4], GUID::kDigits[byte & 0xF]};
+    return '"' + text + '"';
+}
+
+/// Pairs of hexadecimal digits, with blanks between them if the writer likes.
+Bytes ParseBytes(std::string_view text) {
+    Bytes bytes;
+    for (text = Trim(text); !text.empty(); text = Trim(text.substr(2))) {
+        if (text.size() < 2 || std::from_chars(text.data(), text.data() + 2, bytes.emplace_back(), 16).ptr != text.data() + 2) {
+            throw SyntaxError{"expected hexadecimal bytes"};
+        }
+    }
+    return bytes;
+}
+
+std::string FormatEntry(const PropertySet::Entry& entry) {
+    const auto* stored = std::ranges::find(kStoredTypes, entry.value.type(), &StoredType::type);
+    if (stored == std::end(kStoredTypes)) throw OleError{DISP_E_TYPEMISMATCH, "The property " + entry.name + " cannot be stored"};
+    const std::string value = stored->type == VT_BYTES ? FormatBytes(entry.value.As<Bytes>()) : FormatLiteral(entry.value);
+    return "    " + Quote(entry.name) + ' ' + std::string{stored->name} + ' ' + value + '\n';
+}
+
+std::string FormatControl(const ControlRecord& record) {
+    const SIZE size = record.size.value_or(SIZE{});
+    const PropertySet properties = record.properties.value_or(PropertySet{});
+    std::string text = "control " + record.name + ' ' + Quote(record.progId);
+    for (const int number : {record.position.x, record.position.y, size.cx, size.cy, record.tabIndex}) text += ' ' + std::to_string(number);
+    text += record.isDefault ? " default\n" : "\n";
+    for (const PropertySet::Entry& entry : properties.entries) text += FormatEntry(entry);
+    return text;
+}
+
+Variant ParseStoredValue(Arguments& line) {
+    const auto* stored = std::ranges::find(kStoredTypes, line.Word("a type"), &StoredType::name);
+    if (stored == std::end(kStoredTypes)) throw SyntaxError{"unknown type"};
+    if (stored->type == VT_BYTES) return ParseBytes(line.Text("bytes"));
+
+    const Token token = line.Next("a value");
+    std::optional<Variant> value = token.word == "-0" ? Variant{-0.0} : ParseLiteral(token);
+    if (!value || FAILED(CatchErrors([&] { value = value->ChangeType(stored->type); }))) throw SyntaxError{"the value does not fit its type"};
+    return *value;
+}
+
+ControlRecord ParseControl(Arguments& line) {
+    ControlRecord record{line.Name("a name"), line.Text("a ProgID"), {line.Integer("X"), line.Integer("Y")}, SIZE{line.Integer("a width", 0), line.Integer("a height", 0)}, line.Integer("a tab index", 0), line.Take("default")};
+    record.properties = PropertySet{.older = line.Take("older")};
+    return record;
+}
+
+/// Answers whether this was the last line.
+bool ParseLine(Arguments line, std::vector<ControlRecord>& records) {
+    const bool last = line.Take("end");
+    if (line.Take("control")) {
+        records.push_back(ParseControl(line));
+    } else if (!line.empty() && !records.empty()) {
+        const std::string name = line.Text("a property's name");
+        records.back().properties->Set(name, ParseStoredValue(line));
+    }
+    line.ExpectEnd();
+    return last;
+}
+
+}  // namespace
+
+std::string FormatFormFile(const std::vector<ControlRecord>& records) {
+    std::string text = std::string{kFirstLine} + '\n';
+    for (const ControlRecord& record : records) text += FormatControl(record);
+    return text + "end\n";
+}
+
+std::vector<ControlRecord> ParseFormFile(std::string_view text) {
+    std::vector<std::string_view> lines = Split(text, '\n');
+    for (std::string_view& line : lines) line.remove_suffix(line.ends_with('\r') ? 1 : 0);
+    if (lines.empty() || lines.front() != kFirstLine) throw SyntaxError{"it is not a form file"};
+
+    std::vector<ControlRecord> records;
+    bool ended = false;
+    for (size_t index = 1; index < lines.size(); ++index) {
+        try {
+            if (ended) Arguments{lines[index]}.ExpectEnd();
+            ended |= ParseLine(Arguments{lines[index]}, records);
+        } catch (const SyntaxError& error) {
+            throw SyntaxError{"line " + std::to_string(index + 1) + " is damaged: " + error.what()};
+        }
+    }
+    if (!ended || !text.ends_with('\n')) throw SyntaxError{"it is cut short"};
+    return records;
+}

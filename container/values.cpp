@@ -1,0 +1,41 @@
+// The values of a script that stand for something in the container: objects and windows.
+
+#include "container/container.h"
+#include "container/files.h"
+#include "container/script/literals.h"
+#include "platform/ole/font.h"
+#include "platform/ole/picture.h"
+
+Variant Container::Evaluate(const Token& token) {
+    if (const std::optional<Variant> literal = ParseLiteral(token)) return *literal;
+    if (token.word == kPicturePrefix) return LoadPicture(token);
+    throw OleError{E_INVALIDARG, "There is no source named " + token.word};
+}
+
+Variant Container::LoadPicture(const Token& token) {
+    const std::string file = ReadFileOrThrow(PathOf(token.utf8));
+    if (file.empty()) throw OleError{CTL_E_INVALIDPICTURE};
+    const Ref<IPicture> picture = OleLoadPicture(AsBytes(file));
+    m_pictureFiles[picture->SaveAsFile()] = token.text.value_or("");
+    return picture;
+}
+
+std::string Container::Format(const Variant& value) const {
+    if (value.type() == VT_HANDLE) return NameOf(value.As<HWND>());
+    if (value.type() == VT_DISPATCH) return FormatObject(value.As<Ref<IUnknown>>());
+    return FormatLiteral(value);
+}
+
+std::string Container::FormatObject(const Ref<IUnknown>& object) const {
+    if (const auto font = Query<IFont>(object)) return Quote(font->GetDescription().name);
+    if (const auto picture = Query<IPicture>(object); picture && picture->GetType() != PICTYPE_NONE) {
+        const auto file = m_pictureFiles.find(picture->SaveAsFile());
+        return std::string{kPicturePrefix} + Quote(file != m_pictureFiles.end() ? file->second : "");
+    }
+    return "nothing";
+}
+
+std::string Container::NameOf(HWND hwnd) const {
+    if (const Ref<Site> site = m_form.SiteOf(hwnd)) return site->name();
+    return IsWindow(hwnd) ? std::string{Form::kName} : "nothing";
+}
