@@ -10,7 +10,8 @@
 #include "container/windows_directory.h"
 #include "platform/user/devices.h"
 
-/// A form for a benchmark to work. Input goes the whole way: through the queue and the loaded library to the pixels.
+/// A form for a benchmark to work. Input goes the whole way: through the queue and the loaded library to the
+/// pixels.
 class BenchForm {
 public:
     explicit BenchForm(std::string_view setUp) {

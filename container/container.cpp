@@ -60,7 +60,8 @@ void Container::Print(std::string_view line) {
 
 void Container::PrintError(const EXCEPINFO& error) {
     const bool isControlError = (error.scode & 0xFFFF0000) == kControlErrors || HIWORD(error.scode) == 0;
-    Print("error " + (isControlError ? std::to_string(LOWORD(error.scode)) : Hexadecimal(error.scode, 8)) + ' ' + Quote(error.description));
+    Print("error " + (isControlError ? std::to_string(LOWORD(error.scode)) : Hexadecimal(error.scode, 8)) + ' ' +
+          Quote(error.description));
     m_printedError = true;
 }
 

@@ -11,14 +11,15 @@
 
 /// A form, and the script and the person that work it.
 ///
-/// The script does not drive the message loop; the loop drives the script. Whenever the queue runs dry, also inside a
-/// menu or a modal dialog, it gets the next command, and after the last one the person's input.
+/// The script does not drive the message loop; the loop drives the script. Whenever the queue runs dry, also inside
+/// a menu or a modal dialog, it gets the next command, and after the last one the person's input.
 class Container : public Host {
 public:
     /// Without a display the container is headless.
     explicit Container(std::ostream& output, Display* display = nullptr);
 
-    /// Returns after the last command, or with a display when the person closes it. Throws the script's SyntaxError.
+    /// Returns after the last command, or with a display when the person closes it. Throws the script's
+    /// SyntaxError.
     void Run(Script& script);
     /// Delivers the messages that a caller has caused itself.
     void RunUntilIdle();

@@ -15,7 +15,8 @@ struct StoredType {
 };
 
 constexpr StoredType kStoredTypes[]{
-    {"short", VT_I2}, {"long", VT_I4}, {"single", VT_R4}, {"double", VT_R8}, {"currency", VT_CY}, {"bool", VT_BOOL}, {"string", VT_BSTR}, {"bytes", VT_BYTES},
+    {"short", VT_I2},    {"long", VT_I4},   {"single", VT_R4},   {"double", VT_R8},
+    {"currency", VT_CY}, {"bool", VT_BOOL}, {"string", VT_BSTR}, {"bytes", VT_BYTES},
 };
 
 std::string FormatBytes(const Bytes& bytes) {
@@ -28,7 +29,8 @@ std::string FormatBytes(const Bytes& bytes) {
 Bytes ParseBytes(std::string_view text) {
     Bytes bytes;
     for (text = Trim(text); !text.empty(); text = Trim(text.substr(2))) {
-        if (text.size() < 2 || std::from_chars(text.data(), text.data() + 2, bytes.emplace_back(), 16).ptr != text.data() + 2) {
+        if (text.size() < 2 ||
+            std::from_chars(text.data(), text.data() + 2, bytes.emplace_back(), 16).ptr != text.data() + 2) {
             throw SyntaxError{"expected hexadecimal bytes"};
         }
     }
@@ -37,8 +39,10 @@ Bytes ParseBytes(std::string_view text) {
 
 std::string FormatEntry(const PropertySet::Entry& entry) {
     const auto* stored = std::ranges::find(kStoredTypes, entry.value.type(), &StoredType::type);
-    if (stored == std::end(kStoredTypes)) throw OleError{DISP_E_TYPEMISMATCH, "The property " + entry.name + " cannot be stored"};
-    const std::string value = stored->type == VT_BYTES ? FormatBytes(entry.value.As<Bytes>()) : FormatLiteral(entry.value);
+    if (stored == std::end(kStoredTypes))
+        throw OleError{DISP_E_TYPEMISMATCH, "The property " + entry.name + " cannot be stored"};
+    const std::string value =
+        stored->type == VT_BYTES ? FormatBytes(entry.value.As<Bytes>()) : FormatLiteral(entry.value);
     return "    " + Quote(entry.name) + ' ' + std::string{stored->name} + ' ' + value + '\n';
 }
 
@@ -46,7 +50,8 @@ std::string FormatControl(const ControlRecord& record) {
     const SIZE size = record.size.value_or(SIZE{});
     const PropertySet properties = record.properties.value_or(PropertySet{});
     std::string text = "control " + record.name + ' ' + Quote(record.progId);
-    for (const int number : {record.position.x, record.position.y, size.cx, size.cy, record.tabIndex}) text += ' ' + std::to_string(number);
+    for (const int number : {record.position.x, record.position.y, size.cx, size.cy, record.tabIndex})
+        text += ' ' + std::to_string(number);
     text += record.isDefault ? " default\n" : "\n";
     for (const PropertySet::Entry& entry : properties.entries) text += FormatEntry(entry);
     return text;
@@ -59,12 +64,18 @@ Variant ParseStoredValue(Arguments& line) {
 
     const Token token = line.Next("a value");
     std::optional<Variant> value = token.word == "-0" ? Variant{-0.0} : ParseLiteral(token);
-    if (!value || FAILED(CatchErrors([&] { value = value->ChangeType(stored->type); }))) throw SyntaxError{"the value does not fit its type"};
+    if (!value || FAILED(CatchErrors([&] { value = value->ChangeType(stored->type); })))
+        throw SyntaxError{"the value does not fit its type"};
     return *value;
 }
 
 ControlRecord ParseControl(Arguments& line) {
-    ControlRecord record{line.Name("a name"), line.Text("a ProgID"), {line.Integer("X"), line.Integer("Y")}, SIZE{line.Integer("a width", 0), line.Integer("a height", 0)}, line.Integer("a tab index", 0), line.Take("default")};
+    ControlRecord record{line.Name("a name"),
+                         line.Text("a ProgID"),
+                         {line.Integer("X"), line.Integer("Y")},
+                         SIZE{line.Integer("a width", 0), line.Integer("a height", 0)},
+                         line.Integer("a tab index", 0),
+                         line.Take("default")};
     record.properties = PropertySet{.older = line.Take("older")};
     return record;
 }

@@ -16,7 +16,9 @@ void Register(const std::filesystem::path& library) {
 
 }  // namespace
 
-std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+std::filesystem::path ProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
 
 void RegisterLibraries(std::ostream& problems) {
     const Registry registry;

@@ -73,7 +73,8 @@ ExitStatus Run(const Options& options) {
     const WindowsDirectory home{options.home};
     GetStockObject(SYSTEM_FONT);  // says now, rather than in the middle of painting, if the fonts are missing
     RegisterLibraries(std::cerr);
-    const ExitStatus status = options.headless ? RunScript(script, nullptr) : RunInWindow(script, options.script.stem().native() + " - Lumiset");
+    const ExitStatus status = options.headless ? RunScript(script, nullptr)
+                                               : RunInWindow(script, options.script.stem().native() + " - Lumiset");
 
     CoFreeUnusedLibraries();
     const std::vector<std::string> leftovers = DescribeLeftovers();

@@ -13,7 +13,8 @@ const Member& FindEvent(const Site& site, std::string_view name) {
 }
 
 std::optional<size_t> ParameterIndex(const Member& event, std::string_view name) {
-    const auto found = std::ranges::find_if(event.parameters, [&](const Parameter& parameter) { return EqualsIgnoreCase(parameter.name, name); });
+    const auto found = std::ranges::find_if(
+        event.parameters, [&](const Parameter& parameter) { return EqualsIgnoreCase(parameter.name, name); });
     return found == event.parameters.end() ? std::nullopt : std::optional<size_t>{found - event.parameters.begin()};
 }
 
@@ -21,7 +22,8 @@ std::string Substitute(std::string_view pattern, const Member& event, std::span<
     std::string text;
     while (!pattern.empty()) {
         const size_t close = pattern.starts_with('{') ? pattern.find('}') : std::string_view::npos;
-        const auto index = close != std::string_view::npos ? ParameterIndex(event, pattern.substr(1, close - 1)) : std::nullopt;
+        const auto index =
+            close != std::string_view::npos ? ParameterIndex(event, pattern.substr(1, close - 1)) : std::nullopt;
         if (index) {
             text += arguments[*index].As<std::string>();
         } else {
@@ -38,7 +40,8 @@ void Tracer::Trace(std::string_view name, const std::vector<std::string>& what) 
     const Ref<Site> site = name == Form::kName ? Ref<Site>{} : m_container.form().GetSite(name);
     std::set<std::string, std::less<>> traced;
     for (const std::string& item : what) {
-        const bool isKeyword = site ? item == kAllEvents || item == kChanged || item == kNotified : item == kBeep || item == kHelp;
+        const bool isKeyword =
+            site ? item == kAllEvents || item == kChanged || item == kNotified : item == kBeep || item == kHelp;
         if (!isKeyword && !site) throw OleError{DISP_E_UNKNOWNNAME, "The form has only beep and help to trace"};
         traced.emplace(isKeyword ? item : FindEvent(*site, item).name);
     }
@@ -54,14 +57,17 @@ void Tracer::Answer(const Site& site, std::string_view event, std::string_view p
     const Member& declared = FindEvent(site, event);
     const std::optional<size_t> index = ParameterIndex(declared, parameter);
     if (!index || !declared.parameters[*index].byReference) {
-        throw OleError{DISP_E_UNKNOWNNAME, std::string{event} + " has no by-reference parameter " + std::string{parameter}};
+        throw OleError{DISP_E_UNKNOWNNAME,
+                       std::string{event} + " has no by-reference parameter " + std::string{parameter}};
     }
     // A text may only become what the parameter needs when the other parameters have been put into it.
     if (value.type() != VT_BSTR) value = value.ChangeType(declared.parameters[*index].type.type);
     m_watches[site.name()].answers[{declared.id, *index}] = std::move(value);
 }
 
-void Tracer::Forget(const Site& site) { m_watches.erase(site.name()); }
+void Tracer::Forget(const Site& site) {
+    m_watches.erase(site.name());
+}
 
 void Tracer::OnEvent(const Site& site, const Member& event, std::span<Variant> arguments) {
     if (IsTraced(site.name(), event.name) || IsTraced(site.name(), kAllEvents)) {
@@ -73,7 +79,8 @@ void Tracer::OnEvent(const Site& site, const Member& event, std::span<Variant> a
     if (watch == m_watches.end()) return;
     for (const auto& [where, value] : watch->second.answers) {
         if (where.first != event.id || where.second >= arguments.size()) continue;
-        arguments[where.second] = value.type() == VT_BSTR ? Substitute(value.As<std::string>(), event, arguments) : value;
+        arguments[where.second] =
+            value.type() == VT_BSTR ? Substitute(value.As<std::string>(), event, arguments) : value;
     }
 }
 

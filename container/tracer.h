@@ -7,8 +7,8 @@
 
 class Container;
 
-/// Prints what a script has asked to see, and answers events as it has asked. Both go by the control's name, so they
-/// outlast a change of mode.
+/// Prints what a script has asked to see, and answers events as it has asked. Both go by the control's name, so
+/// they outlast a change of mode.
 class Tracer : public FormObserver {
 public:
     // What can be traced besides events.

@@ -10,13 +10,15 @@ namespace {
 
 fs::path MakeTemporaryFolder() {
     std::string name = fs::temp_directory_path() / "lumiset-XXXXXX";
-    if (!mkdtemp(name.data())) throw fs::filesystem_error{"cannot make a temporary folder", name, {errno, std::generic_category()}};
+    if (!mkdtemp(name.data()))
+        throw fs::filesystem_error{"cannot make a temporary folder", name, {errno, std::generic_category()}};
     return name;
 }
 
 }  // namespace
 
-WindowsDirectory::WindowsDirectory(const fs::path& path) : m_path(path.empty() ? MakeTemporaryFolder() : fs::absolute(path)), m_temporary(path.empty()) {
+WindowsDirectory::WindowsDirectory(const fs::path& path)
+    : m_path(path.empty() ? MakeTemporaryFolder() : fs::absolute(path)), m_temporary(path.empty()) {
     fs::create_directories(m_path);
     SetWindowsDirectory(m_path);
 }

@@ -12,11 +12,13 @@ public:
     explicit MemberPath(Arguments& arguments) {
         const std::string word = arguments.Word("NAME.Member");
         const size_t open = word.find('(');
-        for (const std::string_view name : Split(std::string_view{word}.substr(0, open), '.')) m_names.emplace_back(name);
+        for (const std::string_view name : Split(std::string_view{word}.substr(0, open), '.'))
+            m_names.emplace_back(name);
         if (m_names.size() < 2 || !std::ranges::all_of(m_names, IsName)) throw SyntaxError{"expected NAME.Member"};
         if (open == std::string::npos) return;
 
-        const auto index = word.ends_with(')') ? ParseLiteral({word.substr(open + 1, word.size() - open - 2)}) : std::nullopt;
+        const auto index =
+            word.ends_with(')') ? ParseLiteral({word.substr(open + 1, word.size() - open - 2)}) : std::nullopt;
         if (!index) throw SyntaxError{"expected an index in parentheses"};
         m_indexes.push_back(*index);
     }
@@ -43,7 +45,8 @@ private:
 };
 
 Action New(Arguments& arguments) {
-    ControlRecord record{arguments.Name("a name"), arguments.Word("a ProgID"), {arguments.Integer("X"), arguments.Integer("Y")}};
+    ControlRecord record{
+        arguments.Name("a name"), arguments.Word("a ProgID"), {arguments.Integer("X"), arguments.Integer("Y")}};
     if (!arguments.empty()) record.size = SIZE{arguments.Integer("a width", 0), arguments.Integer("a height", 0)};
     return [record](Container& container) { container.form().Add(record); };
 }
@@ -57,7 +60,9 @@ Action Remove(Arguments& arguments) {
 }
 
 Action Mode(Arguments& arguments) {
-    return [run = arguments.Choice({"design", "run"}) == 1](Container& container) { container.form().Load(container.form().Save(), run); };
+    return [run = arguments.Choice({"design", "run"}) == 1](Container& container) {
+        container.form().Load(container.form().Save(), run);
+    };
 }
 
 Action Get(Arguments& arguments) {
@@ -96,14 +101,18 @@ Action On(Arguments& arguments) {
     const MemberPath path{arguments};
     const std::string parameter = arguments.Name("a parameter");
     return [path, parameter, value = arguments.Value()](Container& container) {
-        container.tracer().Answer(*container.form().GetSite(path.control()), path.member(), parameter, container.Evaluate(value));
+        container.tracer().Answer(*container.form().GetSite(path.control()), path.member(), parameter,
+                                  container.Evaluate(value));
     };
 }
 
 constexpr Command kCommands[]{
-    {"new", New}, {"remove", Remove}, {"mode", Mode}, {"get", Get}, {"set", Set}, {"call", Call}, {"trace", Trace}, {"on", On},
+    {"new", New}, {"remove", Remove}, {"mode", Mode},   {"get", Get},
+    {"set", Set}, {"call", Call},     {"trace", Trace}, {"on", On},
 };
 
 }  // namespace
 
-std::span<const Command> ControlCommands() { return kCommands; }
+std::span<const Command> ControlCommands() {
+    return kCommands;
+}

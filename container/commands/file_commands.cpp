@@ -12,7 +12,9 @@
 namespace {
 
 Action Save(Arguments& arguments) {
-    return [file = arguments.Utf8("a file")](Container& container) { WriteFileOrThrow(container.PathOf(file), FormatFormFile(container.form().Save())); };
+    return [file = arguments.Utf8("a file")](Container& container) {
+        WriteFileOrThrow(container.PathOf(file), FormatFormFile(container.form().Save()));
+    };
 }
 
 Action Load(Arguments& arguments) {
@@ -29,14 +31,18 @@ Action Load(Arguments& arguments) {
 Action Pixel(Arguments& arguments) {
     return [place = Place{arguments}](Container& container) {
         const POINT point = place.OnScreen(container);
-        if (!Framebuffer().bounds().contains(point)) throw OleError{E_INVALIDARG, "That pixel is not on the screen"};
+        if (!Framebuffer().bounds().contains(point))
+            throw OleError{E_INVALIDARG, "That pixel is not on the screen"};
         const COLORREF color = Framebuffer().at(point) ^ (CaretPixels().contains(point) ? kWhite : kBlack);
-        container.Print('#' + Hexadecimal(GetRValue(color) << 16 | GetGValue(color) << 8 | GetBValue(color), 6).substr(2));
+        container.Print(
+            '#' + Hexadecimal(GetRValue(color) << 16 | GetGValue(color) << 8 | GetBValue(color), 6).substr(2));
     };
 }
 
 Action Screenshot(Arguments& arguments) {
-    return [file = arguments.Utf8("a file")](Container& container) { WriteFileOrThrow(container.PathOf(file), EncodePng(ScreenWithCaret())); };
+    return [file = arguments.Utf8("a file")](Container& container) {
+        WriteFileOrThrow(container.PathOf(file), EncodePng(ScreenWithCaret()));
+    };
 }
 
 Action Metafile(Arguments& arguments) {
@@ -50,8 +56,11 @@ Action Metafile(Arguments& arguments) {
     };
 }
 
-constexpr Command kCommands[]{{"save", Save}, {"load", Load}, {"pixel", Pixel}, {"screenshot", Screenshot}, {"metafile", Metafile}};
+constexpr Command kCommands[]{
+    {"save", Save}, {"load", Load}, {"pixel", Pixel}, {"screenshot", Screenshot}, {"metafile", Metafile}};
 
 }  // namespace
 
-std::span<const Command> FileCommands() { return kCommands; }
+std::span<const Command> FileCommands() {
+    return kCommands;
+}

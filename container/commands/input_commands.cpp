@@ -9,9 +9,11 @@
 namespace {
 
 constexpr std::pair<std::string_view, int> kKeyNames[]{
-    {"Enter", VK_RETURN}, {"Tab", VK_TAB}, {"Space", VK_SPACE}, {"Escape", VK_ESCAPE}, {"Backspace", VK_BACK}, {"Delete", VK_DELETE},
-    {"Insert", VK_INSERT}, {"Home", VK_HOME}, {"End", VK_END}, {"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT}, {"Left", VK_LEFT},
-    {"Right", VK_RIGHT}, {"Up", VK_UP}, {"Down", VK_DOWN}, {"F4", VK_F4}, {"Shift", VK_SHIFT}, {"Ctrl", VK_CONTROL}, {"Alt", VK_MENU},
+    {"Enter", VK_RETURN},   {"Tab", VK_TAB},       {"Space", VK_SPACE},   {"Escape", VK_ESCAPE},
+    {"Backspace", VK_BACK}, {"Delete", VK_DELETE}, {"Insert", VK_INSERT}, {"Home", VK_HOME},
+    {"End", VK_END},        {"PageUp", VK_PRIOR},  {"PageDown", VK_NEXT}, {"Left", VK_LEFT},
+    {"Right", VK_RIGHT},    {"Up", VK_UP},         {"Down", VK_DOWN},     {"F4", VK_F4},
+    {"Shift", VK_SHIFT},    {"Ctrl", VK_CONTROL},  {"Alt", VK_MENU},
 };
 
 int KeyNamed(std::string_view name) {
@@ -45,7 +47,8 @@ void Strike(Container& container, const Keystroke& key) {
 Action Focus(Arguments& arguments) {
     if (arguments.empty()) return [](Container& container) { container.Print(container.Format(GetFocus())); };
     return [name = arguments.Name("a name")](Container& container) {
-        const HWND hwnd = name == Form::kName ? container.form().GetHwnd() : container.form().GetSite(name)->window();
+        const HWND hwnd =
+            name == Form::kName ? container.form().GetHwnd() : container.form().GetSite(name)->window();
         if (name == Form::kName || !IsSelfOrChild(hwnd, GetFocus())) SetFocus(hwnd);
     };
 }
@@ -89,7 +92,8 @@ Action Mouse(Arguments& arguments) {
     }
     return [=](Container& container) {
         const POINT point = place.OnScreen(container);
-        for (const MouseAction action : gesture) container.Then([=](Container&) { WorkMouse(action, point, button, held); });
+        for (const MouseAction action : gesture)
+            container.Then([=](Container&) { WorkMouse(action, point, button, held); });
     };
 }
 
@@ -100,13 +104,18 @@ void WaitUntil(Container& container, int64_t until) {
 }
 
 Action Wait(Arguments& arguments) {
-    return [duration = arguments.Integer("milliseconds", 0, INT32_MAX)](Container& container) { WaitUntil(container, GetTickCount() + duration); };
+    return [duration = arguments.Integer("milliseconds", 0, INT32_MAX)](Container& container) {
+        WaitUntil(container, GetTickCount() + duration);
+    };
 }
 
 constexpr Command kCommands[]{
-    {"focus", Focus}, {"type", Type}, {"key", Key}, {"keydown", KeyDown}, {"keyup", KeyUp}, {"mouse", Mouse}, {"wait", Wait},
+    {"focus", Focus}, {"type", Type},   {"key", Key},   {"keydown", KeyDown},
+    {"keyup", KeyUp}, {"mouse", Mouse}, {"wait", Wait},
 };
 
 }  // namespace
 
-std::span<const Command> InputCommands() { return kCommands; }
+std::span<const Command> InputCommands() {
+    return kCommands;
+}

@@ -9,8 +9,8 @@ class Display {
 public:
     virtual ~Display() = default;
 
-    /// Shows the screen as it is now, then passes on the person's next action. It may return without one, and does at
-    /// the latest just after the tick count `until`.
+    /// Shows the screen as it is now, then passes on the person's next action. It may return without one, and does
+    /// at the latest just after the tick count `until`.
     virtual void AwaitInput(std::optional<int64_t> until) = 0;
     virtual bool closed() const = 0;
 
@@ -18,5 +18,6 @@ public:
     virtual void ExportClipboard() = 0;
 };
 
-/// The entry point "OpenDisplay" of the display module. Throws std::runtime_error when there is no window to be had.
+/// The entry point "OpenDisplay" of the display module. Throws std::runtime_error when there is no window to be
+/// had.
 using OpenDisplayFunction = void(std::unique_ptr<Display>& display, const char* title);

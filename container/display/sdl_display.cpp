@@ -15,7 +15,8 @@
 
 namespace {
 
-/// The longest wait keeps the caret blinking; the shortest keeps a timer of 1 ms to a pace that a person can follow.
+/// The longest wait keeps the caret blinking; the shortest keeps a timer of 1 ms to a pace that a person can
+/// follow.
 constexpr int64_t kLongestWait = 100;
 constexpr int64_t kShortestWait = 30;
 
@@ -24,16 +25,20 @@ using SdlPointer = std::unique_ptr<T, decltype([](T* object) { Free(object); })>
 using SdlCursor = SdlPointer<SDL_Cursor, SDL_FreeCursor>;
 
 constexpr std::pair<SDL_Keycode, int> kSpecialKeys[]{
-    {SDLK_BACKSPACE, VK_BACK}, {SDLK_TAB, VK_TAB}, {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN}, {SDLK_ESCAPE, VK_ESCAPE},
-    {SDLK_PAGEUP, VK_PRIOR}, {SDLK_PAGEDOWN, VK_NEXT}, {SDLK_END, VK_END}, {SDLK_HOME, VK_HOME}, {SDLK_LEFT, VK_LEFT},
-    {SDLK_UP, VK_UP}, {SDLK_RIGHT, VK_RIGHT}, {SDLK_DOWN, VK_DOWN}, {SDLK_INSERT, VK_INSERT}, {SDLK_DELETE, VK_DELETE},
-    {SDLK_F4, VK_F4}, {SDLK_LSHIFT, VK_SHIFT}, {SDLK_RSHIFT, VK_SHIFT}, {SDLK_LCTRL, VK_CONTROL}, {SDLK_RCTRL, VK_CONTROL}, {SDLK_LALT, VK_MENU},
+    {SDLK_BACKSPACE, VK_BACK}, {SDLK_TAB, VK_TAB},       {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN},
+    {SDLK_ESCAPE, VK_ESCAPE},  {SDLK_PAGEUP, VK_PRIOR},  {SDLK_PAGEDOWN, VK_NEXT}, {SDLK_END, VK_END},
+    {SDLK_HOME, VK_HOME},      {SDLK_LEFT, VK_LEFT},     {SDLK_UP, VK_UP},         {SDLK_RIGHT, VK_RIGHT},
+    {SDLK_DOWN, VK_DOWN},      {SDLK_INSERT, VK_INSERT}, {SDLK_DELETE, VK_DELETE}, {SDLK_F4, VK_F4},
+    {SDLK_LSHIFT, VK_SHIFT},   {SDLK_RSHIFT, VK_SHIFT},  {SDLK_LCTRL, VK_CONTROL}, {SDLK_RCTRL, VK_CONTROL},
+    {SDLK_LALT, VK_MENU},
 };
 
 constexpr std::pair<SystemCursor, SDL_SystemCursor> kCursorShapes[]{
-    {IDC_CROSS, SDL_SYSTEM_CURSOR_CROSSHAIR}, {IDC_IBEAM, SDL_SYSTEM_CURSOR_IBEAM}, {IDC_SIZE, SDL_SYSTEM_CURSOR_SIZEALL},
-    {IDC_SIZENESW, SDL_SYSTEM_CURSOR_SIZENESW}, {IDC_SIZENS, SDL_SYSTEM_CURSOR_SIZENS}, {IDC_SIZENWSE, SDL_SYSTEM_CURSOR_SIZENWSE},
-    {IDC_SIZEWE, SDL_SYSTEM_CURSOR_SIZEWE}, {IDC_WAIT, SDL_SYSTEM_CURSOR_WAIT}, {IDC_NO, SDL_SYSTEM_CURSOR_NO},
+    {IDC_CROSS, SDL_SYSTEM_CURSOR_CROSSHAIR}, {IDC_IBEAM, SDL_SYSTEM_CURSOR_IBEAM},
+    {IDC_SIZE, SDL_SYSTEM_CURSOR_SIZEALL},    {IDC_SIZENESW, SDL_SYSTEM_CURSOR_SIZENESW},
+    {IDC_SIZENS, SDL_SYSTEM_CURSOR_SIZENS},   {IDC_SIZENWSE, SDL_SYSTEM_CURSOR_SIZENWSE},
+    {IDC_SIZEWE, SDL_SYSTEM_CURSOR_SIZEWE},   {IDC_WAIT, SDL_SYSTEM_CURSOR_WAIT},
+    {IDC_NO, SDL_SYSTEM_CURSOR_NO},
 };
 
 // The two shapes that SDL lacks.
@@ -68,7 +73,8 @@ constexpr std::string_view kSquare[]{
 SdlCursor CursorFromImage(Image image, POINT hotSpot) {
     const auto [width, height] = image.size();
     for (COLORREF& pixel : std::span{image.row(0), image.row(height)}) pixel ^= kTransparent;  // into opacity
-    const SdlPointer<SDL_Surface, SDL_FreeSurface> surface{SDL_CreateRGBSurfaceWithFormatFrom(image.row(0), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888)};
+    const SdlPointer<SDL_Surface, SDL_FreeSurface> surface{
+        SDL_CreateRGBSurfaceWithFormatFrom(image.row(0), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888)};
     return SdlCursor{SDL_CreateColorCursor(surface.get(), hotSpot.x, hotSpot.y)};
 }
 
@@ -76,11 +82,15 @@ SdlCursor MakeCursor(HCURSOR cursor) {
     if (const ICONINFO* icon = GetIconInfo(cursor.icon)) return CursorFromImage(icon->image, icon->hotSpot);
     if (cursor.system == IDC_UPARROW) return CursorFromImage(ImageFromArtwork(kUpArrow), {4, 0});
     if (cursor.system == IDC_ICON) return CursorFromImage(ImageFromArtwork(kSquare), {4, 4});
-    const auto* shape = std::ranges::find(kCursorShapes, cursor.system, [](const auto& entry) { return entry.first; });
-    return SdlCursor{SDL_CreateSystemCursor(shape != std::end(kCursorShapes) ? shape->second : SDL_SYSTEM_CURSOR_ARROW)};
+    const auto* shape =
+        std::ranges::find(kCursorShapes, cursor.system, [](const auto& entry) { return entry.first; });
+    return SdlCursor{
+        SDL_CreateSystemCursor(shape != std::end(kCursorShapes) ? shape->second : SDL_SYSTEM_CURSOR_ARROW)};
 }
 
-Modifiers ModifiersOf(unsigned state) { return {(state & KMOD_SHIFT) != 0, (state & KMOD_CTRL) != 0, (state & KMOD_LALT) != 0}; }
+Modifiers ModifiersOf(unsigned state) {
+    return {(state & KMOD_SHIFT) != 0, (state & KMOD_CTRL) != 0, (state & KMOD_LALT) != 0};
+}
 
 std::optional<int> SpecialKey(SDL_Keycode code) {
     const auto* found = std::ranges::find(kSpecialKeys, code, [](const auto& entry) { return entry.first; });
@@ -90,7 +100,8 @@ std::optional<int> SpecialKey(SDL_Keycode code) {
 /// SDL reports what a key types as an event of its own, right after the key.
 std::string TakeTypedText() {
     SDL_Event next;
-    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_TEXTINPUT) != 1 || next.type != SDL_TEXTINPUT) return {};
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_TEXTINPUT) != 1 || next.type != SDL_TEXTINPUT)
+        return {};
     SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
     return Utf8ToAnsi(next.text.text);
 }
@@ -102,8 +113,11 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");  // never one that shows nothing
-        if (SDL_Init(SDL_INIT_VIDEO) == 0) m_window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenSize.cx, kScreenSize.cy, 0));
-        if (!m_window) throw std::runtime_error{std::string{"cannot open a window (try --headless): "} + SDL_GetError()};
+        if (SDL_Init(SDL_INIT_VIDEO) == 0)
+            m_window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenSize.cx,
+                                            kScreenSize.cy, 0));
+        if (!m_window)
+            throw std::runtime_error{std::string{"cannot open a window (try --headless): "} + SDL_GetError()};
     }
 
     ~SdlDisplay() override {
@@ -117,7 +131,8 @@ public:
         SDL_Event event;
         SDL_PumpEvents();
         if (!SDL_HasEvents(SDL_KEYDOWN, SDL_MOUSEBUTTONUP)) Present();
-        const int64_t wait = until ? std::clamp(*until - GetTickCount(), kShortestWait, kLongestWait) : kLongestWait;
+        const int64_t wait =
+            until ? std::clamp(*until - GetTickCount(), kShortestWait, kLongestWait) : kLongestWait;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) Handle(event);
     }
 
@@ -139,7 +154,9 @@ private:
         Image screen = ScreenWithCaret();
         const SDL_Surface* surface = SDL_GetWindowSurface(m_window.get());
         if (screen == m_shownScreen || !surface) return;
-        SDL_ConvertPixels(std::min(kScreenSize.cx, surface->w), std::min(kScreenSize.cy, surface->h), SDL_PIXELFORMAT_XBGR8888, screen.row(0), kScreenSize.cx * 4, surface->format->format, surface->pixels, surface->pitch);
+        SDL_ConvertPixels(std::min(kScreenSize.cx, surface->w), std::min(kScreenSize.cy, surface->h),
+                          SDL_PIXELFORMAT_XBGR8888, screen.row(0), kScreenSize.cx * 4, surface->format->format,
+                          surface->pixels, surface->pitch);
         SDL_UpdateWindowSurface(m_window.get());
         m_shownScreen = std::move(screen);
     }
@@ -152,7 +169,10 @@ private:
             case SDL_KEYDOWN: OnKeyDown(event.key.keysym); break;
             case SDL_KEYUP: OnKeyUp(event.key.keysym); break;
             case SDL_TEXTINPUT: OnComposedText(Utf8ToAnsi(event.text.text)); break;
-            case SDL_MOUSEMOTION: WorkMouse(MouseAction::Move, {event.motion.x, event.motion.y}, MouseButton::Left, ModifiersOf(SDL_GetModState())); break;
+            case SDL_MOUSEMOTION:
+                WorkMouse(MouseAction::Move, {event.motion.x, event.motion.y}, MouseButton::Left,
+                          ModifiersOf(SDL_GetModState()));
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
             default: break;
@@ -179,19 +199,22 @@ private:
         if (stroke.virtualKey == 0 && isAscii && (held.control || held.alt)) {
             stroke.virtualKey = KeystrokeFor(static_cast<char>(key.sym)).virtualKey;
         } else if (stroke.virtualKey == 0 && !typed.empty()) {
-            stroke = {KeystrokeFor(isAscii ? static_cast<char>(key.sym) : typed.front()).virtualKey, held, typed.front()};
+            stroke = {KeystrokeFor(isAscii ? static_cast<char>(key.sym) : typed.front()).virtualKey, held,
+                      typed.front()};
         }
         m_keysDown[key.scancode] = stroke.virtualKey;
         if (stroke.virtualKey != 0) PressKey(stroke);
     }
 
     void OnKeyUp(const SDL_Keysym& key) {
-        if (const int virtualKey = std::exchange(m_keysDown[key.scancode], 0)) ReleaseKey({virtualKey, ModifiersOf(key.mod)});
+        if (const int virtualKey = std::exchange(m_keysDown[key.scancode], 0))
+            ReleaseKey({virtualKey, ModifiersOf(key.mod)});
     }
 
     /// Text that no single key typed, such as an accent and then a letter.
     void OnComposedText(std::string_view text) {
-        for (const char character : text) m_composedKeys.insert(m_composedKeys.end(), {{character, true}, {character, false}});
+        for (const char character : text)
+            m_composedKeys.insert(m_composedKeys.end(), {{character, true}, {character, false}});
     }
 
     void WorkComposedKey() {
@@ -204,7 +227,8 @@ private:
         constexpr std::array kButtons{MouseButton::Left, MouseButton::Middle, MouseButton::Right};
         if (event.button < SDL_BUTTON_LEFT || event.button > SDL_BUTTON_RIGHT) return;
         const MouseAction press = event.clicks % 2 == 0 ? MouseAction::DoubleClick : MouseAction::Down;
-        WorkMouse(event.state == SDL_PRESSED ? press : MouseAction::Up, {event.x, event.y}, kButtons[event.button - SDL_BUTTON_LEFT], ModifiersOf(SDL_GetModState()));
+        WorkMouse(event.state == SDL_PRESSED ? press : MouseAction::Up, {event.x, event.y},
+                  kButtons[event.button - SDL_BUTTON_LEFT], ModifiersOf(SDL_GetModState()));
     }
 
     SdlPointer<SDL_Window, SDL_DestroyWindow> m_window;
@@ -221,4 +245,6 @@ private:
 
 }  // namespace
 
-extern "C" MX_EXPORT void OpenDisplay(std::unique_ptr<Display>& display, const char* title) { display = std::make_unique<SdlDisplay>(title); }
+extern "C" MX_EXPORT void OpenDisplay(std::unique_ptr<Display>& display, const char* title) {
+    display = std::make_unique<SdlDisplay>(title);
+}

@@ -10,15 +10,18 @@ public:
     explicit Extender(Site& site) : m_site(&site) {}
 
     const InterfaceInfo& GetTypeInfo() override {
-        static const InterfaceInfo table{"Extender", IDispatch::kIid, {
-            property(1, "TabIndex", &Extender::GetTabIndex, &Extender::SetTabIndex),
-            property(2, "Left", &Extender::GetLeft, &Extender::SetLeft),
-            property(3, "Top", &Extender::GetTop, &Extender::SetTop),
-            property(4, "Width", &Extender::GetWidth, &Extender::SetWidth),
-            property(5, "Height", &Extender::GetHeight, &Extender::SetHeight),
-            property(6, "Default", &Extender::GetDefault, &Extender::SetDefault),
-            method(7, "SetFocus", &Extender::SetFocus),
-        }};
+        static const InterfaceInfo table{
+            "Extender",
+            IDispatch::kIid,
+            {
+                property(1, "TabIndex", &Extender::GetTabIndex, &Extender::SetTabIndex),
+                property(2, "Left", &Extender::GetLeft, &Extender::SetLeft),
+                property(3, "Top", &Extender::GetTop, &Extender::SetTop),
+                property(4, "Width", &Extender::GetWidth, &Extender::SetWidth),
+                property(5, "Height", &Extender::GetHeight, &Extender::SetHeight),
+                property(6, "Default", &Extender::GetDefault, &Extender::SetDefault),
+                method(7, "SetFocus", &Extender::SetFocus),
+            }};
         return table;
     }
 
@@ -43,4 +46,6 @@ private:
 
 }  // namespace
 
-Ref<IDispatch> MakeExtender(Site& site) { return Make<Extender>(site); }
+Ref<IDispatch> MakeExtender(Site& site) {
+    return Make<Extender>(site);
+}

@@ -22,12 +22,14 @@ private:
 };
 
 Ref<Site> FindSite(const std::vector<Ref<Site>>& sites, std::string_view name) {
-    const auto found = std::ranges::find_if(sites, [&](const Ref<Site>& site) { return EqualsIgnoreCase(site->name(), name); });
+    const auto found =
+        std::ranges::find_if(sites, [&](const Ref<Site>& site) { return EqualsIgnoreCase(site->name(), name); });
     return found == sites.end() ? Ref<Site>{} : *found;
 }
 
 void CheckNameIsFree(const std::vector<Ref<Site>>& sites, const std::string& name) {
-    if (FindSite(sites, name) || EqualsIgnoreCase(name, Form::kName)) throw OleError{E_INVALIDARG, "The name " + name + " is in use"};
+    if (FindSite(sites, name) || EqualsIgnoreCase(name, Form::kName))
+        throw OleError{E_INVALIDARG, "The name " + name + " is in use"};
 }
 
 void CloseAll(const std::vector<Ref<Site>>& sites) {
@@ -45,7 +47,9 @@ Form::Form(FormObserver& observer) : m_observer(observer) {
     SetActiveWindow(GetHwnd());
 }
 
-Form::~Form() { CloseAll(std::exchange(m_sites, {})); }
+Form::~Form() {
+    CloseAll(std::exchange(m_sites, {}));
+}
 
 Ref<Site> Form::GetSite(std::string_view name) const {
     Ref<Site> site = FindSite(m_sites, name);
@@ -56,7 +60,8 @@ Ref<Site> Form::GetSite(std::string_view name) const {
 Ref<Site> Form::SiteOf(HWND hwnd) const {
     while (hwnd && GetParent(hwnd) != GetHwnd()) hwnd = GetParent(hwnd);
     const int id = GetDlgCtrlID(hwnd);
-    const auto found = std::ranges::find_if(m_sites, [&](const Ref<Site>& site) { return site->GetControlId() == id; });
+    const auto found =
+        std::ranges::find_if(m_sites, [&](const Ref<Site>& site) { return site->GetControlId() == id; });
     return found == m_sites.end() ? Ref<Site>{} : *found;
 }
 
@@ -114,7 +119,9 @@ void Form::SetTabIndex(Site& site, int index) {
     Renumber(order);
 }
 
-Ref<IOleContainer> Form::AsContainer() { return Make<ObjectList>(*this); }
+Ref<IOleContainer> Form::AsContainer() {
+    return Make<ObjectList>(*this);
+}
 
 bool Form::OnEraseBkgnd(HDC dc) {
     FillRect(dc, GetClientRect(GetHwnd()), TranslateColor(kBackColor));

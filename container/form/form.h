@@ -52,7 +52,8 @@ public:
     bool PreTranslateMessage(const MSG& msg);
 
     void SetTabIndex(Site& site, int index);
-    /// Gives the focus to the first control that can take it, looking from `tabIndex` on in the direction of `step`.
+    /// Gives the focus to the first control that can take it, looking from `tabIndex` on in the direction of
+    /// `step`.
     void FocusTabStop(int tabIndex, int step) const;
 
     /// The default button takes Enter while no other button has the focus.

@@ -16,7 +16,8 @@ Ref<Site> FindFrom(const std::vector<Ref<Site>>& order, int start, int step, aut
 }
 
 bool HasMnemonic(Site& site, int key) {
-    return std::ranges::any_of(site.GetControlInfo().accelerators, [&](const ACCEL& entry) { return entry.key == key && (entry.fVirt & FALT); });
+    return std::ranges::any_of(site.GetControlInfo().accelerators,
+                               [&](const ACCEL& entry) { return entry.key == key && (entry.fVirt & FALT); });
 }
 
 }  // namespace
@@ -43,12 +44,16 @@ bool Form::TranslateKey(const MSG& msg) {
 }
 
 void Form::FocusTabStop(int tabIndex, int step) const {
-    const auto isTabStop = [](const Site& site) { return !site.ActsLike(OLEMISC_ACTSLIKELABEL) && site.IsEnabled(); };
-    if (const Ref<Site> site = FindFrom(InTabOrder(), tabIndex, step, isTabStop)) site->control<IOleObject>()->DoVerb(OLEIVERB_UIACTIVATE);
+    const auto isTabStop = [](const Site& site) {
+        return !site.ActsLike(OLEMISC_ACTSLIKELABEL) && site.IsEnabled();
+    };
+    if (const Ref<Site> site = FindFrom(InTabOrder(), tabIndex, step, isTabStop))
+        site->control<IOleObject>()->DoVerb(OLEIVERB_UIACTIVATE);
 }
 
 bool Form::PressMnemonic(const MSG& msg, int fromTabIndex) {
-    const Ref<Site> owner = FindFrom(InTabOrder(), fromTabIndex, 1, [&](Site& site) { return HasMnemonic(site, msg.wParam) && site.IsEnabled(); });
+    const Ref<Site> owner = FindFrom(InTabOrder(), fromTabIndex, 1,
+                                     [&](Site& site) { return HasMnemonic(site, msg.wParam) && site.IsEnabled(); });
     if (!owner) return false;
     if (owner->ActsLike(OLEMISC_ACTSLIKELABEL)) {
         FocusTabStop(owner->tabIndex(), 1);
@@ -59,20 +64,25 @@ bool Form::PressMnemonic(const MSG& msg, int fromTabIndex) {
 }
 
 bool Form::PressDefaultButton(const MSG& msg, Site* focused) {
-    if (focused && (focused->ActsLike(OLEMISC_ACTSLIKEBUTTON) || (focused->GetControlInfo().dwFlags & CTRLINFO_EATS_RETURN))) return false;
-    const Ref<Site> button = FindFrom(m_sites, 0, 1, [](const Site& site) { return site.isDefault() && site.IsEnabled(); });
+    if (focused &&
+        (focused->ActsLike(OLEMISC_ACTSLIKEBUTTON) || (focused->GetControlInfo().dwFlags & CTRLINFO_EATS_RETURN)))
+        return false;
+    const Ref<Site> button =
+        FindFrom(m_sites, 0, 1, [](const Site& site) { return site.isDefault() && site.IsEnabled(); });
     if (button) button->control<IOleControl>()->OnMnemonic(msg);
     return static_cast<bool>(button);
 }
 
 void Form::SetDefaultButton(Site& site, bool isDefault) {
     if (!site.ActsLike(OLEMISC_ACTSLIKEBUTTON)) throw OleError{CTL_E_SETNOTPERMITTED};
-    for (const Ref<Site>& other : m_sites) other->SetDefault(other.get() == &site ? isDefault : other->isDefault() && !isDefault);
+    for (const Ref<Site>& other : m_sites)
+        other->SetDefault(other.get() == &site ? isDefault : other->isDefault() && !isDefault);
     ShowDefaultButton();
 }
 
 void Form::ShowDefaultButton() {
     const Ref<Site> focused = SiteOf(GetFocus());
     const bool buttonHasFocus = focused && focused->ActsLike(OLEMISC_ACTSLIKEBUTTON);
-    for (const Ref<Site>& site : m_sites) site->DisplayAsDefault(site->isDefault() && (!buttonHasFocus || site == focused));
+    for (const Ref<Site>& site : m_sites)
+        site->DisplayAsDefault(site->isDefault() && (!buttonHasFocus || site == focused));
 }

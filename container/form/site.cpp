@@ -40,7 +40,14 @@ Ref<Site> Site::Create(Form& form, const ControlRecord& record, bool userMode) {
 }
 
 Site::Site(Form& form, const ControlRecord& record, bool userMode)
-    : m_form(form), m_name(record.name), m_progId(record.progId), m_userMode(userMode), m_controlId(form.NextControlId()), m_position(record.position), m_tabIndex(record.tabIndex), m_isDefault(record.isDefault) {}
+    : m_form(form),
+      m_name(record.name),
+      m_progId(record.progId),
+      m_userMode(userMode),
+      m_controlId(form.NextControlId()),
+      m_position(record.position),
+      m_tabIndex(record.tabIndex),
+      m_isDefault(record.isDefault) {}
 
 void Site::Load(const ControlRecord& record) {
     m_control = Query<IOleObject>(CoCreateInstance(CLSIDFromProgID(m_progId)));
@@ -77,16 +84,22 @@ ControlRecord Site::Save() const {
     return {m_name, m_progId, m_position, GetRect().size(), m_tabIndex, m_isDefault, std::move(properties)};
 }
 
-HWND Site::window() const { return m_control ? control<IOleInPlaceObject>()->GetWindow() : HWND{}; }
+HWND Site::window() const {
+    return m_control ? control<IOleInPlaceObject>()->GetWindow() : HWND{};
+}
 
-bool Site::IsEnabled() const { return m_control && GetProperty(*control(), "Enabled").As<bool>(); }
+bool Site::IsEnabled() const {
+    return m_control && GetProperty(*control(), "Enabled").As<bool>();
+}
 
 const CONTROLINFO& Site::GetControlInfo() {
     if (!m_controlInfo) m_controlInfo = m_control ? control<IOleControl>()->GetControlInfo() : CONTROLINFO{};
     return *m_controlInfo;
 }
 
-RECT Site::GetRect() const { return RECT::At(m_position, m_control ? HimetricToPixels(m_control->GetExtent()) : SIZE{}); }
+RECT Site::GetRect() const {
+    return RECT::At(m_position, m_control ? HimetricToPixels(m_control->GetExtent()) : SIZE{});
+}
 
 void Site::Move(POINT position) {
     m_position = position;
@@ -99,27 +112,39 @@ void Site::Resize(SIZE size) {
 }
 
 void Site::DisplayAsDefault(bool display) {
-    if (std::exchange(m_displayAsDefault, display) != display && m_control) control<IOleControl>()->OnAmbientPropertyChange(DISPID_AMBIENT_DISPLAYASDEFAULT);
+    if (std::exchange(m_displayAsDefault, display) != display && m_control)
+        control<IOleControl>()->OnAmbientPropertyChange(DISPID_AMBIENT_DISPLAYASDEFAULT);
 }
 
 const InterfaceInfo& Site::GetTypeInfo() {
-    static const InterfaceInfo ambients{"Ambients", IDispatch::kIid, {
-        property(DISPID_AMBIENT_USERMODE, "UserMode", &Site::m_userMode),
-        property(DISPID_AMBIENT_UIDEAD, "UIDead", [](Site&) { return false; }),
-        property(DISPID_AMBIENT_DISPLAYASDEFAULT, "DisplayAsDefault", &Site::m_displayAsDefault),
-        property(DISPID_AMBIENT_DISPLAYNAME, "DisplayName", &Site::m_name),
-        property(DISPID_AMBIENT_BACKCOLOR, "BackColor", [](Site&) { return Form::kBackColor; }),
-    }};
+    static const InterfaceInfo ambients{
+        "Ambients",
+        IDispatch::kIid,
+        {
+            property(DISPID_AMBIENT_USERMODE, "UserMode", &Site::m_userMode),
+            property(DISPID_AMBIENT_UIDEAD, "UIDead", [](Site&) { return false; }),
+            property(DISPID_AMBIENT_DISPLAYASDEFAULT, "DisplayAsDefault", &Site::m_displayAsDefault),
+            property(DISPID_AMBIENT_DISPLAYNAME, "DisplayName", &Site::m_name),
+            property(DISPID_AMBIENT_BACKCOLOR, "BackColor", [](Site&) { return Form::kBackColor; }),
+        }};
     return ambients;
 }
 
-Ref<IOleContainer> Site::GetContainer() { return m_form.AsContainer(); }
+Ref<IOleContainer> Site::GetContainer() {
+    return m_form.AsContainer();
+}
 
-HWND Site::GetWindow() { return m_form.GetHwnd(); }
+HWND Site::GetWindow() {
+    return m_form.GetHwnd();
+}
 
-void Site::OnFocus(bool) { m_form.ShowDefaultButton(); }
+void Site::OnFocus(bool) {
+    m_form.ShowDefaultButton();
+}
 
-Ref<IDispatch> Site::GetExtendedControl() { return MakeExtender(*this); }
+Ref<IDispatch> Site::GetExtendedControl() {
+    return MakeExtender(*this);
+}
 
 double Site::TransformCoords(double length, CoordinateTransform transform) {
     const double unitsPerInch = m_form.units() == Units::Twips ? kTwipsPerInch : kPixelsPerInch;

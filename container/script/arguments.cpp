@@ -7,13 +7,16 @@
 
 namespace {
 
-[[noreturn]] void Expected(std::string_view what) { throw SyntaxError{"expected " + std::string{what}}; }
+[[noreturn]] void Expected(std::string_view what) {
+    throw SyntaxError{"expected " + std::string{what}};
+}
 
 /// Takes what follows a backslash.
 char TakeEscape(std::string_view& line) {
     if (line.size() >= 3 && line.front() == 'x') {
         uint8_t code = 0;
-        if (std::from_chars(line.data() + 1, line.data() + 3, code, 16).ptr != line.data() + 3) Expected("two hexadecimal digits after \\x");
+        if (std::from_chars(line.data() + 1, line.data() + 3, code, 16).ptr != line.data() + 3)
+            Expected("two hexadecimal digits after \\x");
         line.remove_prefix(3);
         return static_cast<char>(code);
     }
@@ -42,7 +45,9 @@ void TakeString(std::string_view& line, Token& token) {
 }  // namespace
 
 bool IsName(std::string_view word) {
-    const auto isNameCharacter = [](char c) { return IsDigit(c) || c == '_' || (AnsiLower(c) >= 'a' && AnsiLower(c) <= 'z'); };
+    const auto isNameCharacter = [](char c) {
+        return IsDigit(c) || c == '_' || (AnsiLower(c) >= 'a' && AnsiLower(c) <= 'z');
+    };
     return !word.empty() && !IsDigit(word.front()) && std::ranges::all_of(word, isNameCharacter);
 }
 
@@ -88,7 +93,8 @@ Token Arguments::String(std::string_view what) {
 int Arguments::Integer(std::string_view what, int lowest, int highest) {
     const std::optional<Variant> value = ParseLiteral(Next(what));
     if (!value || value->type() != VT_I4 || value->As<int>() < lowest || value->As<int>() > highest) {
-        Expected(std::string{what} + ", a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest));
+        Expected(std::string{what} + ", a whole number from " + std::to_string(lowest) + " to " +
+                 std::to_string(highest));
     }
     return value->As<int>();
 }
@@ -110,7 +116,8 @@ bool Arguments::Take(std::string_view word) {
 
 Token Arguments::Value() {
     Token token = Next("a value");
-    const std::string_view name = std::string_view{token.word}.substr(token.word.starts_with(kBookmarkPrefix) ? kBookmarkPrefix.size() : 0);
+    const std::string_view name =
+        std::string_view{token.word}.substr(token.word.starts_with(kBookmarkPrefix) ? kBookmarkPrefix.size() : 0);
     const bool isObject = token.text ? token.word == kPicturePrefix : IsName(name);
     if (!isObject && !ParseLiteral(token)) throw SyntaxError{token.word + " is not a value"};
     return token;

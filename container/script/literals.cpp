@@ -32,7 +32,8 @@ std::string FormatReal(Real value) {
     constexpr Real kLargestPlain = 1e15;
     std::array<char, 32> buffer{};
     const bool plain = std::abs(value) < kLargestPlain && value == std::trunc(value);
-    const auto result = plain ? std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed) : std::to_chars(buffer.begin(), buffer.end(), value);
+    const auto result = plain ? std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed)
+                              : std::to_chars(buffer.begin(), buffer.end(), value);
     return {buffer.data(), result.ptr};
 }
 
@@ -70,7 +71,8 @@ std::string Quote(std::string_view ansi) {
         if (const size_t index = kEscapedCharacters.find(c); index != std::string_view::npos) {
             quoted += {'\\', kEscapeLetters[index]};
         } else {
-            quoted += IsPrintable(c) ? AnsiToUtf8({&c, 1}) : '\\' + Hexadecimal(static_cast<uint8_t>(c), 2).substr(1);
+            quoted +=
+                IsPrintable(c) ? AnsiToUtf8({&c, 1}) : '\\' + Hexadecimal(static_cast<uint8_t>(c), 2).substr(1);
         }
     }
     return quoted + '"';

@@ -56,4 +56,6 @@ void Script::CheckLastCommand() {
     m_actual.clear();
 }
 
-std::string Script::PathOf(std::string_view file) const { return m_folder / ToHostPath(file); }
+std::string Script::PathOf(std::string_view file) const {
+    return m_folder / ToHostPath(file);
+}

@@ -10,7 +10,8 @@
 class Script {
 public:
     /// Relative file names in the script start at `folder`.
-    Script(std::istream& input, std::string name, std::filesystem::path folder) : m_input(input), m_name(std::move(name)), m_folder(std::move(folder)) {}
+    Script(std::istream& input, std::string name, std::filesystem::path folder)
+        : m_input(input), m_name(std::move(name)), m_folder(std::move(folder)) {}
 
     /// From now on compares what each command prints with the ">" lines under it, and reports differences there.
     void CheckInto(std::ostream& report) { m_report = &report; }

@@ -36,6 +36,11 @@ std::optional<std::string> Registry::QueryValue(std::string_view key) const {
     return std::string{Trim(std::string_view{*line}.substr(line->find('=', key.size()) + 1))};
 }
 
+bool Registry::HasValue(std::string_view value) const {
+    const std::string ending = "= " + std::string{value};
+    return std::ranges::any_of(m_lines, [&](const std::string& line) { return line.ends_with(ending); });
+}
+
 void Registry::SetValue(std::string_view key, std::string_view value) {
     std::string entry = std::string{key} + " = " + std::string{value.substr(0, value.find_first_of("\r\n"))};
     const auto line =

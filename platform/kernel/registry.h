@@ -16,6 +16,8 @@ public:
     Registry();
 
     std::optional<std::string> QueryValue(std::string_view key) const;
+    /// Whether any key has this value.
+    bool HasValue(std::string_view value) const;
     void SetValue(std::string_view key, std::string_view value);
     /// With all keys below it.
     void DeleteKey(std::string_view key);

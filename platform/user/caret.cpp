@@ -1,5 +1,6 @@
 #include "platform/user/caret.h"
 
+#include "platform/gdi/device_context.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/internal.h"
 
@@ -44,4 +45,15 @@ Region CaretPixels() {
     if (!owner || !g_caret.shown || !lit) return {};
     return VisiblePart(*owner,
                        g_caret.rect.moved(owner->ClientOnScreen().origin()).intersection(owner->ClientOnScreen()));
+}
+
+Image ScreenWithCaret() {
+    Image screen = Framebuffer();
+    const Region caret = CaretPixels();
+    for (const RECT& rect : caret.rects()) {
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            for (int x = rect.left; x < rect.right; ++x) screen.at({x, y}) ^= kWhite;
+        }
+    }
+    return screen;
 }

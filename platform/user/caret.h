@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gdi/image.h"
 #include "platform/gdi/region.h"
 #include "platform/user/messages.h"
 
@@ -14,3 +15,6 @@ void SetCaretPos(HWND hwnd, POINT position);
 
 /// The screen pixels that the caret inverts at this moment of its blinking.
 Region CaretPixels();
+
+/// The screen as a person sees it.
+Image ScreenWithCaret();

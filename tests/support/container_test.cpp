@@ -7,7 +7,8 @@ namespace {
 
 class HandlerSink : public Object<IDispatch> {
 public:
-    HandlerSink(const InterfaceInfo& events, std::function<void(const Member&, std::span<Variant>)> handler) : m_events(events), m_handler(std::move(handler)) {}
+    HandlerSink(const InterfaceInfo& events, std::function<void(const Member&, std::span<Variant>)> handler)
+        : m_events(events), m_handler(std::move(handler)) {}
 
     const InterfaceInfo& GetTypeInfo() override { return m_events; }
 
@@ -50,13 +51,19 @@ void ContainerTest::Check(std::string_view scenario) {
     EXPECT_TRUE(script.allChecksPassed()) << report.str();
 }
 
-PropertySet ContainerTest::Saved(std::string_view name) { return container().form().GetSite(name)->Save().properties.value_or(PropertySet{}); }
+PropertySet ContainerTest::Saved(std::string_view name) {
+    return container().form().GetSite(name)->Save().properties.value_or(PropertySet{});
+}
 
 void ContainerTest::AddLoaded(std::string_view name, std::string_view progId, PropertySet properties, SIZE size) {
-    container().form().Add({.name = std::string{name}, .progId = std::string{progId}, .size = size, .properties = std::move(properties)});
+    container().form().Add({.name = std::string{name},
+                            .progId = std::string{progId},
+                            .size = size,
+                            .properties = std::move(properties)});
 }
 
 void ContainerTest::Handle(std::string_view name, EventHandler handler) {
     const Ref<Site> site = container().form().GetSite(name);
-    m_handlers.emplace_back().Connect(site->control().get(), site->events().iid(), *Make<HandlerSink>(site->events(), std::move(handler)));
+    m_handlers.emplace_back().Connect(site->control().get(), site->events().iid(),
+                                      *Make<HandlerSink>(site->events(), std::move(handler)));
 }

@@ -6,20 +6,16 @@
 #include "platform/kernel/system.h"
 
 SystemTest::SystemTest() {
-    std::string folder = std::filesystem::temp_directory_path() / "lumiset-test-XXXXXX";
-    m_home = mkdtemp(folder.data());
-    SetWindowsDirectory(m_home);
     SetVersion(kWindows310);
     SetToday(std::nullopt);
 }
 
 SystemTest::~SystemTest() {
     EXPECT_THAT(DescribeLeftovers(), testing::IsEmpty());
-    std::filesystem::remove_all(m_home);
 }
 
 std::string SystemTest::PathOf(std::string_view file) const {
-    return m_home / file;
+    return m_home.path() / file;
 }
 
 std::string SystemTest::ReadFile(std::string_view file) const {

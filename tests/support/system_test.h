@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "container/windows_directory.h"
+
 /// A test with a Windows directory of its own, which fails when it leaves an object alive or uses a stale handle.
 class SystemTest : public testing::Test {
 protected:
@@ -17,5 +19,5 @@ protected:
     void WriteFile(std::string_view file, std::string_view contents) const;
 
 private:
-    std::filesystem::path m_home;
+    WindowsDirectory m_home;
 };
