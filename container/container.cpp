@@ -69,6 +69,19 @@ void Container::OnBeep() {
     if (m_tracer.IsTraced(Form::kName, Tracer::kBeep)) Print("beep");
 }
 
+void Container::OnDialogOpened(std::string_view caption) {
+    Print("dialog " + Quote(caption));
+}
+
+bool Container::OnMessageBox(std::string_view text) {
+    Print("message " + Quote(text));
+    return m_display != nullptr;
+}
+
+void Container::OnHelp(std::string_view file, uint32_t context) {
+    if (m_tracer.IsTraced(Form::kName, Tracer::kHelp)) Print("help " + Quote(file) + ' ' + std::to_string(context));
+}
+
 void Container::OnClipboardChanged() {
     if (m_display) m_display->ExportClipboard();
 }

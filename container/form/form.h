@@ -69,6 +69,7 @@ private:
     void OnCommand(int id, HWND child, int notification) override;
 
     std::vector<Ref<Site>> InTabOrder() const;
+    void ShowPropertiesAt(POINT point) const;
     bool TranslateKey(const MSG& msg);
     bool PressMnemonic(const MSG& msg, int fromTabIndex);
     bool PressDefaultButton(const MSG& msg, Site* focused);

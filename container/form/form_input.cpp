@@ -25,7 +25,16 @@ bool HasMnemonic(Site& site, int key) {
 bool Form::PreTranslateMessage(const MSG& msg) {
     if (IsKeyMessage(msg.message)) return IsSelfOrChild(GetHwnd(), msg.hwnd) && TranslateKey(msg);
     // In design mode the mouse belongs to the designer.
-    return !m_userMode && (IsMouseMessage(msg.message) || msg.message == WM_NCLBUTTONDOWN) && SiteOf(msg.hwnd);
+    if (m_userMode || !IsSelfOrChild(GetHwnd(), msg.hwnd)) return false;
+    if (msg.message == WM_LBUTTONDBLCLK) ShowPropertiesAt(ScreenToClient(GetHwnd(), GetCursorPos()));
+    return IsMouseMessage(msg.message) || msg.message == WM_NCLBUTTONDOWN;
+}
+
+/// By place rather than by window, because the mouse passes through a disabled control.
+void Form::ShowPropertiesAt(POINT point) const {
+    const auto isThere = [&](const Site& site) { return site.GetRect().contains(point); };
+    if (const Ref<Site> site = FindFrom(m_sites, -1, -1, isThere))
+        site->control<IOleObject>()->DoVerb(OLEIVERB_PROPERTIES);
 }
 
 bool Form::TranslateKey(const MSG& msg) {

@@ -2,9 +2,11 @@
 
 #include "container/form/extender.h"
 #include "container/form/form.h"
+#include "container/property_frame.h"
 #include "platform/ole/activation.h"
 #include "platform/ole/members.h"
 #include "platform/ole/units.h"
+#include "platform/user/host.h"
 
 namespace {
 
@@ -69,6 +71,7 @@ void Site::Activate() {
 }
 
 void Site::Close() {
+    if (PropertyFrame* frame = PropertyFrame::Current()) frame->OnSiteClosing(*this);
     const Ref<Site> alive{this};
     m_eventConnection.Disconnect();
     m_reportConnection.Disconnect();
@@ -151,6 +154,14 @@ double Site::TransformCoords(double length, CoordinateTransform transform) {
     if (transform == CoordinateTransform::ContainerToHimetric) return length * kHimetricPerInch / unitsPerInch;
     // The form knows only whole units, so a length that came from whole pixels reads as a round number.
     return std::round(length * unitsPerInch / kHimetricPerInch);
+}
+
+HRESULT Site::ShowPropertyFrame() {
+    return CatchErrors([&] {
+        PropertyFrame frame{{this}};
+        if (Host::Current()) Host::Current()->OnDialogOpened(frame.Title());
+        frame.Run();
+    });
 }
 
 void Site::OnChanged(DISPID id) {

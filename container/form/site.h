@@ -69,6 +69,7 @@ public:
     void OnFocus(bool gotFocus) override;
     Ref<IDispatch> GetExtendedControl() override;
     double TransformCoords(double length, CoordinateTransform transform) override;
+    HRESULT ShowPropertyFrame() override;
 
     void OnChanged(DISPID id) override;
     HRESULT OnRequestEdit(DISPID) override { return S_OK; }

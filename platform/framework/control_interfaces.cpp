@@ -29,6 +29,10 @@ void ControlInterfaces::SetClientSite(IOleClientSite* site) {
 }
 
 HRESULT ControlInterfaces::DoVerb(int verb) {
+    if (verb == OLEIVERB_PROPERTIES) {
+        const Ref<IOleControlSite> site = m_control.GetControlSite();
+        return site ? site->ShowPropertyFrame() : E_FAIL;
+    }
     if (verb != OLEIVERB_INPLACEACTIVATE && verb != OLEIVERB_UIACTIVATE && verb != OLEIVERB_PRIMARY)
         return E_INVALIDARG;
     return Run([&] {

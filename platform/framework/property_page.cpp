@@ -1,15 +1,10 @@
 #include "platform/framework/property_page.h"
 
 #include "platform/kernel/scoped_value.h"
-#include "platform/user/dialog_codes.h"
 #include "platform/user/host.h"
 #include "platform/user/message_box.h"
 
 namespace {
-
-bool IsPushButton(HWND item) {
-    return (DialogCodeOf(item) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
-}
 
 bool IsChange(HWND item, uint16_t notification) {
     const std::string_view kind = GetClassName(item);

@@ -81,6 +81,8 @@ struct IOleControlSite : IUnknown {
     virtual Ref<IDispatch> GetExtendedControl() = 0;
     /// Converts a length. Both axes have the same scale.
     virtual double TransformCoords(double length, CoordinateTransform transform) = 0;
+    /// Shows the control's property pages, until the person closes them.
+    virtual HRESULT ShowPropertyFrame() = 0;
 };
 
 struct IOleObject : IUnknown {

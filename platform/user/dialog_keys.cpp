@@ -146,10 +146,14 @@ LRESULT DialogCodeOf(HWND item) {
     return SendMessage(item, WM_GETDLGCODE);
 }
 
+bool IsPushButton(HWND item) {
+    return (DialogCodeOf(item) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+}
+
 HWND GetDefaultButton(HWND dialog) {
     const Items items = GetDlgItems(dialog);
     const HWND focused = First(items, HoldsFocus);
-    if (DialogCodeOf(focused) & DLGC_UNDEFPUSHBUTTON) return focused;
+    if (IsPushButton(focused)) return focused;
     return First(items, [](HWND item) { return DialogCodeOf(item) & DLGC_DEFPUSHBUTTON; });
 }
 

@@ -28,6 +28,7 @@ std::vector<HWND> GetDlgGroup(HWND item);
 HWND DialogOf(HWND item);
 /// An item's DLGC_ flags.
 LRESULT DialogCodeOf(HWND item);
+bool IsPushButton(HWND item);
 
 /// The push button that Enter presses: the one with the focus, else the dialog's default.
 HWND GetDefaultButton(HWND dialog);

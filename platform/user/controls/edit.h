@@ -15,6 +15,7 @@ constexpr uint32_t ES_WANTRETURN = 0x1000;
 
 constexpr unsigned EM_GETSEL = WM_USER;      // answers (start, end)
 constexpr unsigned EM_SETSEL = WM_USER + 1;  // l: (start, end); an end of -1 is the text's, a start of -1 deselects
+constexpr unsigned EM_REPLACESEL = WM_USER + 18;  // l: const std::string_view, entered as if it were pasted
 constexpr unsigned EM_LIMITTEXT = WM_USER + 21;   // w: how much a person may enter; 0 for no limit
 constexpr unsigned EM_SETMARGINS = WM_USER + 35;  // w: EC_USEFONTINFO
 

@@ -46,6 +46,8 @@ private:
     void DeleteTo(int otherEnd);
     void Copy() const;
     void Cut();
+    /// As much of a text as the control has lines for.
+    std::string LinesOf(std::string_view text) const;
     void Paste();
     void Undo();
     void OnEdited();

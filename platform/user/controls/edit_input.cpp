@@ -32,6 +32,7 @@ bool EditControl::OnInput(const MSG& msg) {
             if (msg.wParam == VK_BACK) Undo();
             break;
         case WM_CHAR: OnChar(static_cast<char>(msg.wParam)); break;
+        case EM_REPLACESEL: Enter(LinesOf(FromLParam<const std::string_view>(msg.lParam))); break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
         case WM_MOUSEMOVE:
@@ -152,9 +153,12 @@ void EditControl::Cut() {
     Enter({});
 }
 
+std::string EditControl::LinesOf(std::string_view text) const {
+    return multiline() ? WithFullLineEnds(text) : std::string{text.substr(0, text.find_first_of("\r\n"))};
+}
+
 void EditControl::Paste() {
-    const std::string text = GetClipboardText().value_or("");
-    const std::string lines = multiline() ? WithFullLineEnds(text) : text.substr(0, text.find_first_of("\r\n"));
+    const std::string lines = LinesOf(GetClipboardText().value_or(""));
     if (!lines.empty()) Enter(lines);
 }
 
