@@ -1,24 +1,13 @@
 #include "platform/gdi/metafile.h"
 
 #include "platform/gdi/internal.h"
-#include "platform/kernel/byte_stream.h"
+#include "platform/gdi/metafile_records.h"
 
 namespace {
 
-constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
-constexpr int kHeaderWords = 9;
-
-enum RecordType : uint16_t {
-    META_EOF = 0x0000,
-    META_SETWINDOWORG = 0x020B,
-    META_SETWINDOWEXT = 0x020C,
-    META_STRETCHDIB = 0x0F43,
-};
-
-/// Parameters are 16-bit words, in the reverse of the order in which the call takes them.
 Bytes MakeRecord(RecordType type, std::initializer_list<int> parameters, ByteView data = {}) {
     Bytes record;
-    Append<uint32_t>(record, 3 + parameters.size() + data.size() / 2);
+    Append<uint32_t>(record, kRecordHeaderWords + parameters.size() + data.size() / 2);
     Append<uint16_t>(record, type);
     for (const int parameter : parameters) Append<uint16_t>(record, parameter);
     AppendBytes(record, data);

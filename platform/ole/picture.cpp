@@ -1,6 +1,7 @@
 #include "platform/ole/picture.h"
 
-#include "platform/gdi/dib.h"
+#include "platform/gdi/drawing.h"
+#include "platform/gdi/metafile.h"
 #include "platform/ole/members.h"
 #include "platform/ole/picture_files.h"
 #include "platform/ole/units.h"
@@ -40,10 +41,10 @@ private:
 
 class BitmapPicture : public Picture {
 public:
-    BitmapPicture(const Image& image, ByteView file)
-        : Picture(PICTYPE_BITMAP, PixelsToHimetric(image.size()), file),
-          m_pixels(image.bounds()),
-          m_bitmap(image) {}
+    BitmapPicture(Bitmap bitmap, SIZE size, ByteView file)
+        : Picture(PICTYPE_BITMAP, PixelsToHimetric(size), file),
+          m_pixels(RECT::Of(size)),
+          m_bitmap(std::move(bitmap)) {}
 
     HBITMAP GetBitmap() override { return m_bitmap; }
 
@@ -70,11 +71,36 @@ private:
     Icon m_icon;
 };
 
+class MetafilePicture : public Picture {
+public:
+    MetafilePicture(Metafile metafile, ByteView file)
+        : Picture(PICTYPE_METAFILE, HimetricSize(metafile), file), m_metafile(std::move(metafile)) {}
+
+    void Render(HDC dc, const RECT& rect) override { m_metafile.Play(dc, rect); }
+
+private:
+    static SIZE HimetricSize(const Metafile& metafile) {
+        const auto convert = [&](int length) { return MulDiv(length, kHimetricPerInch, metafile.unitsPerInch()); };
+        return {convert(metafile.size().cx), convert(metafile.size().cy)};
+    }
+
+    Metafile m_metafile;
+};
+
 }  // namespace
 
 Ref<IPicture> OleLoadPicture(ByteView file) {
     if (file.empty()) return Make<Picture>(PICTYPE_NONE, SIZE{}, file);
-    if (const auto image = ReadBitmapFile(file)) return Make<BitmapPicture>(*image, file);
+    if (file.size() > kLargestPictureFile) throw OleError{CTL_E_INVALIDPICTURE};
+    if (const auto image = ReadBitmapFile(file)) return Make<BitmapPicture>(Bitmap{*image}, image->size(), file);
     if (const auto image = ReadIconFile(file)) return Make<IconPicture>(*image, file);
+    if (auto metafile = Metafile::Read(file)) return Make<MetafilePicture>(std::move(*metafile), file);
     throw OleError{CTL_E_INVALIDPICTURE};
+}
+
+Ref<IPicture> OleCreatePicture(Bitmap bitmap) {
+    const std::optional<BITMAP> format = GetObject(bitmap);
+    if (!format) return OleLoadPicture({});
+    const Bytes file = WriteBitmapFile(bitmap, format->size);
+    return Make<BitmapPicture>(std::move(bitmap), format->size, file);
 }

@@ -30,6 +30,12 @@ struct IPicture : IDispatch {
     virtual const Bytes& SaveAsFile() = 0;
 };
 
+/// In bytes: room for the largest bitmap that there can be, at 24 bits per pixel.
+constexpr size_t kLargestPictureFile = 50 << 20;
+
 /// From the contents of a picture file; no bytes give the empty picture. Throws CTL_E_INVALIDPICTURE for a file
 /// that is damaged, too large or of an unknown kind.
 Ref<IPicture> OleLoadPicture(ByteView file);
+
+/// The picture owns the bitmap from now on. No bitmap gives the empty picture.
+Ref<IPicture> OleCreatePicture(Bitmap bitmap);

@@ -4,6 +4,7 @@
 
 namespace {
 
+constexpr std::string_view kBitmapSignature = "BM";
 constexpr size_t kBitmapFileHeaderSize = 14;
 constexpr size_t kBitmapRowsOffset = 10;
 
@@ -27,8 +28,22 @@ ByteView ChooseIconEntry(ByteView file) {
 
 }  // namespace
 
+Bytes WriteBitmapFile(HBITMAP bitmap, SIZE size) {
+    BITMAPINFO info{size, Bitmap::kDisplayBitsPerPixel};
+    const Bytes rows = GetDIBits(bitmap, info);
+    const Bytes dib = PackDib(info, rows);
+    const size_t fileSize = kBitmapFileHeaderSize + dib.size();
+
+    Bytes file;
+    AppendBytes(file, AsBytes(kBitmapSignature));
+    Append<uint32_t>(file, fileSize, 0, fileSize - rows.size());
+    AppendBytes(file, dib);
+    return file;
+}
+
 std::optional<Image> ReadBitmapFile(ByteView file) {
-    const auto dib = AsText(file).starts_with("BM") ? UnpackDib(Slice(file, kBitmapFileHeaderSize)) : std::nullopt;
+    const auto dib =
+        AsText(file).starts_with(kBitmapSignature) ? UnpackDib(Slice(file, kBitmapFileHeaderSize)) : std::nullopt;
     if (!dib) return std::nullopt;
     const size_t rowsAt = ReadAt<uint32_t>(file, kBitmapRowsOffset).value_or(0);
     return DecodeDib(dib->info, rowsAt != 0 ? Slice(file, rowsAt) : dib->rows);

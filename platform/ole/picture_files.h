@@ -2,10 +2,12 @@
 
 #include <optional>
 
-#include "platform/gdi/image.h"
+#include "platform/gdi/objects.h"
 #include "platform/kernel/byte_stream.h"
 
-// Each gives nothing for a file of another kind, or one that is damaged or too large.
+Bytes WriteBitmapFile(HBITMAP bitmap, SIZE size);
+
+// Each of these gives nothing for a file of another kind, or one that is damaged or too large.
 
 std::optional<Image> ReadBitmapFile(ByteView file);
 
