@@ -3,6 +3,7 @@
 #include "platform/framework/control.h"
 
 #include "platform/framework/control_interfaces.h"
+#include "platform/user/message_box.h"
 
 Control::Control(ControlModule& module, const ControlClass& controlClass)
     : m_module(module),
@@ -71,6 +72,14 @@ void Control::ControlInfoChanged() const {
 
 void Control::NotifyFocus(bool gotFocus) const {
     if (const auto site = GetControlSite()) site->OnFocus(gotFocus);
+}
+
+void Control::FireError(HRESULT code, std::string description) {
+    const std::string source = AmbientDisplayName();
+    bool cancelDisplay = false;
+    FireEvent(DISPID_ERROREVENT, static_cast<int16_t>(code), std::ref(description), static_cast<int32_t>(code),
+              source, std::string{}, 0, std::ref(cancelDisplay));
+    if (!cancelDisplay) MessageBox(description, source);
 }
 
 void Control::Deliver(DISPID event, std::span<Variant> arguments) {

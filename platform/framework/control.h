@@ -62,6 +62,10 @@ public:
         (TakeBack(arguments, *value++), ...);
     }
 
+    /// For a failure that has no caller to go to: fires Error, without a help topic, and then shows the description
+    /// that the handler left, unless it has set CancelDisplay.
+    void FireError(HRESULT code, std::string description);
+
     // The window.
 
     /// In pixels. The window, when there is one, is given this size.

@@ -51,6 +51,12 @@ Member stockEvent(DISPID id) {
         case DISPID_MOUSEDOWN: return event(id, "MouseDown", mouse);
         case DISPID_MOUSEMOVE: return event(id, "MouseMove", mouse);
         case DISPID_MOUSEUP: return event(id, "MouseUp", mouse);
+        case DISPID_ERROREVENT:
+            return event(
+                id, "Error",
+                {byValue<int16_t>("Number"), byReference<std::string>("Description"), byValue<int32_t>("Scode"),
+                 byValue<std::string>("Source"), byValue<std::string>("HelpFile"), byValue<int32_t>("HelpContext"),
+                 byReference<bool>("CancelDisplay")});
         default: throw OleError{DISP_E_MEMBERNOTFOUND};
     }
 }

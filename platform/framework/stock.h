@@ -25,6 +25,7 @@ constexpr DISPID DISPID_KEYUP = -604;
 constexpr DISPID DISPID_MOUSEDOWN = -605;
 constexpr DISPID DISPID_MOUSEMOVE = -606;
 constexpr DISPID DISPID_MOUSEUP = -607;
+constexpr DISPID DISPID_ERROREVENT = -608;
 
 /// BackColor, ForeColor, Font, Enabled, Caption, BorderStyle (a window border), hWnd, Refresh or DoClick. The
 /// framework stores the properties that are declared this way; a control that has its own under such a DISPID
