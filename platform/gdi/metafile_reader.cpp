@@ -73,20 +73,17 @@ RECT FirstWindow(std::span<const MetafileRecord> records) {
 }  // namespace
 
 std::optional<Metafile> Metafile::Read(ByteView file) {
-    const auto placeable =
-        ReadAt<uint32_t>(file, 0) == kPlaceableKey ? ReadAt<PlaceableHeader>(file, 0) : std::nullopt;
-    if (placeable) file = file.subspan(sizeof *placeable);
-    if (!StartsWithHeader(file) || (placeable && placeable->unitsPerInch == 0)) return std::nullopt;
+    const auto header = ReadAt<PlaceableHeader>(file, 0).value_or(PlaceableHeader{});
+    const bool placeable = MAKELONG(header.key[0], header.key[1]) == kPlaceableKey;
+    if (placeable) file = file.subspan(sizeof header);
+    if (!StartsWithHeader(file) || (placeable && header.unitsPerInch == 0)) return std::nullopt;
     auto records = ReadRecords(Slice(file, 2 * kHeaderWords));
     if (!records) return std::nullopt;
 
     Metafile metafile;
+    metafile.m_frame =
+        placeable ? RECT{header.left, header.top, header.right, header.bottom} : FirstWindow(*records);
+    if (placeable) metafile.m_unitsPerInch = header.unitsPerInch;
     metafile.m_records = std::move(*records);
-    if (placeable) {
-        metafile.m_frame = {placeable->left, placeable->top, placeable->right, placeable->bottom};
-        metafile.m_unitsPerInch = placeable->unitsPerInch;
-    } else {
-        metafile.m_frame = FirstWindow(metafile.m_records);
-    }
     return metafile;
 }
