@@ -1,0 +1,132 @@
+#pragma once
+
+#include "edit/adb_helper.h"
+#include "edit/engine/edit_engine.h"
+#include "resources/edit/strings.h"
+#include "shared/settings_store.h"
+
+/// What the six edits have in common around the engine: their shared properties, their window's messages, and the
+/// shared part of storing and resetting. An edit adds the engine's hooks and its own members.
+class CMXEditShell : public ADBHelper, public CMXEditEngine {
+public:
+    struct Numbered {
+        DISPID id;
+        std::string_view name;
+    };
+
+    /// A control's table: the shared members that it names, under its own numbers; its own members; and those that
+    /// every edit has under a standard number, such as Text and the colours.
+    static std::vector<Member> Members(std::initializer_list<Numbered> shared, std::vector<Member> own);
+    /// Likewise for Change, EndOfLine, InvalidKey, Invalid and OutOfRange, to which it adds the stock events.
+    static std::vector<Member> Events(std::initializer_list<Numbered> own);
+    /// The control's own pages, then those of every edit.
+    static std::vector<CLSID> Pages(std::vector<CLSID> own);
+
+protected:
+    CMXEditShell(const ControlClass& controlClass, EngineType type);
+
+    using CMXEditEngine::InvalidateControl;
+
+    /// The properties that follow the shared ones.
+    virtual void ExchangeOwnProps(PropExchange& exchange) = 0;
+    /// The control's own part of an older block, which has been found to have the right size mark.
+    virtual void ConvertVBXBlock(ByteView block) = 0;
+    /// Follows the shared reset.
+    virtual void ResetOwnProps(const CMXSettingsStore& settings) = 0;
+
+    /// What the Text property reads.
+    virtual std::string GetText() { return m_text; }
+    void SetText(const std::string& text);
+    void SetBorderStyle(int16_t style);
+
+    /// Each throws error 380 with the string unless the value is acceptable, and else answers it.
+    bool RequireBool(BOOL value, int stringId) const { return RequireRange(value, 0, 1, stringId) != 0; }
+    int16_t RequireRange(int16_t value, int lowest, int highest, int stringId) const;
+
+    /// The end of every accepted write: the report, and the modified flag.
+    void Accepted(std::string_view property);
+    /// Reports Text, RawData or Value, and sets DataChanged.
+    void NotifyDataChange(std::string_view property);
+    /// Each stores the text and notifies, if it differs.
+    void UpdateRawData(std::string raw);
+    void UpdateText(std::string text);
+
+    /// Characters are stored as sign-extended shorts.
+    static void ExchangeChar(PropExchange& exchange, std::string_view name, char& member, char defaultValue);
+    /// As a short, or from an older set as a string.
+    void ExchangeFillChar(PropExchange& exchange);
+    /// The first character, or the underscore for none.
+    void StoreFillChar(std::string_view text);
+
+    void OnLButtonDown(unsigned flags, POINT point) override;
+    std::optional<PageOfProperty> OnMapPropertyToPage(DISPID id) override;
+    std::optional<std::string> OnGetDisplayString(DISPID id) override;
+
+    DataProperty GetDataProperty() const override { return static_cast<DataProperty>(m_dataProperty); }
+    std::string GetBoundText() override { return GetText(); }
+    void SetBoundText(const std::string& text) override { SetText(text); }
+    std::string GetRawData() override { return m_rawData; }
+    void SetRawData(const std::string& raw) override;
+
+    void NotifyBoundChange() override;
+    void NotifyRawDataChange() override { NotifyDataChange("RawData"); }
+
+    int16_t m_dataProperty;
+
+private:
+    static std::vector<Member> SharedMembers();
+    static Member Flag(std::string_view name, bool CMXEditEngine::*field, int stringId, std::string_view reported = {});
+
+    bool HasValue() const { return GetEngineType() != EngineType::Text; }
+    bool CopiesRawData() const override { return GetDataProperty() == DataProperty::RawData; }
+    const CMXSettingsStore& Settings() const;
+
+    void SetBorderEffect(int16_t effect);
+    void SetDataProperty(int16_t choice);
+    void SetInsert(BOOL insert);
+    void SetJustification(int16_t justification);
+    void SetDataChanged(BOOL changed);
+    void SetMousePointer(int16_t pointer);
+    void SetMouseIcon(const Ref<IPicture>& icon);
+    void SetToolTip(const std::string& text);
+
+    void DoPropExchange(PropExchange& exchange) final;
+    void ExchangeCommonProps(PropExchange& exchange);
+    void ExchangePositions(PropExchange& exchange);
+    void ConvertOlderProps(PropExchange& exchange);
+    void ApplyStyleFlags(uint16_t flags);
+    void OnResetState() final;
+    void ResetStyle(const CMXSettingsStore& settings);
+    void ResetPositions();
+
+    void OnDraw(HDC dc, const RECT& bounds, const RECT& invalid) override { CMXEditEngine::OnDraw(dc, bounds, invalid); }
+    void OnDrawMetafile(HDC metafile, const RECT& bounds) override;
+    void OnEnabledChanged() override;
+    void OnFontChanged() override;
+    bool OnSetExtent(SIZE extent) override;
+    bool PreTranslateMessage(const MSG& msg) override;
+
+    void OnDestroy() override;
+    bool OnEraseBkgnd(HDC dc) override;
+    void OnSetFocus(HWND previous) override;
+    void OnKillFocus(HWND next) override;
+    bool OnSetCursor(HWND window, int hitCode) override;
+    void OnCancelMode() override;
+    void OnTimer(uint16_t id) override;
+    void OnCommand(int id, HWND child, int notification) override;
+    void OnChar(int character) override { CMXEditEngine::OnChar(character); }
+    void OnKeyDown(int key) override { CMXEditEngine::OnKeyDown(key); }
+    void OnSysKeyDown(int key) override;
+    void OnMouseMove(unsigned flags, POINT point) override;
+    void OnLButtonUp(unsigned flags, POINT point) override;
+    void OnLButtonDblClk(unsigned flags, POINT point) override;
+    void OnButtonDown(int button, POINT point) override;
+    void OnButtonUp(int button, POINT point) override;
+    void ShowEditMenu(POINT point) const;
+
+    static constexpr int16_t kIBeamPointer = 3;
+    static constexpr int16_t kCustomPointer = 13;
+
+    int16_t m_mousePointer = kIBeamPointer;
+    PictureHolder m_mouseIcon;
+};

@@ -1,0 +1,161 @@
+// The shared part of storing and resetting an edit.
+
+#include "edit/edit_shell.h"
+#include "shared/control_module.h"
+#include "shared/saved_defaults.h"
+
+namespace {
+
+// The older block that is delivered as "Justification".
+constexpr size_t kSizeMarkOffset = 4;
+constexpr uint16_t kSizeMark = 70;
+constexpr size_t kFlagsOffset = 6;
+
+/// The bits of the older generation's flags word.
+enum StyleFlag : uint16_t {
+    kJustificationBits = 0x0003,
+    kEolTabBit = 0x0008,
+    kBorderEffectBits = 0x0030,
+    kAutoScrollBit = 0x0100,
+    kInsertBit = 0x0200,
+    kModifiedBit = 0x0400,
+    kFocusSelectBit = 0x1000,
+    kReadOnlyBit = 0x2000,
+    kErrorBeepBit = 0x4000,
+    kBorderStyleBit = 0x8000,
+};
+
+constexpr FontKeys kFontKeys{IDS_KEY_FONTNAME, IDS_DEFAULT_FONT, IDS_KEY_FONTSIZE, IDS_KEY_FONTBOLD, IDS_KEY_FONTITALIC, IDS_KEY_FONTUNDERLINE, IDS_KEY_FONTSTRIKETHRU};
+
+}  // namespace
+
+void CMXEditShell::DoPropExchange(PropExchange& exchange) {
+    exchange.ExchangeVersion(kStoredVersion);
+    Control::DoPropExchange(exchange);
+    ExchangeCommonProps(exchange);
+    ExchangeOwnProps(exchange);
+}
+
+void CMXEditShell::ExchangeCommonProps(PropExchange& exchange) {
+    exchange.Exchange("AutoScroll", m_autoScroll, true);
+    exchange.Exchange("BorderEffect", m_borderEffect, 0);
+    exchange.Exchange("DataProperty", m_dataProperty, 0);
+    exchange.Exchange("ReadOnly", m_readOnly, false);
+    exchange.Exchange("EOLTab", m_eolTab, false);
+    exchange.Exchange("ErrorBeep", m_errorBeep, false);
+    exchange.Exchange("FocusSelect", m_focusSelect, false);
+    exchange.Exchange("Insert", m_insert, true);
+    exchange.Exchange("Modified", m_entryModified);
+    exchange.Exchange("HideSelection", m_hideSelection);
+    exchange.Exchange("RawData", m_rawData);
+    exchange.Exchange("Text", m_text);
+    ExchangePositions(exchange);
+    exchange.Exchange("MousePointer", m_mousePointer, kIBeamPointer);
+    if (exchange.IsConverting()) {
+        ConvertOlderProps(exchange);
+    } else {
+        exchange.Exchange("Mask", m_mask);
+        exchange.Exchange("Justification", m_justification, kLeft);
+    }
+    exchange.Exchange("MouseIcon", m_mouseIcon);
+    if (exchange.IsLoading()) ResetPositions();
+}
+
+/// They belong to the stored format, but a loaded control always starts afresh.
+void CMXEditShell::ExchangePositions(PropExchange& exchange) {
+    const std::pair<std::string_view, int> positions[]{
+        {"StartText.x", TextMargin()}, {"StartText.y", m_textTop}, {"FirstVisPos", m_firstVisPos}, {"HiAnchor", m_hiAnchor}, {"HiNew", m_hiNew},
+        {"CaretHeight", m_caretHeight}, {"CurNumDataChars", m_curNumDataChars}, {"MaxDataChars", m_maxDataChars}, {"FirstDataPos", m_firstDataPos},
+        {"CurPos", m_curPos}, {"MaxLen", m_template.length()},
+    };
+    for (const auto& [name, position] : positions) {
+        auto stored = static_cast<int16_t>(position);
+        exchange.Exchange(name, stored);
+    }
+    exchange.Exchange("DataReadOnly", m_dataReadOnly);
+}
+
+void CMXEditShell::ConvertOlderProps(PropExchange& exchange) {
+    exchange.Exchange("Mask", m_mask, "");
+    Bytes block;
+    exchange.Exchange("Justification", block);
+    if (const auto flags = ReadAt<uint16_t>(block, kFlagsOffset)) {
+        ApplyStyleFlags(*flags);
+        m_entryModified = (*flags & kModifiedBit) != 0;
+    }
+    if (ReadAt<uint16_t>(block, kSizeMarkOffset) == kSizeMark) ConvertVBXBlock(block);
+}
+
+void CMXEditShell::ApplyStyleFlags(uint16_t flags) {
+    constexpr std::array<int16_t, 4> kEffects{0, kPop, kDrop, kPop};
+    m_justification = static_cast<int16_t>(flags & kJustificationBits);
+    m_borderEffect = kEffects[(flags & kBorderEffectBits) >> std::countr_zero(unsigned{kBorderEffectBits})];
+    m_borderStyle = flags & kBorderStyleBit ? 1 : 0;
+    m_eolTab = (flags & kEolTabBit) != 0;
+    m_autoScroll = (flags & kAutoScrollBit) != 0;
+    m_insert = (flags & kInsertBit) != 0;
+    m_focusSelect = (flags & kFocusSelectBit) != 0;
+    m_readOnly = (flags & kReadOnlyBit) != 0;
+    m_errorBeep = (flags & kErrorBeepBit) != 0;
+}
+
+void CMXEditShell::ExchangeChar(PropExchange& exchange, std::string_view name, char& member, char defaultValue) {
+    int16_t stored = static_cast<int8_t>(member);  // NOLINT(bugprone-signed-char-misuse)
+    exchange.Exchange(name, stored, defaultValue);
+    member = static_cast<char>(stored);
+}
+
+void CMXEditShell::ExchangeFillChar(PropExchange& exchange) {
+    std::string text(1, m_fillChar);
+    if (exchange.IsConverting()) {
+        exchange.Exchange("FillChar", text, "");
+    } else {
+        ExchangeChar(exchange, "FillChar", text.front(), kUsualFillChar);
+    }
+    StoreFillChar(text);
+}
+
+void CMXEditShell::OnResetState() {
+    Control::OnResetState();
+    const CMXSettingsStore& settings = Settings();
+    ApplySavedColors(*this, settings, {IDS_KEY_BACKCOLOR, SystemColor(COLOR_WINDOW)}, {IDS_KEY_FORECOLOR, SystemColor(COLOR_WINDOWTEXT)});
+    m_dataProperty = settings.ReadInt(IDS_KEY_DATAPROPERTY, static_cast<int16_t>(HasValue() ? DataProperty::Value : DataProperty::Text));
+    ResetStyle(settings);
+    m_hideSelection = settings.ReadInt(IDS_KEY_HIDESELECTION, TRUE) != 0;
+    m_mousePointer = settings.ReadInt(IDS_KEY_MOUSEPOINTER, kIBeamPointer);
+    ApplySavedFont(*this, settings, kFontKeys);
+
+    m_entryModified = false;
+    m_rawData.clear();
+    m_mask.clear();
+    m_text.clear();
+    ResetPositions();
+    ResetOwnProps(settings);
+}
+
+/// From the separate keys if the section has them, else from the older generation's single key, else built in.
+void CMXEditShell::ResetStyle(const CMXSettingsStore& settings) {
+    const bool hasKeys = settings.HasKey(IDS_KEY_ERRORBEEP);
+    if (!hasKeys && settings.HasKey(IDS_KEY_STYLEFLAGS)) return ApplyStyleFlags(settings.ReadInt(IDS_KEY_STYLEFLAGS, 0));
+
+    const auto read = [&](int key, int16_t builtIn) { return hasKeys ? settings.ReadInt(key, builtIn) : builtIn; };
+    const EngineType type = GetEngineType();
+    m_autoScroll = read(IDS_KEY_AUTOSCROLL, TRUE) != 0;
+    m_borderEffect = read(IDS_KEY_BORDEREFFECT, 0);
+    m_borderStyle = read(IDS_KEY_BORDERSTYLE, 1);
+    m_readOnly = read(IDS_KEY_READONLY, FALSE) != 0;
+    m_eolTab = read(IDS_KEY_EOLTAB, FALSE) != 0;
+    m_errorBeep = read(IDS_KEY_ERRORBEEP, FALSE) != 0;
+    m_focusSelect = read(IDS_KEY_FOCUSSELECT, FALSE) != 0;
+    m_insert = read(IDS_KEY_INSERT, TRUE) != 0;
+    m_justification = read(IDS_KEY_JUSTIFICATION, type == EngineType::Text ? kLeft : type <= EngineType::Time ? kCenter : kRight);
+}
+
+void CMXEditShell::ResetPositions() {
+    m_firstVisPos = m_hiAnchor = m_hiNew = m_curPos = m_firstDataPos = m_curNumDataChars = m_maxDataChars = 0;
+    m_template = {};
+    m_textTop = 1;
+    m_caretHeight = kUnmeasuredCaretHeight;
+    m_dataReadOnly = false;
+    m_fillChar = kUsualFillChar;
+}

@@ -1,0 +1,80 @@
+#include "edit/engine/edit_engine.h"
+
+void CMXEditEngine::DeleteAtCaret() {
+    if (!IsEditable()) return;
+    const std::string before = m_rawData;
+    ShiftAfterDelete(m_curPos);
+    // Deleting the decimal character can leave more whole digits than the number may have.
+    if ((m_type == EngineType::Double || m_type == EngineType::Currency) && !IsComplete()) {
+        m_rawData = before;
+        return Beep();
+    }
+    ParseRawText();
+    BuildDisplayText();
+    NotifyParent(EN_UPDATE);
+    InvalidateControl();
+    MarkModified();
+}
+
+void CMXEditEngine::DeleteBeforeCaret() {
+    if (!IsEditable() || m_curPos <= m_firstDataPos) return;
+    MoveLeft(true);
+    DeleteAtCaret();
+}
+
+void CMXEditEngine::DeleteToEnd() {
+    if (!IsEditable()) return;
+    AnchorSelection();
+    m_curPos = std::max(EndOfData(), m_firstDataPos);
+    UpdateSelection();
+    EditDelete();
+}
+
+void CMXEditEngine::ShiftAfterDelete(int position) {
+    std::string raw = m_rawData;
+    const size_t index = m_template.CountInputPositions(position);
+    if (m_template.IsInput(position) && index < raw.size()) {
+        const size_t lastOfRun = m_template.CountInputPositions(m_template.EndOfRun(position)) - 1;
+        raw.erase(index, 1);
+        const bool hasParts = !m_mask.empty() || m_type == EngineType::Date || m_type == EngineType::Time;
+        if (lastOfRun < raw.size() && hasParts) {
+            raw.insert(lastOfRun, 1, GetShownFillChar());  // so that the later runs keep their places
+        } else if (lastOfRun < raw.size() && m_template.length() < EditTemplate::kMostPositions) {
+            raw.resize(lastOfRun);
+        }
+    }
+    raw.erase(raw.find_last_not_of(GetShownFillChar()) + 1);
+    if (raw == m_rawData) return;
+    m_rawData = std::move(raw);
+    NotifyRawDataChange();
+}
+
+void CMXEditEngine::DeleteSelection() {
+    if (!HasSelection()) return;
+    BuildEditText();
+    const int start = GetSelectionStart();
+    const int end = start + GetSelectionLength();
+    const int firstInput = m_template.NextInput(start);
+    m_curPos = firstInput >= 0 && firstInput < end ? firstInput : start;
+
+    // Each run closes up within itself.
+    for (int position = start, deletionPoint = start; position < end; ++position) {
+        if (m_template.KindAt(position) != m_template.KindAt(position - 1)) deletionPoint = position;
+        if (m_template.IsInput(position)) ShiftAfterDelete(deletionPoint);
+    }
+    m_hiAnchor = m_hiNew = 0;
+    BuildEditText();
+    ParseRawText();
+    BuildDisplayText();
+    NotifyParent(EN_UPDATE);
+    RevealCaret();
+}
+
+bool CMXEditEngine::EditClear() {
+    if (IsEditable()) DeleteSelection();
+    return IsEditable();
+}
+
+void CMXEditEngine::EditDelete() {
+    if (EditClear()) MarkModified();
+}

@@ -1,0 +1,234 @@
+#pragma once
+
+#include "edit/engine/edit_template.h"
+#include "platform/framework/control.h"
+#include "shared/screen_tip.h"
+
+/// Also a control's index among the settings sections.
+enum class EngineType { Text, Date, Time, Long, Double, Currency };
+
+/// The single-line editor inside each of the six edits. It knows nothing of masks, dates or numbers, and asks for all
+/// such things through its hooks.
+///
+/// It works on four texts. The *template* gives the field's shape. The *raw data* is what has been entered, without
+/// literals. The two merged are the *edit text*, which shows while the control has the focus. Otherwise the *display
+/// text* shows, which the control builds from its value. Positions index the edit text, and since events may change
+/// anything, any of them may lie beyond it.
+class CMXEditEngine {
+protected:
+    enum class RawDataResult { Refused, Unchanged, Changed };
+
+    // The values of BorderEffect and Justification. A loaded one may be none of these.
+    static constexpr int16_t kPop = 1;
+    static constexpr int16_t kDrop = 2;
+    static constexpr int16_t kLeft = 0;
+    static constexpr int16_t kCenter = 1;
+    static constexpr int16_t kRight = 2;
+
+    static constexpr char kUsualFillChar = '_';
+    static constexpr int kUnmeasuredCaretHeight = 46;
+
+    CMXEditEngine(Control& control, EngineType type) : m_tip(control, m_toolTip), m_control(control), m_type(type) {}
+    virtual ~CMXEditEngine() = default;
+
+    // The hooks.
+
+    virtual EditTemplate BuildTemplate() = 0;
+    /// Takes the value from the raw data.
+    virtual void ParseRawText() = 0;
+    /// Writes the raw data from the value.
+    virtual void FormatRawText() = 0;
+    /// Writes the display text from the value.
+    virtual void BuildDisplayText() = 0;
+    /// Whether `m_typedChar` may be entered at the start of the selection. It may change that character.
+    virtual bool IsValidChar() = 0;
+    virtual bool IsComplete() = 0;
+    virtual bool IsInRange() = 0;
+    virtual void SaveUndo() = 0;
+    virtual void RestoreUndo() = 0;
+    /// Takes a text in display form; false when it is refused or changes nothing.
+    virtual bool ApplyText(const std::string& text) = 0;
+    virtual RawDataResult ApplyRawData(const std::string& raw) = 0;
+
+    /// Whether the caret has reached a place that counts as the end of the line before the last position does.
+    virtual bool IsAtLastDecimal() { return false; }
+    /// After a click has left the caret at position 0.
+    virtual void ResetCaret() {}
+    /// For a character that starts a word.
+    virtual char AdjustTypedChar(char character) { return character; }
+    virtual int GetMaxChars() { return m_maxDataChars; }
+    /// Where the edit text is cut.
+    virtual int GetLayoutLength(int templateLength, int /*rawLength*/) { return templateLength; }
+    /// Editing starts.
+    virtual void PrepareFocus(int /*inputPositions*/) {}
+    virtual char GetShownFillChar() const { return ' '; }
+    /// 0 for none.
+    virtual char GetPasswordChar() const { return 0; }
+
+    /// Reports the property that DataProperty names.
+    virtual void NotifyBoundChange() = 0;
+    virtual void NotifyRawDataChange() = 0;
+    /// Whether copying leaves out the literals.
+    virtual bool CopiesRawData() const = 0;
+
+    // The value (edit_engine.cpp).
+
+    EngineType GetEngineType() const { return m_type; }
+    /// Builds the template afresh and merges the raw data into it.
+    void BuildEditText();
+    RawDataResult PutRawData(const std::string& raw);
+    bool PutText(const std::string& text);
+    /// The one place where an edit or a written text fires Change.
+    void MarkModified();
+    void NotifyParent(uint16_t code) const;
+    /// After the value was replaced: to the first input position, or without the focus to 0.
+    void RestartCaret();
+    bool IsEditable() const { return !m_readOnly && !m_dataReadOnly; }
+    void Undo();
+
+    void OnSetFocus();
+    void OnKillFocus(HWND next);
+
+    // The keyboard (typing.cpp, keys.cpp, movement.cpp, deleting.cpp).
+
+    void OnChar(int character);
+    void OnKeyDown(int key);
+    void OnSysKeyDown(int key);
+    void MoveHome(bool plain);
+
+    // The selection and the clipboard (selection.cpp).
+
+    bool HasSelection() const { return m_hiAnchor != m_hiNew; }
+    int GetSelectionStart() const { return HasSelection() ? std::min(m_hiAnchor, m_hiNew) : m_curPos; }
+    int GetSelectionLength() const { return std::abs(m_hiNew - m_hiAnchor); }
+    void ClearSelection();
+    void SelectAll();
+    void SetSelStart(int32_t start);
+    void SetSelLength(int32_t length);
+    std::string GetSelText();
+    void SetSelText(const std::string& text);
+    void EditCopy();
+    void EditCut();
+    void EditPaste();
+    /// Deletes the selection and reports that, unless the field is read-only.
+    void EditDelete();
+
+    // The mouse (mouse.cpp).
+
+    void OnLButtonDown(unsigned flags, POINT point);
+    void OnLButtonDblClk(POINT point);
+    void OnLButtonUp();
+    void OnMouseMove(unsigned flags, POINT point);
+
+    // Painting and the caret (painting.cpp, caret.cpp).
+
+    void OnEraseBkgnd(HDC dc) const;
+    void OnDraw(HDC dc, const RECT& bounds, const RECT& invalid);
+    /// Spares the border.
+    void InvalidateControl() const;
+    int TextMargin() const { return BorderInset() + 1; }
+    void ComputeTextOrigin();
+    void UpdateFontMetrics();
+    void UpdateCaret(bool insert);
+    /// Shows the caret's position, scrolling back if it lies left of what is shown.
+    void RevealCaret();
+
+    std::string m_rawData;
+    /// The display text.
+    std::string m_text;
+    std::string m_mask;
+    EditTemplate m_template;
+    std::string m_editText;
+    char m_typedChar = 0;
+    char m_fillChar = kUsualFillChar;
+
+    bool m_autoScroll = true;
+    bool m_hideSelection = true;
+    bool m_readOnly = false;
+    bool m_dataReadOnly = false;
+    bool m_eolTab = false;
+    bool m_errorBeep = false;
+    bool m_focusSelect = false;
+    bool m_insert = true;
+    bool m_entryModified = false;
+    int16_t m_borderStyle = 1;
+    int16_t m_borderEffect = 0;
+    int16_t m_justification = kLeft;
+
+    int m_curPos = 0;
+    int m_hiAnchor = 0;
+    int m_hiNew = 0;
+    int m_firstVisPos = 0;
+    int m_firstDataPos = 0;
+    int m_curNumDataChars = 0;
+    int m_maxDataChars = 0;
+    int m_textTop = 1;
+    int m_caretHeight = kUnmeasuredCaretHeight;
+
+    std::string m_toolTip;
+    CMXScreenTip m_tip;
+
+private:
+    int EditLength() const { return static_cast<int>(m_editText.size()); }
+    char EditCharAt(int position) const { return position >= 0 && position < EditLength() ? m_editText[position] : '\0'; }
+    int EndOfData() const { return m_template.FindInputPosition(m_curNumDataChars); }
+    bool HoldsCapture() const;
+    bool IsEditing() const { return m_control.HasFocus() && m_control.AmbientUserMode(); }
+    void Beep() const;
+
+    void ShowNewValue();
+    void BeginEditing();
+    void KeepPositionsWithinData();
+    void ValidateOnFocusLoss(HWND next);
+
+    void MoveToTypingPosition();
+    bool JumpPastSeparator(char separator);
+    void AcceptTypedChar();
+    bool InsertTypedChar();
+    std::string RawDataWithTypedChar(char typed, bool insert);
+    bool IsTooWide() const;
+    void RefuseForWidth(const std::string& rawBefore, int rawIndex);
+
+    void OnMovementKey(int key, int shift, bool hadSelection);
+    void OnInsertKey(int shift);
+    void OnDeleteKey(int shift, bool hadSelection);
+    void OnShortcut(int key, bool hadSelection);
+    void MoveEnd();
+    void MoveLeft(bool plain);
+    void MoveRight(bool plain);
+    void MoveWordLeft();
+    void MoveWordRight();
+    void ReachEndOfLine();
+    void TabOnIfWanted() const;
+
+    void DeleteAtCaret();
+    void DeleteBeforeCaret();
+    void DeleteToEnd();
+    void ShiftAfterDelete(int position);
+    void DeleteSelection();
+    bool EditClear();
+
+    void AnchorSelection() { m_hiAnchor = m_hiNew = m_curPos; }
+    void UpdateSelection();
+    void ClampSelection();
+    int HitTest(int x);
+
+    int BorderInset() const;
+    RECT InnerRect() const { return RECT::Of(m_control.GetControlSize()).shrunk(BorderInset()); }
+    void DrawBorder(HDC dc, const RECT& bounds) const;
+    void DrawSelection(HDC dc, std::string_view text, int firstShown, POINT origin, const RECT& clip) const;
+
+    /// Of the edit text between two positions.
+    int TextWidth(int from, int to) const;
+    int CaretX() const { return TextMargin() + TextWidth(m_firstVisPos, m_curPos); }
+    int FirstVisibleFor(int key, int position) const;
+    void ScrollToCaret(int key, int position);
+    void PlaceCaret(bool redraw);
+    void ShowEndOfSelection();
+    void MakeCaret(bool wide);
+
+    Control& m_control;
+    EngineType m_type;
+    /// The focus went to the form itself, and editing goes on as it was when it comes back.
+    bool m_skipFocusGain = false;
+};

@@ -1,0 +1,20 @@
+#include "edit/text_control.h"
+#include "resources/edit/bitmaps.h"
+#include "resources/edit/strings.h"
+#include "resources/edit/type_library.h"
+#include "shared/control_module.h"
+
+LibraryDescription DescribeLibrary() {
+    return {
+        .contents = {
+            .typeLibrary = EditTypeLibrary(),
+            .strings = EditStrings(),
+            .bitmaps = EditBitmaps(),
+            .controls = {&CMXTextCtrl::Class()},
+        },
+        .helpFileName = "\\MXTEXT.HLP",
+        .settingsFileId = IDS_SETTINGS_FILE,
+        // In the order of EngineType, then the label.
+        .settingsSectionIds = {IDS_TEXT_SECTION, IDS_DATE_SECTION, IDS_TIME_SECTION, IDS_LONG_SECTION, IDS_DOUBLE_SECTION, IDS_CURRENCY_SECTION, IDS_LABEL_SECTION},
+    };
+}

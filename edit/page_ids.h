@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/ole/guid.h"
+
+constexpr CLSID CLSID_GeneralPage = "{A5CC20A7-B5F5-11CD-98EC-0020AF234C9D}"_guid;
+constexpr CLSID CLSID_TextPage = "{F15F3DEE-F5B1-11CD-A9B5-0020AF234C9D}"_guid;
+constexpr CLSID CLSID_TextCharactersPage = "{9CCAC100-F673-11CD-A9B5-0020AF234C9D}"_guid;
+constexpr CLSID CLSID_DatePage = "{A5CC20AC-B5F5-11CD-98EC-0020AF234C9D}"_guid;
+constexpr CLSID CLSID_DateValuesPage = "{95FDF781-0ACE-11CE-A9B5-0020AF234C9D}"_guid;
+constexpr CLSID CLSID_TimePage = "{A5CC20B1-B5F5-11CD-98EC-0020AF234C9D}"_guid;
+constexpr CLSID CLSID_TimeValuesPage = "{95FDF780-0ACE-11CE-A9B5-0020AF234C9D}"_guid;
+constexpr CLSID CLSID_LongPage = "{A5CC20B6-B5F5-11CD-98EC-0020AF234C9D}"_guid;
+constexpr CLSID CLSID_DoublePage = "{A5CC20BB-B5F5-11CD-98EC-0020AF234C9D}"_guid;
+constexpr CLSID CLSID_CurrencyPage = "{A5CC20C0-B5F5-11CD-98EC-0020AF234C9D}"_guid;
+constexpr CLSID CLSID_LabelPage = "{A5CC20C5-B5F5-11CD-98EC-0020AF234C9D}"_guid;

@@ -1,0 +1,149 @@
+// The masked text edit's members, and how they are stored.
+
+#include "edit/page_ids.h"
+#include "edit/text_control.h"
+#include "resources/edit/bitmaps.h"
+
+namespace {
+
+constexpr DISPID kDispidCharacters = 27;
+
+// Its part of an older block.
+constexpr size_t kOlderFlags = 32;
+constexpr uint16_t kOlderUsesMaskBit = 0x8000;
+constexpr size_t kOlderCharacters = 34;
+constexpr size_t kOlderPasswordChar = 36;
+constexpr size_t kOlderMaxLength = 38;
+
+char FirstCharacter(std::string_view text) { return text.empty() ? '\0' : text.front(); }
+
+}  // namespace
+
+std::vector<Member> CMXTextCtrl::OwnMembers() {
+    using Text = CMXTextCtrl;
+    const auto maxLength = [](DISPID id, std::string_view name) {
+        return property(id, name, &Text::GetMaxLength, [name](Text& edit, int16_t length) { edit.SetMaxLength(length, name); });
+    };
+    const auto useFillChar = [](DISPID id, std::string_view name) {
+        return property(id, name, &Text::m_useFillChar, [name](Text& edit, BOOL use) { edit.SetUseFillChar(use, name); });
+    };
+    return {
+        memberProperty(1, "ValidateMask", &Text::m_validateMask, &Text::SetModifiedFlag),
+        memberProperty(8, "CharacterTable", &Text::m_characterTable, [](Text& edit) { edit.Accepted("CharacterTable"); }),
+        property(9, "Mask", &Text::m_mask, &Text::SetMask).bindable(Member::kDisplayBind),
+        property(19, "FillChar", &Text::GetFillCharText, &Text::SetFillChar),
+        property(24, "PWCharacter", &Text::GetPasswordText, &Text::SetPasswordChar).runTimeRead(),
+        maxLength(26, "MaxCharacters").runTimeRead(),
+        property(kDispidCharacters, "Characters", &Text::m_characters, &Text::SetCharacters).bindable(),
+        useFillChar(29, "UseUnderline").runTimeRead(),
+        useFillChar(30, "UseFillChar"),
+        maxLength(31, "MaxLength"),
+        property(32, "PasswordChar", &Text::GetPasswordText, &Text::SetPasswordChar),
+    };
+}
+
+const ControlClass& CMXTextCtrl::Class() {
+    static const ControlClass text{
+        .type = {
+            .name = "kotxEdit",
+            .clsid = "{A5CC20A3-B5F5-11CD-98EC-0020AF234C9D}"_guid,
+            .dispatch = {"_DMXText", "{A5CC20A4-B5F5-11CD-98EC-0020AF234C9D}"_guid, Members({
+                {2, "DataSource"}, {3, "FontName"}, {4, "FontBold"}, {5, "FontItalic"}, {6, "FontUnderline"}, {7, "FontStrikeThru"},
+                {10, "SelText"}, {11, "SelLength"}, {12, "SelStart"}, {13, "AutoScroll"}, {14, "BorderEffect"}, {15, "DataProperty"},
+                {16, "DisplayOnly"}, {17, "EOLTab"}, {18, "ErrorBeep"}, {20, "FocusSelect"}, {21, "Insert"}, {22, "Justification"},
+                {23, "RawData"}, {25, "FontSize"}, {28, "Modified"}, {33, "ReadOnly"}, {34, "HideSelection"}, {35, "MouseIcon"},
+                {36, "MousePointer"}, {37, "HdnHeight"}, {38, "HdnWidth"}, {39, "HdnDataPropCount"}, {40, "ToolTip"}, {41, "DataField"}, {42, "DataChanged"},
+            }, OwnMembers())},
+            .events = {"_DMXTextEvents", "{A5CC20A5-B5F5-11CD-98EC-0020AF234C9D}"_guid, Events({{1, "Change"}, {2, "EndOfLine"}, {3, "InvalidKey"}, {4, "Invalid"}})},
+        },
+        .progId = "MXTEXT.MXTextCtrl.1",
+        .nameId = IDS_TEXT_CONTROL,
+        .toolboxBitmap = IDB_TEXT,
+        .pages = Pages({CLSID_TextPage, CLSID_TextCharactersPage}),
+        .create = CreateObject<CMXTextCtrl>,
+    };
+    return text;
+}
+
+void CMXTextCtrl::SetMask(const std::string& mask) {
+    m_mask = mask;
+    m_maxLength = mask.empty() ? kNoLimit : static_cast<int16_t>(TemplateOfMask(mask).CountInputPositions(kNoLimit));
+    if (!CheckMaskData()) UpdateRawData({});
+    InvalidateControl();
+    Accepted("Mask");
+}
+
+void CMXTextCtrl::SetCharacters(int16_t flags) {
+    m_characters = RequireRange(flags, INT16_MIN, kAllCharacterFlags, IDS_BAD_CHARACTERS);
+    Accepted("Characters");
+}
+
+void CMXTextCtrl::SetMaxLength(int16_t length, std::string_view property) {
+    m_maxLength = RequireRange(length, 0, kNoLimit - 1, IDS_BAD_MAXLENGTH) == 0 ? kNoLimit : length;
+    Accepted(property);
+}
+
+void CMXTextCtrl::SetPasswordChar(const std::string& text) {
+    m_passwordChar = FirstCharacter(text);
+    InvalidateControl();
+    Accepted("PWCharacter");
+}
+
+void CMXTextCtrl::SetUseFillChar(BOOL use, std::string_view property) {
+    m_useFillChar = RequireBool(use, IDS_BAD_USEFILLCHAR);
+    InvalidateControl();
+    Accepted(property);
+}
+
+void CMXTextCtrl::SetFillChar(const std::string& text) {
+    StoreFillChar(text);
+    InvalidateControl();
+    Accepted("FillChar");
+}
+
+std::optional<PageOfProperty> CMXTextCtrl::OnMapPropertyToPage(DISPID id) {
+    return id == kDispidCharacters ? PageOfProperty{CLSID_TextCharactersPage, true} : CMXEditShell::OnMapPropertyToPage(id);
+}
+
+void CMXTextCtrl::ExchangeOwnProps(PropExchange& exchange) {
+    exchange.Exchange("CharacterTable", m_characterTable);
+    if (exchange.IsConverting()) {
+        exchange.ConvertOlderFont(GetFontHolder());
+        SetBorderStyle(m_borderStyle);
+        ExchangeFillChar(exchange);
+    } else {
+        exchange.Exchange("BorderStyle", m_borderStyle, 1);
+        ExchangeFillChar(exchange);
+        ExchangeChar(exchange, "PasswordChar", m_passwordChar, 0);
+        exchange.Exchange("Characters", m_characters, kAnyCharacter);
+        exchange.Exchange("MaxLength", m_maxLength, kNoLimit);
+        exchange.Exchange("UseFillChar", m_useFillChar, true);
+        exchange.Exchange("ValidateMask", m_validateMask, true);
+    }
+    exchange.Exchange("ToolTip", m_toolTip, "");
+    if (exchange.IsLoading()) m_bDataChanged = false;
+    exchange.Exchange("DataField", m_dataField, "");
+    // The older generation stored only the text.
+    if (exchange.IsConverting()) ApplyText(m_text);
+}
+
+void CMXTextCtrl::ConvertVBXBlock(ByteView block) {
+    if (const auto flags = ReadAt<uint16_t>(block, kOlderFlags)) m_useFillChar = m_validateMask = (*flags & kOlderUsesMaskBit) != 0;
+    m_characters = ReadAt<int16_t>(block, kOlderCharacters).value_or(m_characters);
+    m_passwordChar = ReadAt<char>(block, kOlderPasswordChar).value_or(m_passwordChar);
+    m_maxLength = ReadAt<int16_t>(block, kOlderMaxLength).value_or(m_maxLength);
+}
+
+void CMXTextCtrl::ResetOwnProps(const CMXSettingsStore& settings) {
+    m_characters = settings.ReadInt(IDS_KEY_CHARACTERS, kAnyCharacter);
+    m_characterTable = settings.ReadCString(IDS_KEY_CHARACTERTABLE);
+    m_mask = settings.ReadCString(IDS_KEY_MASK);
+    m_maxLength = settings.ReadInt(IDS_KEY_MAXCHARACTERS, kNoLimit);
+    if (m_maxLength == 0) m_maxLength = kNoLimit;
+    m_useFillChar = settings.ReadInt(IDS_KEY_USEUNDERLINE, TRUE) != 0;
+    m_validateMask = settings.ReadInt(IDS_KEY_VALIDATEMASK, TRUE) != 0;
+    StoreFillChar(settings.ReadCString(IDS_KEY_FILLCHAR));
+    m_passwordChar = FirstCharacter(settings.ReadCString(IDS_KEY_PASSWORDCHAR));
+    m_rawData = AmbientDisplayName();
+    m_toolTip.clear();
+}

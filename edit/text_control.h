@@ -1,0 +1,71 @@
+#pragma once
+
+#include "edit/edit_shell.h"
+#include "edit/text/mask.h"
+
+/// The masked text edit. Its raw data is its value.
+class CMXTextCtrl : public CMXEditShell {
+public:
+    static const ControlClass& Class();
+
+    CMXTextCtrl() : CMXEditShell(Class(), EngineType::Text) {}
+
+private:
+    /// A MaxLength of 0 is held as this.
+    static constexpr int16_t kNoLimit = EditTemplate::kMostPositions;
+
+    static std::vector<Member> OwnMembers();
+
+    int16_t GetMaxLength() const { return m_maxLength == kNoLimit ? int16_t{0} : m_maxLength; }
+    std::string GetPasswordText() const { return std::string(m_passwordChar ? 1 : 0, m_passwordChar); }
+    std::string GetFillCharText() const { return {m_fillChar}; }
+    std::string GetText() override;
+    std::string GetBoundText() override;
+
+    void SetMask(const std::string& mask);
+    void SetCharacters(int16_t flags);
+    void SetMaxLength(int16_t length, std::string_view property);
+    void SetPasswordChar(const std::string& text);
+    void SetUseFillChar(BOOL use, std::string_view property);
+    void SetFillChar(const std::string& text);
+
+    void ExchangeOwnProps(PropExchange& exchange) override;
+    void ConvertVBXBlock(ByteView block) override;
+    void ResetOwnProps(const CMXSettingsStore& settings) override;
+    std::optional<PageOfProperty> OnMapPropertyToPage(DISPID id) override;
+
+    EditTemplate BuildTemplate() override { return m_mask.empty() ? EditTemplate{Limit()} : TemplateOfMask(m_mask); }
+    void ParseRawText() override {}
+    void FormatRawText() override {}
+    void BuildDisplayText() override;
+    bool IsValidChar() override;
+    bool IsComplete() override;
+    bool IsInRange() override { return true; }
+    void SaveUndo() override { m_undo = m_rawData; }
+    void RestoreUndo() override;
+    bool ApplyText(const std::string& text) override;
+    RawDataResult ApplyRawData(const std::string& raw) override;
+    void ResetCaret() override;
+    char AdjustTypedChar(char character) override { return Capitalizes() ? ToMaskUpperCase(character) : character; }
+    int GetMaxChars() override { return std::min(Limit(), m_maxDataChars); }
+    int GetLayoutLength(int templateLength, int rawLength) override { return IsUnlimited() ? rawLength : templateLength; }
+    void PrepareFocus(int inputPositions) override;
+    char GetShownFillChar() const override { return m_useFillChar ? m_fillChar : ' '; }
+    char GetPasswordChar() const override { return m_passwordChar; }
+
+    /// MaxLength, whatever was loaded, as a number of positions.
+    int Limit() const { return m_maxLength > 0 ? std::min(m_maxLength, kNoLimit) : kNoLimit; }
+    bool IsUnlimited() const { return m_mask.empty() && Limit() == kNoLimit; }
+    bool Capitalizes() const { return m_characters != kAnyCharacter && (m_characters & kCapitalize); }
+    std::string CapitalizedRawData() const { return m_mask.empty() && Capitalizes() ? CapitalizeWords(m_rawData) : m_rawData; }
+    std::string DisplayTextOf(std::string_view raw);
+    bool CheckMaskData();
+
+    std::string m_characterTable;
+    std::string m_undo;
+    int16_t m_characters = kAnyCharacter;
+    int16_t m_maxLength = kNoLimit;
+    char m_passwordChar = 0;
+    bool m_useFillChar = true;
+    bool m_validateMask = true;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/ole/type_info.h"
+
+/// Without its classes, which describe themselves.
+TypeLibrary EditTypeLibrary();
