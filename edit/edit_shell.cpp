@@ -13,12 +13,16 @@ namespace {
 /// Each control gives the shared members its own numbers.
 constexpr DISPID kUnnumbered = 0;
 
-Member FontMember(std::string_view name, FontAttribute attribute) { return fontMember(kUnnumbered, name, attribute, {ReportChange}); }
+Member FontMember(std::string_view name, FontAttribute attribute) {
+    return fontMember(kUnnumbered, name, attribute, {ReportChange});
+}
 
-std::vector<Member> Pick(const std::vector<Member>& available, std::initializer_list<CMXEditShell::Numbered> wanted) {
+std::vector<Member> Pick(const std::vector<Member>& available,
+                         std::initializer_list<CMXEditShell::Numbered> wanted) {
     std::vector<Member> picked;
     for (const auto& [id, name] : wanted) {
-        const auto found = std::ranges::find_if(available, [&name = name](const Member& member) { return EqualsIgnoreCase(member.name, name); });
+        const auto found = std::ranges::find_if(
+            available, [&name = name](const Member& member) { return EqualsIgnoreCase(member.name, name); });
         if (found == available.end()) throw OleError{DISP_E_MEMBERNOTFOUND, name};
         picked.push_back(found->renumbered(id));
         picked.back().name = name;
@@ -28,7 +32,8 @@ std::vector<Member> Pick(const std::vector<Member>& available, std::initializer_
 
 }  // namespace
 
-Member CMXEditShell::Flag(std::string_view name, bool CMXEditEngine::*field, int stringId, std::string_view reported) {
+Member CMXEditShell::Flag(std::string_view name, bool CMXEditEngine::*field, int stringId,
+                          std::string_view reported) {
     const auto put = [=](CMXEditShell& edit, BOOL value) {
         edit.*field = edit.RequireBool(value, stringId);
         edit.Accepted(reported.empty() ? name : reported);
@@ -74,15 +79,20 @@ std::vector<Member> CMXEditShell::SharedMembers() {
         property(kUnnumbered, "SelLength", &Edit::GetSelectionLength, setSelLength).runTimeRead(),
         property(kUnnumbered, "SelText", &Edit::GetSelText, setSelText).runTimeRead(),
 
-        memberProperty(kUnnumbered, "DataSource", &Edit::m_dataSource, [bind](ADBHelper& edit) { bind(static_cast<Edit&>(edit)); }).ofType("ICursor").bindable(),
-        memberProperty(kUnnumbered, "DataField", &Edit::m_dataField, [](ADBHelper& edit) { static_cast<Edit&>(edit).Accepted("DataField"); }),
+        memberProperty(kUnnumbered, "DataSource", &Edit::m_dataSource,
+                       [bind](ADBHelper& edit) { bind(static_cast<Edit&>(edit)); })
+            .ofType("ICursor")
+            .bindable(),
+        memberProperty(kUnnumbered, "DataField", &Edit::m_dataField,
+                       [](ADBHelper& edit) { static_cast<Edit&>(edit).Accepted("DataField"); }),
         property(kUnnumbered, "DataProperty", &Edit::m_dataProperty, &Edit::SetDataProperty).ofEnum("enumDPV"),
         property(kUnnumbered, "DataChanged", &Edit::m_bDataChanged, &Edit::SetDataChanged).hidden(),
 
         // For the pages.
         property(kUnnumbered, "HdnHeight", [](Edit& edit) { return edit.GetControlSize().cy; }).hidden(),
         property(kUnnumbered, "HdnWidth", [](Edit& edit) { return edit.GetControlSize().cx; }).hidden(),
-        property(kUnnumbered, "HdnDataPropCount", [](Edit& edit) -> int16_t { return edit.HasValue() ? 3 : 2; }).hidden(),
+        property(kUnnumbered, "HdnDataPropCount", [](Edit& edit) -> int16_t { return edit.HasValue() ? 3 : 2; })
+            .hidden(),
 
         FontMember("FontName", FontAttribute::Name),
         FontMember("FontSize", FontAttribute::Size),
@@ -98,9 +108,14 @@ std::vector<Member> CMXEditShell::Members(std::initializer_list<Numbered> shared
     std::ranges::move(Pick(available, shared), std::back_inserter(own));
     std::ranges::sort(own, {}, [](const Member& member) { return static_cast<uint32_t>(member.id); });
 
-    own.push_back(property(DISPID_TEXT, "Text", &CMXEditShell::GetText, &CMXEditShell::SetText).bindable(Member::kDisplayBind).asDefault());
-    own.push_back(property(DISPID_BORDERSTYLE, "BorderStyle", &CMXEditShell::m_borderStyle, &CMXEditShell::SetBorderStyle).ofEnum("enumBS"));
-    for (const DISPID id : {DISPID_BACKCOLOR, DISPID_FORECOLOR, DISPID_ENABLED, DISPID_FONT, DISPID_HWND}) own.push_back(stockMember(id));
+    own.push_back(property(DISPID_TEXT, "Text", &CMXEditShell::GetText, &CMXEditShell::SetText)
+                      .bindable(Member::kDisplayBind)
+                      .asDefault());
+    own.push_back(
+        property(DISPID_BORDERSTYLE, "BorderStyle", &CMXEditShell::m_borderStyle, &CMXEditShell::SetBorderStyle)
+            .ofEnum("enumBS"));
+    for (const DISPID id : {DISPID_BACKCOLOR, DISPID_FORECOLOR, DISPID_ENABLED, DISPID_FONT, DISPID_HWND})
+        own.push_back(stockMember(id));
     return own;
 }
 
@@ -118,16 +133,21 @@ std::vector<Member> CMXEditShell::Events(std::initializer_list<Numbered> own) {
 }
 
 std::vector<CLSID> CMXEditShell::Pages(std::vector<CLSID> own) {
-    for (const CLSID& page : {CLSID_GeneralPage, CLSID_ColorPropPage, CLSID_FontPropPage, CLSID_PicturePropPage}) own.push_back(page);
+    for (const CLSID& page : {CLSID_GeneralPage, CLSID_ColorPropPage, CLSID_FontPropPage, CLSID_PicturePropPage})
+        own.push_back(page);
     return own;
 }
 
 CMXEditShell::CMXEditShell(const ControlClass& controlClass, EngineType type)
-    : ADBHelper(controlClass), CMXEditEngine(*this, type), m_dataProperty(static_cast<int16_t>(HasValue() ? DataProperty::Value : DataProperty::Text)) {
+    : ADBHelper(controlClass),
+      CMXEditEngine(*this, type),
+      m_dataProperty(static_cast<int16_t>(HasValue() ? DataProperty::Value : DataProperty::Text)) {
     ApplySavedSize(*this, Settings(), IDS_KEY_WIDTH, IDS_KEY_HEIGHT);
 }
 
-const CMXSettingsStore& CMXEditShell::Settings() const { return ThisModule().GetSettings(static_cast<size_t>(GetEngineType())); }
+const CMXSettingsStore& CMXEditShell::Settings() const {
+    return ThisModule().GetSettings(static_cast<size_t>(GetEngineType()));
+}
 
 int16_t CMXEditShell::RequireRange(int16_t value, int lowest, int highest, int stringId) const {
     if (value < lowest || value > highest) ThrowError(CTL_E_INVALIDPROPERTYVALUE, stringId);
@@ -158,7 +178,8 @@ void CMXEditShell::UpdateText(std::string text) {
 
 void CMXEditShell::NotifyBoundChange() {
     constexpr std::array kProperties{"Text", "RawData", "Value"};
-    if (m_dataProperty >= 0 && m_dataProperty < std::ssize(kProperties)) BoundPropertyChanged(kProperties[m_dataProperty]);
+    if (m_dataProperty >= 0 && m_dataProperty < std::ssize(kProperties))
+        BoundPropertyChanged(kProperties[m_dataProperty]);
 }
 
 void CMXEditShell::SetText(const std::string& text) {
@@ -188,7 +209,8 @@ void CMXEditShell::SetBorderEffect(int16_t effect) {
 }
 
 void CMXEditShell::SetDataProperty(int16_t choice) {
-    m_dataProperty = HasValue() ? RequireRange(choice, 0, 2, IDS_BAD_DATAPROPERTY) : RequireRange(choice, 0, 1, IDS_BAD_TEXT_DATAPROPERTY);
+    m_dataProperty = HasValue() ? RequireRange(choice, 0, 2, IDS_BAD_DATAPROPERTY)
+                                : RequireRange(choice, 0, 1, IDS_BAD_TEXT_DATAPROPERTY);
     Accepted("DataProperty");
 }
 
@@ -227,11 +249,15 @@ void CMXEditShell::SetToolTip(const std::string& text) {
     Accepted("ToolTip");
 }
 
-void CMXEditShell::StoreFillChar(std::string_view text) { m_fillChar = text.empty() || text.front() == '\0' ? kUsualFillChar : text.front(); }
+void CMXEditShell::StoreFillChar(std::string_view text) {
+    m_fillChar = text.empty() || text.front() == '\0' ? kUsualFillChar : text.front();
+}
 
 std::optional<PageOfProperty> CMXEditShell::OnMapPropertyToPage(DISPID id) {
     if (id == GetClass().type.dispatch.Find("MouseIcon")->id) return PageOfProperty{CLSID_PicturePropPage, true};
     return Control::OnMapPropertyToPage(id);
 }
 
-std::optional<std::string> CMXEditShell::OnGetDisplayString(DISPID id) { return id == DISPID_FONT ? std::nullopt : Control::OnGetDisplayString(id); }
+std::optional<std::string> CMXEditShell::OnGetDisplayString(DISPID id) {
+    return id == DISPID_FONT ? std::nullopt : Control::OnGetDisplayString(id);
+}

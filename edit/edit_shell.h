@@ -75,7 +75,8 @@ protected:
 
 private:
     static std::vector<Member> SharedMembers();
-    static Member Flag(std::string_view name, bool CMXEditEngine::*field, int stringId, std::string_view reported = {});
+    static Member Flag(std::string_view name, bool CMXEditEngine::*field, int stringId,
+                       std::string_view reported = {});
 
     bool HasValue() const { return GetEngineType() != EngineType::Text; }
     bool CopiesRawData() const override { return GetDataProperty() == DataProperty::RawData; }
@@ -99,7 +100,9 @@ private:
     void ResetStyle(const CMXSettingsStore& settings);
     void ResetPositions();
 
-    void OnDraw(HDC dc, const RECT& bounds, const RECT& invalid) override { CMXEditEngine::OnDraw(dc, bounds, invalid); }
+    void OnDraw(HDC dc, const RECT& bounds, const RECT& invalid) override {
+        CMXEditEngine::OnDraw(dc, bounds, invalid);
+    }
     void OnDrawMetafile(HDC metafile, const RECT& bounds) override;
     void OnEnabledChanged() override;
     void OnFontChanged() override;

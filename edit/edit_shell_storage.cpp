@@ -25,7 +25,8 @@ enum StyleFlag : uint16_t {
     kBorderStyleBit = 0x8000,
 };
 
-constexpr FontKeys kFontKeys{IDS_KEY_FONTNAME, IDS_DEFAULT_FONT, IDS_KEY_FONTSIZE, IDS_KEY_FONTBOLD, IDS_KEY_FONTITALIC, IDS_KEY_FONTUNDERLINE, IDS_KEY_FONTSTRIKETHRU};
+constexpr FontKeys kFontKeys{IDS_KEY_FONTNAME,   IDS_DEFAULT_FONT,      IDS_KEY_FONTSIZE,      IDS_KEY_FONTBOLD,
+                             IDS_KEY_FONTITALIC, IDS_KEY_FONTUNDERLINE, IDS_KEY_FONTSTRIKETHRU};
 
 }  // namespace
 
@@ -64,9 +65,17 @@ void CMXEditShell::ExchangeCommonProps(PropExchange& exchange) {
 /// They belong to the stored format, but a loaded control always starts afresh.
 void CMXEditShell::ExchangePositions(PropExchange& exchange) {
     const std::pair<std::string_view, int> positions[]{
-        {"StartText.x", TextMargin()}, {"StartText.y", m_textTop}, {"FirstVisPos", m_firstVisPos}, {"HiAnchor", m_hiAnchor}, {"HiNew", m_hiNew},
-        {"CaretHeight", m_caretHeight}, {"CurNumDataChars", m_curNumDataChars}, {"MaxDataChars", m_maxDataChars}, {"FirstDataPos", m_firstDataPos},
-        {"CurPos", m_curPos}, {"MaxLen", m_template.length()},
+        {"StartText.x", TextMargin()},
+        {"StartText.y", m_textTop},
+        {"FirstVisPos", m_firstVisPos},
+        {"HiAnchor", m_hiAnchor},
+        {"HiNew", m_hiNew},
+        {"CaretHeight", m_caretHeight},
+        {"CurNumDataChars", m_curNumDataChars},
+        {"MaxDataChars", m_maxDataChars},
+        {"FirstDataPos", m_firstDataPos},
+        {"CurPos", m_curPos},
+        {"MaxLen", m_template.length()},
     };
     for (const auto& [name, position] : positions) {
         auto stored = static_cast<int16_t>(position);
@@ -118,8 +127,10 @@ void CMXEditShell::ExchangeFillChar(PropExchange& exchange) {
 void CMXEditShell::OnResetState() {
     Control::OnResetState();
     const CMXSettingsStore& settings = Settings();
-    ApplySavedColors(*this, settings, {IDS_KEY_BACKCOLOR, SystemColor(COLOR_WINDOW)}, {IDS_KEY_FORECOLOR, SystemColor(COLOR_WINDOWTEXT)});
-    m_dataProperty = settings.ReadInt(IDS_KEY_DATAPROPERTY, static_cast<int16_t>(HasValue() ? DataProperty::Value : DataProperty::Text));
+    ApplySavedColors(*this, settings, {IDS_KEY_BACKCOLOR, SystemColor(COLOR_WINDOW)},
+                     {IDS_KEY_FORECOLOR, SystemColor(COLOR_WINDOWTEXT)});
+    m_dataProperty = settings.ReadInt(IDS_KEY_DATAPROPERTY,
+                                      static_cast<int16_t>(HasValue() ? DataProperty::Value : DataProperty::Text));
     ResetStyle(settings);
     m_hideSelection = settings.ReadInt(IDS_KEY_HIDESELECTION, TRUE) != 0;
     m_mousePointer = settings.ReadInt(IDS_KEY_MOUSEPOINTER, kIBeamPointer);
@@ -136,7 +147,8 @@ void CMXEditShell::OnResetState() {
 /// From the separate keys if the section has them, else from the older generation's single key, else built in.
 void CMXEditShell::ResetStyle(const CMXSettingsStore& settings) {
     const bool hasKeys = settings.HasKey(IDS_KEY_ERRORBEEP);
-    if (!hasKeys && settings.HasKey(IDS_KEY_STYLEFLAGS)) return ApplyStyleFlags(settings.ReadInt(IDS_KEY_STYLEFLAGS, 0));
+    if (!hasKeys && settings.HasKey(IDS_KEY_STYLEFLAGS))
+        return ApplyStyleFlags(settings.ReadInt(IDS_KEY_STYLEFLAGS, 0));
 
     const auto read = [&](int key, int16_t builtIn) { return hasKeys ? settings.ReadInt(key, builtIn) : builtIn; };
     const EngineType type = GetEngineType();
@@ -148,7 +160,9 @@ void CMXEditShell::ResetStyle(const CMXSettingsStore& settings) {
     m_errorBeep = read(IDS_KEY_ERRORBEEP, FALSE) != 0;
     m_focusSelect = read(IDS_KEY_FOCUSSELECT, FALSE) != 0;
     m_insert = read(IDS_KEY_INSERT, TRUE) != 0;
-    m_justification = read(IDS_KEY_JUSTIFICATION, type == EngineType::Text ? kLeft : type <= EngineType::Time ? kCenter : kRight);
+    m_justification = read(IDS_KEY_JUSTIFICATION, type == EngineType::Text   ? kLeft
+                                                  : type <= EngineType::Time ? kCenter
+                                                                             : kRight);
 }
 
 void CMXEditShell::ResetPositions() {

@@ -21,10 +21,13 @@ enum EditCommand : uint16_t {
 }  // namespace
 
 void CMXEditShell::OnDrawMetafile(HDC metafile, const RECT& bounds) {
-    DrawThroughBitmap(metafile, bounds, GetControlSize(), TranslateColor(GetBackColor()), [this](HDC dc, const RECT& all) { OnDraw(dc, all, all); });
+    DrawThroughBitmap(metafile, bounds, GetControlSize(), TranslateColor(GetBackColor()),
+                      [this](HDC dc, const RECT& all) { OnDraw(dc, all, all); });
 }
 
-void CMXEditShell::OnEnabledChanged() { InvalidateControl(); }
+void CMXEditShell::OnEnabledChanged() {
+    InvalidateControl();
+}
 
 void CMXEditShell::OnFontChanged() {
     UpdateFontMetrics();
@@ -37,7 +40,9 @@ bool CMXEditShell::OnSetExtent(SIZE extent) {
     return accepted;
 }
 
-bool CMXEditShell::PreTranslateMessage(const MSG& msg) { return ClaimNavigationKey(GetHwnd(), msg); }
+bool CMXEditShell::PreTranslateMessage(const MSG& msg) {
+    return ClaimNavigationKey(GetHwnd(), msg);
+}
 
 void CMXEditShell::OnDestroy() {
     m_tip.Hide();
@@ -66,7 +71,8 @@ void CMXEditShell::OnKillFocus(HWND next) {
 }
 
 bool CMXEditShell::OnSetCursor(HWND window, int hitCode) {
-    if (m_mousePointer == 0 || !IsOverClientArea(*this, window, hitCode)) return Control::OnSetCursor(window, hitCode);
+    if (m_mousePointer == 0 || !IsOverClientArea(*this, window, hitCode))
+        return Control::OnSetCursor(window, hitCode);
     if (m_mousePointer == kCustomPointer) return ShowCursorIfAny(CursorFromIcon(m_mouseIcon));
     return ShowCursorIfAny(m_mousePointer == kNoDropPointer ? LoadCursor(IDC_NO) : StandardPointer(m_mousePointer));
 }

@@ -6,15 +6,17 @@
 
 LibraryDescription DescribeLibrary() {
     return {
-        .contents = {
-            .typeLibrary = EditTypeLibrary(),
-            .strings = EditStrings(),
-            .bitmaps = EditBitmaps(),
-            .controls = {&CMXTextCtrl::Class()},
-        },
+        .contents =
+            {
+                .typeLibrary = EditTypeLibrary(),
+                .strings = EditStrings(),
+                .bitmaps = EditBitmaps(),
+                .controls = {&CMXTextCtrl::Class()},
+            },
         .helpFileName = "\\MXTEXT.HLP",
         .settingsFileId = IDS_SETTINGS_FILE,
         // In the order of EngineType, then the label.
-        .settingsSectionIds = {IDS_TEXT_SECTION, IDS_DATE_SECTION, IDS_TIME_SECTION, IDS_LONG_SECTION, IDS_DOUBLE_SECTION, IDS_CURRENCY_SECTION, IDS_LABEL_SECTION},
+        .settingsSectionIds = {IDS_TEXT_SECTION, IDS_DATE_SECTION, IDS_TIME_SECTION, IDS_LONG_SECTION,
+                               IDS_DOUBLE_SECTION, IDS_CURRENCY_SECTION, IDS_LABEL_SECTION},
     };
 }

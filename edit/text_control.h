@@ -34,7 +34,9 @@ private:
     void ResetOwnProps(const CMXSettingsStore& settings) override;
     std::optional<PageOfProperty> OnMapPropertyToPage(DISPID id) override;
 
-    EditTemplate BuildTemplate() override { return m_mask.empty() ? EditTemplate{Limit()} : TemplateOfMask(m_mask); }
+    EditTemplate BuildTemplate() override {
+        return m_mask.empty() ? EditTemplate{Limit()} : TemplateOfMask(m_mask);
+    }
     void ParseRawText() override {}
     void FormatRawText() override {}
     void BuildDisplayText() override;
@@ -48,7 +50,9 @@ private:
     void ResetCaret() override;
     char AdjustTypedChar(char character) override { return Capitalizes() ? ToMaskUpperCase(character) : character; }
     int GetMaxChars() override { return std::min(Limit(), m_maxDataChars); }
-    int GetLayoutLength(int templateLength, int rawLength) override { return IsUnlimited() ? rawLength : templateLength; }
+    int GetLayoutLength(int templateLength, int rawLength) override {
+        return IsUnlimited() ? rawLength : templateLength;
+    }
     void PrepareFocus(int inputPositions) override;
     char GetShownFillChar() const override { return m_useFillChar ? m_fillChar : ' '; }
     char GetPasswordChar() const override { return m_passwordChar; }
@@ -57,7 +61,9 @@ private:
     int Limit() const { return m_maxLength > 0 ? std::min(m_maxLength, kNoLimit) : kNoLimit; }
     bool IsUnlimited() const { return m_mask.empty() && Limit() == kNoLimit; }
     bool Capitalizes() const { return m_characters != kAnyCharacter && (m_characters & kCapitalize); }
-    std::string CapitalizedRawData() const { return m_mask.empty() && Capitalizes() ? CapitalizeWords(m_rawData) : m_rawData; }
+    std::string CapitalizedRawData() const {
+        return m_mask.empty() && Capitalizes() ? CapitalizeWords(m_rawData) : m_rawData;
+    }
     std::string DisplayTextOf(std::string_view raw);
     bool CheckMaskData();
 

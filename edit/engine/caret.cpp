@@ -14,7 +14,9 @@ constexpr int kWideCaret = 6;
 
 int CMXEditEngine::TextWidth(int from, int to) const {
     from = std::clamp(from, 0, EditLength());
-    return GetTextExtent(m_control.GetFontHandle(), std::string_view{m_editText}.substr(from, std::max(0, to - from))).cx;
+    return GetTextExtent(m_control.GetFontHandle(),
+                         std::string_view{m_editText}.substr(from, std::max(0, to - from)))
+        .cx;
 }
 
 void CMXEditEngine::ComputeTextOrigin() {

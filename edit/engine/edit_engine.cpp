@@ -14,7 +14,8 @@ void CMXEditEngine::BuildEditText() {
     m_firstDataPos = std::max(0, m_template.NextInput(0));
 
     const char password = GetPasswordChar();
-    m_editText = m_template.Merge(password ? std::string(m_curNumDataChars, password) : m_rawData, GetShownFillChar());
+    m_editText =
+        m_template.Merge(password ? std::string(m_curNumDataChars, password) : m_rawData, GetShownFillChar());
     m_editText.resize(std::min(m_template.length(), GetLayoutLength(m_template.length(), rawLength)));
 }
 
@@ -58,7 +59,8 @@ void CMXEditEngine::MarkModified() {
 
 void CMXEditEngine::NotifyParent(uint16_t code) const {
     const HWND hwnd = m_control.GetHwnd();
-    if (hwnd && m_control.AmbientUserMode()) SendMessage(GetParent(hwnd), WM_COMMAND, GetDlgCtrlID(hwnd), MAKELONG(hwnd.value, code));
+    if (hwnd && m_control.AmbientUserMode())
+        SendMessage(GetParent(hwnd), WM_COMMAND, GetDlgCtrlID(hwnd), MAKELONG(hwnd.value, code));
 }
 
 void CMXEditEngine::Undo() {
@@ -68,7 +70,9 @@ void CMXEditEngine::Undo() {
     RevealCaret();
 }
 
-bool CMXEditEngine::HoldsCapture() const { return m_control.GetHwnd() && GetCapture() == m_control.GetHwnd(); }
+bool CMXEditEngine::HoldsCapture() const {
+    return m_control.GetHwnd() && GetCapture() == m_control.GetHwnd();
+}
 
 void CMXEditEngine::Beep() const {
     if (m_errorBeep) MessageBeep();

@@ -7,13 +7,13 @@
 /// Also a control's index among the settings sections.
 enum class EngineType { Text, Date, Time, Long, Double, Currency };
 
-/// The single-line editor inside each of the six edits. It knows nothing of masks, dates or numbers, and asks for all
-/// such things through its hooks.
+/// The single-line editor inside each of the six edits. It knows nothing of masks, dates or numbers, and asks for
+/// all such things through its hooks.
 ///
 /// It works on four texts. The *template* gives the field's shape. The *raw data* is what has been entered, without
-/// literals. The two merged are the *edit text*, which shows while the control has the focus. Otherwise the *display
-/// text* shows, which the control builds from its value. Positions index the edit text, and since events may change
-/// anything, any of them may lie beyond it.
+/// literals. The two merged are the *edit text*, which shows while the control has the focus. Otherwise the
+/// *display text* shows, which the control builds from its value. Positions index the edit text, and since events
+/// may change anything, any of them may lie beyond it.
 class CMXEditEngine {
 protected:
     enum class RawDataResult { Refused, Unchanged, Changed };
@@ -28,7 +28,8 @@ protected:
     static constexpr char kUsualFillChar = '_';
     static constexpr int kUnmeasuredCaretHeight = 46;
 
-    CMXEditEngine(Control& control, EngineType type) : m_tip(control, m_toolTip), m_control(control), m_type(type) {}
+    CMXEditEngine(Control& control, EngineType type)
+        : m_tip(control, m_toolTip), m_control(control), m_type(type) {}
     virtual ~CMXEditEngine() = default;
 
     // The hooks.
@@ -170,7 +171,9 @@ protected:
 
 private:
     int EditLength() const { return static_cast<int>(m_editText.size()); }
-    char EditCharAt(int position) const { return position >= 0 && position < EditLength() ? m_editText[position] : '\0'; }
+    char EditCharAt(int position) const {
+        return position >= 0 && position < EditLength() ? m_editText[position] : '\0';
+    }
     int EndOfData() const { return m_template.FindInputPosition(m_curNumDataChars); }
     bool HoldsCapture() const;
     bool IsEditing() const { return m_control.HasFocus() && m_control.AmbientUserMode(); }

@@ -27,11 +27,17 @@ int EditTemplate::FindInputPosition(int count) const {
     return position;
 }
 
-int EditTemplate::NextInput(int position) const { return static_cast<int>(m_kinds.find_first_not_of(kLiteral, position)); }
+int EditTemplate::NextInput(int position) const {
+    return static_cast<int>(m_kinds.find_first_not_of(kLiteral, position));
+}
 
-int EditTemplate::PreviousInput(int position) const { return position > 0 ? static_cast<int>(m_kinds.find_last_not_of(kLiteral, position - 1)) : -1; }
+int EditTemplate::PreviousInput(int position) const {
+    return position > 0 ? static_cast<int>(m_kinds.find_last_not_of(kLiteral, position - 1)) : -1;
+}
 
-int EditTemplate::EndOfRun(int position) const { return static_cast<int>(std::min(m_kinds.find_first_not_of(KindAt(position), position), m_kinds.size())); }
+int EditTemplate::EndOfRun(int position) const {
+    return static_cast<int>(std::min(m_kinds.find_first_not_of(KindAt(position), position), m_kinds.size()));
+}
 
 std::string EditTemplate::Merge(std::string_view raw, char fill) const {
     std::string text = m_literals;

@@ -12,8 +12,8 @@ public:
     /// So many input positions and nothing else.
     explicit EditTemplate(int inputPositions) { AddInputs(inputPositions); }
 
-    /// Positions beyond kMostPositions are dropped. Neighbours of one `kind` form a run, within which characters move
-    /// when one is inserted or deleted.
+    /// Positions beyond kMostPositions are dropped. Neighbours of one `kind` form a run, within which characters
+    /// move when one is inserted or deleted.
     EditTemplate& AddInputs(int count, char kind = '*');
     EditTemplate& AddLiteral(char literal);
 

@@ -3,9 +3,13 @@
 #include "edit/engine/edit_engine.h"
 #include "edit/engine/tab_order.h"
 
-void CMXEditEngine::MoveHome(bool plain) { ScrollToCaret(VK_HOME, plain ? m_firstDataPos : 0); }
+void CMXEditEngine::MoveHome(bool plain) {
+    ScrollToCaret(VK_HOME, plain ? m_firstDataPos : 0);
+}
 
-void CMXEditEngine::MoveEnd() { ScrollToCaret(VK_END, std::max(EndOfData(), m_firstDataPos)); }
+void CMXEditEngine::MoveEnd() {
+    ScrollToCaret(VK_END, std::max(EndOfData(), m_firstDataPos));
+}
 
 void CMXEditEngine::MoveLeft(bool plain) {
     const int target = plain ? m_template.PreviousInput(m_curPos) : m_curPos - 1;

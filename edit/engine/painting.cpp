@@ -20,9 +20,13 @@ int CMXEditEngine::BorderInset() const {
     return m_borderStyle == 1 ? 1 : 0;
 }
 
-void CMXEditEngine::InvalidateControl() const { m_control.InvalidateControl(InnerRect()); }
+void CMXEditEngine::InvalidateControl() const {
+    m_control.InvalidateControl(InnerRect());
+}
 
-void CMXEditEngine::OnEraseBkgnd(HDC dc) const { FillRect(dc, RECT::Of(m_control.GetControlSize()), TranslateColor(m_control.GetBackColor())); }
+void CMXEditEngine::OnEraseBkgnd(HDC dc) const {
+    FillRect(dc, RECT::Of(m_control.GetControlSize()), TranslateColor(m_control.GetBackColor()));
+}
 
 void CMXEditEngine::OnDraw(HDC dc, const RECT& bounds, const RECT& invalid) {
     const bool editing = IsEditing();
@@ -35,20 +39,26 @@ void CMXEditEngine::OnDraw(HDC dc, const RECT& bounds, const RECT& invalid) {
     if (!m_control.AmbientUserMode()) FillRect(dc, invalid, background);
     SelectObject(dc, m_control.GetFontHandle());
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, m_control.GetEnabled() ? TranslateColor(m_control.GetForeColor()) : LegibleOn(background, GetSysColor(COLOR_GRAYTEXT)));
+    SetTextColor(dc, m_control.GetEnabled() ? TranslateColor(m_control.GetForeColor())
+                                            : LegibleOn(background, GetSysColor(COLOR_GRAYTEXT)));
 
     POINT origin = bounds.origin() + POINT{TextMargin(), m_textTop};
-    if (!editing && m_justification == kCenter) origin.x = bounds.left + bounds.width() / 2 - GetTextExtent(dc, text).cx / 2;
+    if (!editing && m_justification == kCenter)
+        origin.x = bounds.left + bounds.width() / 2 - GetTextExtent(dc, text).cx / 2;
     if (!editing && m_justification == kRight) origin.x = bounds.right - TextMargin() - GetTextExtent(dc, text).cx;
     const RECT clip = bounds.shrunk(BorderInset());
     ExtTextOut(dc, origin, ETO_CLIPPED, clip, text.substr(firstShown));
-    if (editing || (!m_hideSelection && m_control.AmbientUserMode())) DrawSelection(dc, text, firstShown, origin, clip);
+    if (editing || (!m_hideSelection && m_control.AmbientUserMode()))
+        DrawSelection(dc, text, firstShown, origin, clip);
     DrawBorder(dc, bounds);
 }
 
 /// `origin` is where the first shown character stands.
-void CMXEditEngine::DrawSelection(HDC dc, std::string_view text, int firstShown, POINT origin, const RECT& clip) const {
-    const auto shown = [&](int position) { return std::clamp(position, firstShown, static_cast<int>(text.size())); };
+void CMXEditEngine::DrawSelection(HDC dc, std::string_view text, int firstShown, POINT origin,
+                                  const RECT& clip) const {
+    const auto shown = [&](int position) {
+        return std::clamp(position, firstShown, static_cast<int>(text.size()));
+    };
     const int start = shown(std::min(m_hiAnchor, m_hiNew));
     const int end = shown(std::max(m_hiAnchor, m_hiNew));
     if (start == end) return;
@@ -64,7 +74,10 @@ void CMXEditEngine::DrawBorder(HDC dc, const RECT& bounds) const {
     if (BorderInset() != 2) return;
 
     const int light = m_borderStyle == 1 ? COLOR_WINDOWFRAME : HasNewLook() ? COLOR_3DLIGHT : COLOR_BTNFACE;
-    const BorderColors colors = m_borderEffect == kPop ? BorderColors{COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, light, COLOR_WINDOWFRAME} : BorderColors{COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, COLOR_WINDOWFRAME, light};
-    const RECT inner = DrawBevel(dc, bounds, GetSysColor(colors.outerTopLeft), GetSysColor(colors.outerBottomRight));
+    const BorderColors colors = m_borderEffect == kPop
+                                    ? BorderColors{COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, light, COLOR_WINDOWFRAME}
+                                    : BorderColors{COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, COLOR_WINDOWFRAME, light};
+    const RECT inner =
+        DrawBevel(dc, bounds, GetSysColor(colors.outerTopLeft), GetSysColor(colors.outerBottomRight));
     DrawBevel(dc, inner, GetSysColor(colors.innerTopLeft), GetSysColor(colors.innerBottomRight));
 }

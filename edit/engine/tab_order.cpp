@@ -33,5 +33,6 @@ void FocusNextControl(const Control& control) {
     const std::optional<int> ownIndex = site ? TabIndexOf(site->GetExtendedControl()) : std::nullopt;
     const Ref<IOleContainer> container = ownIndex ? control.GetClientSite()->GetContainer() : Ref<IOleContainer>{};
     if (!container) return;
-    if (const Ref<IDispatch> next = FindNext(*container, *ownIndex)) CatchErrors([&] { CallMethod(*next, "SetFocus"); });
+    if (const Ref<IDispatch> next = FindNext(*container, *ownIndex))
+        CatchErrors([&] { CallMethod(*next, "SetFocus"); });
 }

@@ -9,7 +9,9 @@ constexpr int kWidthReserve = 4;
 /// A typed separator is looked for in this many positions.
 constexpr int kSeparatorReach = 10;
 
-bool IsControlCharacter(int character) { return character < ' '; }
+bool IsControlCharacter(int character) {
+    return character < ' ';
+}
 
 }  // namespace
 
@@ -103,7 +105,8 @@ std::string CMXEditEngine::RawDataWithTypedChar(char typed, bool insert) {
     if (dropped < raw.size()) raw.erase(dropped, 1);
 
     // Editing cuts off what a short field does not show. What is too long for any field is kept.
-    if (raw.size() <= EditTemplate::kMostPositions) raw.resize(std::min(raw.size(), std::max<size_t>(m_curNumDataChars, index) + 1));
+    if (raw.size() <= EditTemplate::kMostPositions)
+        raw.resize(std::min(raw.size(), std::max<size_t>(m_curNumDataChars, index) + 1));
     return raw;
 }
 

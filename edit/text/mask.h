@@ -7,8 +7,8 @@
 
 // The rules of the masked text edit.
 //
-// In a mask, "%" takes a digit; "#" a digit, blank, "-" or "."; "U" and "L" a letter, in that case; "?" a character of
-// the table; "*" anything. Any other character is a literal, as is any after a backslash.
+// In a mask, "%" takes a digit; "#" a digit, blank, "-" or "."; "U" and "L" a letter, in that case; "?" a character
+// of the table; "*" anything. Any other character is a literal, as is any after a backslash.
 
 /// The kind of each input position is its mask character.
 EditTemplate TemplateOfMask(std::string_view mask);
@@ -19,7 +19,8 @@ std::optional<char> FitToMask(char character, char kind, std::string_view table)
 /// The raw data in a text that is laid out like the mask, up to the first position that shows `fill`.
 std::string ExtractRawData(std::string_view mask, std::string_view text, char fill);
 
-/// Whether each raw character belongs at its position. Letters before the first that does not are put in their case.
+/// Whether each raw character belongs at its position. Letters before the first that does not are put in their
+/// case.
 bool CheckMaskData(std::string_view mask, std::string& raw, std::string_view table);
 
 /// The bits of Characters, which say what may be typed where there is no mask.

@@ -6,10 +6,14 @@ std::string CMXTextCtrl::DisplayTextOf(std::string_view raw) {
     return m_mask.empty() ? std::string{raw.substr(0, Limit())} : BuildTemplate().Merge(raw, GetShownFillChar());
 }
 
-std::string CMXTextCtrl::GetText() { return DisplayTextOf(CapitalizedRawData()); }
+std::string CMXTextCtrl::GetText() {
+    return DisplayTextOf(CapitalizedRawData());
+}
 
 /// A field that is longer than the control can show is saved whole.
-std::string CMXTextCtrl::GetBoundText() { return IsUnlimited() ? CapitalizedRawData() : GetText(); }
+std::string CMXTextCtrl::GetBoundText() {
+    return IsUnlimited() ? CapitalizedRawData() : GetText();
+}
 
 void CMXTextCtrl::BuildDisplayText() {
     UpdateRawData(CapitalizedRawData());

@@ -15,21 +15,26 @@ constexpr size_t kOlderCharacters = 34;
 constexpr size_t kOlderPasswordChar = 36;
 constexpr size_t kOlderMaxLength = 38;
 
-char FirstCharacter(std::string_view text) { return text.empty() ? '\0' : text.front(); }
+char FirstCharacter(std::string_view text) {
+    return text.empty() ? '\0' : text.front();
+}
 
 }  // namespace
 
 std::vector<Member> CMXTextCtrl::OwnMembers() {
     using Text = CMXTextCtrl;
     const auto maxLength = [](DISPID id, std::string_view name) {
-        return property(id, name, &Text::GetMaxLength, [name](Text& edit, int16_t length) { edit.SetMaxLength(length, name); });
+        return property(id, name, &Text::GetMaxLength,
+                        [name](Text& edit, int16_t length) { edit.SetMaxLength(length, name); });
     };
     const auto useFillChar = [](DISPID id, std::string_view name) {
-        return property(id, name, &Text::m_useFillChar, [name](Text& edit, BOOL use) { edit.SetUseFillChar(use, name); });
+        return property(id, name, &Text::m_useFillChar,
+                        [name](Text& edit, BOOL use) { edit.SetUseFillChar(use, name); });
     };
     return {
         memberProperty(1, "ValidateMask", &Text::m_validateMask, &Text::SetModifiedFlag),
-        memberProperty(8, "CharacterTable", &Text::m_characterTable, [](Text& edit) { edit.Accepted("CharacterTable"); }),
+        memberProperty(8, "CharacterTable", &Text::m_characterTable,
+                       [](Text& edit) { edit.Accepted("CharacterTable"); }),
         property(9, "Mask", &Text::m_mask, &Text::SetMask).bindable(Member::kDisplayBind),
         property(19, "FillChar", &Text::GetFillCharText, &Text::SetFillChar),
         property(24, "PWCharacter", &Text::GetPasswordText, &Text::SetPasswordChar).runTimeRead(),
@@ -44,18 +49,29 @@ std::vector<Member> CMXTextCtrl::OwnMembers() {
 
 const ControlClass& CMXTextCtrl::Class() {
     static const ControlClass text{
-        .type = {
-            .name = "kotxEdit",
-            .clsid = "{A5CC20A3-B5F5-11CD-98EC-0020AF234C9D}"_guid,
-            .dispatch = {"_DMXText", "{A5CC20A4-B5F5-11CD-98EC-0020AF234C9D}"_guid, Members({
-                {2, "DataSource"}, {3, "FontName"}, {4, "FontBold"}, {5, "FontItalic"}, {6, "FontUnderline"}, {7, "FontStrikeThru"},
-                {10, "SelText"}, {11, "SelLength"}, {12, "SelStart"}, {13, "AutoScroll"}, {14, "BorderEffect"}, {15, "DataProperty"},
-                {16, "DisplayOnly"}, {17, "EOLTab"}, {18, "ErrorBeep"}, {20, "FocusSelect"}, {21, "Insert"}, {22, "Justification"},
-                {23, "RawData"}, {25, "FontSize"}, {28, "Modified"}, {33, "ReadOnly"}, {34, "HideSelection"}, {35, "MouseIcon"},
-                {36, "MousePointer"}, {37, "HdnHeight"}, {38, "HdnWidth"}, {39, "HdnDataPropCount"}, {40, "ToolTip"}, {41, "DataField"}, {42, "DataChanged"},
-            }, OwnMembers())},
-            .events = {"_DMXTextEvents", "{A5CC20A5-B5F5-11CD-98EC-0020AF234C9D}"_guid, Events({{1, "Change"}, {2, "EndOfLine"}, {3, "InvalidKey"}, {4, "Invalid"}})},
-        },
+        .type =
+            {
+                .name = "kotxEdit",
+                .clsid = "{A5CC20A3-B5F5-11CD-98EC-0020AF234C9D}"_guid,
+                .dispatch = {"_DMXText", "{A5CC20A4-B5F5-11CD-98EC-0020AF234C9D}"_guid,
+                             Members(
+                                 {
+                                     {2, "DataSource"},        {3, "FontName"},       {4, "FontBold"},
+                                     {5, "FontItalic"},        {6, "FontUnderline"},  {7, "FontStrikeThru"},
+                                     {10, "SelText"},          {11, "SelLength"},     {12, "SelStart"},
+                                     {13, "AutoScroll"},       {14, "BorderEffect"},  {15, "DataProperty"},
+                                     {16, "DisplayOnly"},      {17, "EOLTab"},        {18, "ErrorBeep"},
+                                     {20, "FocusSelect"},      {21, "Insert"},        {22, "Justification"},
+                                     {23, "RawData"},          {25, "FontSize"},      {28, "Modified"},
+                                     {33, "ReadOnly"},         {34, "HideSelection"}, {35, "MouseIcon"},
+                                     {36, "MousePointer"},     {37, "HdnHeight"},     {38, "HdnWidth"},
+                                     {39, "HdnDataPropCount"}, {40, "ToolTip"},       {41, "DataField"},
+                                     {42, "DataChanged"},
+                                 },
+                                 OwnMembers())},
+                .events = {"_DMXTextEvents", "{A5CC20A5-B5F5-11CD-98EC-0020AF234C9D}"_guid,
+                           Events({{1, "Change"}, {2, "EndOfLine"}, {3, "InvalidKey"}, {4, "Invalid"}})},
+            },
         .progId = "MXTEXT.MXTextCtrl.1",
         .nameId = IDS_TEXT_CONTROL,
         .toolboxBitmap = IDB_TEXT,
@@ -67,7 +83,8 @@ const ControlClass& CMXTextCtrl::Class() {
 
 void CMXTextCtrl::SetMask(const std::string& mask) {
     m_mask = mask;
-    m_maxLength = mask.empty() ? kNoLimit : static_cast<int16_t>(TemplateOfMask(mask).CountInputPositions(kNoLimit));
+    m_maxLength =
+        mask.empty() ? kNoLimit : static_cast<int16_t>(TemplateOfMask(mask).CountInputPositions(kNoLimit));
     if (!CheckMaskData()) UpdateRawData({});
     InvalidateControl();
     Accepted("Mask");
@@ -102,7 +119,8 @@ void CMXTextCtrl::SetFillChar(const std::string& text) {
 }
 
 std::optional<PageOfProperty> CMXTextCtrl::OnMapPropertyToPage(DISPID id) {
-    return id == kDispidCharacters ? PageOfProperty{CLSID_TextCharactersPage, true} : CMXEditShell::OnMapPropertyToPage(id);
+    return id == kDispidCharacters ? PageOfProperty{CLSID_TextCharactersPage, true}
+                                   : CMXEditShell::OnMapPropertyToPage(id);
 }
 
 void CMXTextCtrl::ExchangeOwnProps(PropExchange& exchange) {
@@ -128,7 +146,8 @@ void CMXTextCtrl::ExchangeOwnProps(PropExchange& exchange) {
 }
 
 void CMXTextCtrl::ConvertVBXBlock(ByteView block) {
-    if (const auto flags = ReadAt<uint16_t>(block, kOlderFlags)) m_useFillChar = m_validateMask = (*flags & kOlderUsesMaskBit) != 0;
+    if (const auto flags = ReadAt<uint16_t>(block, kOlderFlags))
+        m_useFillChar = m_validateMask = (*flags & kOlderUsesMaskBit) != 0;
     m_characters = ReadAt<int16_t>(block, kOlderCharacters).value_or(m_characters);
     m_passwordChar = ReadAt<char>(block, kOlderPasswordChar).value_or(m_passwordChar);
     m_maxLength = ReadAt<int16_t>(block, kOlderMaxLength).value_or(m_maxLength);

@@ -28,4 +28,6 @@ constexpr BitmapResource kBitmaps[]{
 
 }  // namespace
 
-std::span<const BitmapResource> EditBitmaps() { return kBitmaps; }
+std::span<const BitmapResource> EditBitmaps() {
+    return kBitmaps;
+}

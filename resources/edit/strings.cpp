@@ -105,4 +105,6 @@ constexpr StringResource kStrings[]{
 
 }  // namespace
 
-std::span<const StringResource> EditStrings() { return kStrings; }
+std::span<const StringResource> EditStrings() {
+    return kStrings;
+}

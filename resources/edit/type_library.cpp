@@ -6,9 +6,13 @@ namespace {
 
 // A hidden enumeration types a property and fills the pages' lists; a public one has the same values for programs.
 
-EnumInfo Hidden(std::string_view name, std::initializer_list<std::string_view> constants) { return {name, CountedFromZero(constants), true}; }
+EnumInfo Hidden(std::string_view name, std::initializer_list<std::string_view> constants) {
+    return {name, CountedFromZero(constants), true};
+}
 
-EnumInfo Public(std::string_view name, std::initializer_list<std::string_view> constants) { return {name, CountedFromZero(constants)}; }
+EnumInfo Public(std::string_view name, std::initializer_list<std::string_view> constants) {
+    return {name, CountedFromZero(constants)};
+}
 
 std::vector<EnumInfo> Enumerations() {
     return {
@@ -20,8 +24,12 @@ std::vector<EnumInfo> Enumerations() {
         Public("DataPropertyC", {"MX_TEXT", "MX_RAW", "MX_VALUE"}),
         Hidden("enumJU", {"_MX_JU_LEFT", "_MX_JU_CENTER", "_MX_JU_RIGHT"}),
         Public("JustificationC", {"MX_LEFT", "MX_CENTER", "MX_RIGHT"}),
-        Hidden("enumMP", {"_MP_DEFAULT", "_MP_ARROW", "_MP_CROSS", "_MP_IBEAM", "_MP_ICON", "_MP_SIZE", "_MP_SIZENESW", "_MP_SIZENS", "_MP_SIZENWSE", "_MP_SIZEEW", "_MP_UPARROW", "_MP_HOURGLASS", "_MP_NODROP", "_MP_CUSTOM"}),
-        Public("MousePointerC", {"MX_DEFAULT", "MX_ARROW", "MX_CROSS", "MX_IBEAM", "MX_ICON", "MX_SIZE", "MX_SIZENESW", "MX_SIZENS", "MX_SIZENWSE", "MX_SIZEEW", "MX_UPARROW", "MX_HOURGLASS", "MX_NODROP", "MX_CUSTOM"}),
+        Hidden("enumMP", {"_MP_DEFAULT", "_MP_ARROW", "_MP_CROSS", "_MP_IBEAM", "_MP_ICON", "_MP_SIZE",
+                          "_MP_SIZENESW", "_MP_SIZENS", "_MP_SIZENWSE", "_MP_SIZEEW", "_MP_UPARROW",
+                          "_MP_HOURGLASS", "_MP_NODROP", "_MP_CUSTOM"}),
+        Public("MousePointerC",
+               {"MX_DEFAULT", "MX_ARROW", "MX_CROSS", "MX_IBEAM", "MX_ICON", "MX_SIZE", "MX_SIZENESW", "MX_SIZENS",
+                "MX_SIZENWSE", "MX_SIZEEW", "MX_UPARROW", "MX_HOURGLASS", "MX_NODROP", "MX_CUSTOM"}),
     };
 }
 
