@@ -1,0 +1,48 @@
+#include "container/libraries.h"
+#include "platform/kernel/files.h"
+#include "platform/kernel/registry.h"
+#include "platform/ole/activation.h"
+#include "tests/support/system_test.h"
+
+namespace {
+
+class Module : public SystemTest {
+protected:
+    ~Module() override { CoFreeUnusedLibraries(); }
+
+    HRESULT Call(const char* entryPoint) const { return CoLoadLibrary(m_file).GetProcAddress<DllFunction>(entryPoint)(); }
+
+    std::string m_file = ProgramFolder() / "MXTEXT16.OCX";
+};
+
+TEST_F(Module, UnregisteringRemovesAllThatRegisteringWrote) {
+    const std::string foreign = "Software\\Mirevane\\Lumiset\\HelpDirectory = C:\\APPS\\HELP\n";
+    WriteFile("REG.DAT", foreign);
+    ASSERT_EQ(Call("DllRegisterServer"), S_OK);
+    const std::string key = "CLSID\\" + CLSIDFromProgID("MXTEXT.MXTextCtrl.1").ToString();
+    EXPECT_EQ(key, "CLSID\\{A5CC20A3-B5F5-11CD-98EC-0020AF234C9D}");
+    EXPECT_EQ(RegQueryValue(key), "Mirevane Text Control");
+    EXPECT_EQ(RegQueryValue(key + "\\InprocServer"), ToDosPath(m_file));
+    EXPECT_EQ(RegQueryValue(key + "\\MiscStatus"), std::to_string(0x20191));
+    EXPECT_EQ(RegQueryValue("TypeLib\\{A5CC20C4-B5F5-11CD-98EC-0020AF234C9D}\\4.1\\HELPDIR"), "C:\\APPS\\HELP");
+    ASSERT_EQ(Call("DllUnregisterServer"), S_OK);
+    EXPECT_EQ(ReadFile("REG.DAT"), foreign);
+}
+
+TEST_F(Module, RegisteringStopsAtTheTypeLibraryWhenNothingCanBeWritten) {
+    std::filesystem::create_directory(PathOf("REG.DAT"));
+    EXPECT_EQ(Call("DllRegisterServer"), 0x80040200);
+}
+
+TEST_F(Module, StaysLoadedWhileAnObjectLives) {
+    Call("DllRegisterServer");
+    Ref<IUnknown> control = CoCreateInstance(CLSIDFromProgID("MXTEXT.MXTextCtrl.1"));
+    CoFreeUnusedLibraries();
+    EXPECT_THAT(DescribeLeftovers(), testing::Contains("libraries still alive: 1"));
+    control = {};
+    CoFreeUnusedLibraries();
+    std::error_code error;
+    EXPECT_THAT(ReadWholeFile("/proc/self/maps", error).value(), testing::Not(testing::HasSubstr("MXTEXT16.OCX")));
+}
+
+}  // namespace
