@@ -9,7 +9,8 @@ protected:
 
 TEST_F(Storage, ALoadedFormIsTheSavedOne) {
     const Variant text = GetProperty(*ControlNamed("edit"), "Text");
-    EXPECT_EQ(Run("remove edit\nnew other MXTEXT.MXTextCtrl.1 0 0\nload \"form\"\nget edit.Top\nget edit.Width"), "6\n70\n");
+    EXPECT_EQ(Run("remove edit\nnew other MXTEXT.MXTextCtrl.1 0 0\nload \"form\"\nget edit.Top\nget edit.Width"),
+              "6\n70\n");
     EXPECT_EQ(GetProperty(*ControlNamed("edit"), "Text"), text);
     EXPECT_EQ(container().form().sites().size(), 1);
 }
@@ -25,7 +26,8 @@ TEST_F(Storage, AFileThatIsCutShortAnywhereLeavesTheFormAlone) {
 }
 
 TEST_F(Storage, AControlThatCannotBeMadeLeavesTheFormAlone) {
-    WriteFile("other", "Lumiset form 1\ncontrol a \"MXTEXT.MXTextCtrl.1\" 0 0 9 9 0\ncontrol b \"Gone.1\" 0 0 9 9 1\nend\n");
+    WriteFile("other",
+              "Lumiset form 1\ncontrol a \"MXTEXT.MXTextCtrl.1\" 0 0 9 9 0\ncontrol b \"Gone.1\" 0 0 9 9 1\nend\n");
     EXPECT_EQ(Run("load \"other\"\nget edit.Left"), "error 0x800401F3 \"Unknown ProgID Gone.1\"\n5\n");
 }
 

@@ -9,7 +9,8 @@ namespace {
 using MetafileWriter = SystemTest;
 
 TEST_F(MetafileWriter, WritesABitmapInItsOwnDepth) {
-    constexpr size_t kDibOffset = 22 + 18 + 10 + 10 + 28;  // two headers, two records, and the parameters of the third
+    constexpr size_t kDibOffset =
+        22 + 18 + 10 + 10 + 28;  // two headers, two records, and the parameters of the third
     const std::string_view rows[]{"R.#", "bbY"};
     const Image picture = ImageFromArtwork(rows);
     const std::tuple<int, int, size_t> depths[]{{4, 1, 16}, {1, 8, 256}, {1, 24, 0}};

@@ -10,7 +10,9 @@ class Module : public SystemTest {
 protected:
     ~Module() override { CoFreeUnusedLibraries(); }
 
-    HRESULT Call(const char* entryPoint) const { return CoLoadLibrary(m_file).GetProcAddress<DllFunction>(entryPoint)(); }
+    HRESULT Call(const char* entryPoint) const {
+        return CoLoadLibrary(m_file).GetProcAddress<DllFunction>(entryPoint)();
+    }
 
     std::string m_file = ProgramFolder() / "MXTEXT16.OCX";
 };
