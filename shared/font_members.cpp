@@ -12,7 +12,7 @@ Member Declare(DISPID id, std::string_view name, FontMemberOptions options, auto
         FONTDESC description = holderOf(control).description();
         std::invoke(write, description, value);
         holderOf(control).SetDescription(description);
-        if (options.afterWrite) options.afterWrite(control, id);
+        if (options.afterWrite) options.afterWrite(control, control.GetClass().type.dispatch.Find(name)->id);
     };
     return property(id, name, get, put).hidden();
 }

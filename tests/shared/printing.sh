@@ -10,6 +10,8 @@ mode run
 screenshot "screen.png"
 metafile edit "edit.wmf"
 SCRIPT
-wmf2gd --maxwidth=160 --maxheight=24 --maxpect -o printed.png edit.wmf
+# The reader smooths as it scales, so the picture is made large and reduced again, and need only be close.
+wmf2gd --maxwidth=1280 --maxheight=192 --maxpect -o printed.png edit.wmf
+pngtopnm printed.png | pamscale -quiet -reduce 8 >printed.ppm
 pngtopnm screen.png | pamcut -width 160 -height 24 >screen.ppm
-pngtopnm printed.png | cmp - screen.ppm || fail "the metafile differs from the screen"
+[[ $(pnmpsnr -rgb -target=14 printed.ppm screen.ppm) == match ]] || fail "the metafile differs from the screen"

@@ -64,6 +64,6 @@ void ContainerTest::AddLoaded(std::string_view name, std::string_view progId, Pr
 
 void ContainerTest::Handle(std::string_view name, EventHandler handler) {
     const Ref<Site> site = container().form().GetSite(name);
-    m_handlers.emplace_back().Connect(site->control().get(), site->events().iid(),
-                                      *Make<HandlerSink>(site->events(), std::move(handler)));
+    m_handlers[site->name()].Connect(site->control().get(), site->events().iid(),
+                                     *Make<HandlerSink>(site->events(), std::move(handler)));
 }

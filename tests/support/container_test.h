@@ -28,12 +28,13 @@ protected:
     /// Puts a control with these stored properties at the form's corner.
     void AddLoaded(std::string_view name, std::string_view progId, PropertySet properties, SIZE size = {160, 24});
 
-    /// Runs `handler` on each event of the control, until the test ends. It may do anything that a program could.
+    /// Runs `handler` on each event of the control, in place of the one before. It may do anything that a program
+    /// could.
     using EventHandler = std::function<void(const Member& event, std::span<Variant> arguments)>;
     void Handle(std::string_view name, EventHandler handler);
 
 private:
     std::ostringstream m_output;
     std::optional<Container> m_container;
-    std::deque<Connection> m_handlers;
+    std::map<std::string, Connection> m_handlers;
 };
