@@ -23,7 +23,10 @@ protected:
         container().form().Load(records, !m_dice.OneIn(4));
     }
 
-    std::string ValueText() { return m_dice.OneIn(3) ? m_dice.Text() : m_dice.Value(m_dice.OneIn(4) ? VT_R8 : VT_I4).TryAs<std::string>().value_or(""); }
+    std::string ValueText() {
+        return m_dice.OneIn(3) ? m_dice.Text()
+                               : m_dice.Value(m_dice.OneIn(4) ? VT_R8 : VT_I4).TryAs<std::string>().value_or("");
+    }
 };
 
 TEST_P(DamagedInput, FormFile) {
@@ -48,7 +51,8 @@ TEST_P(DamagedInput, OlderBlocks) {
     Repeat([&] {
         Reload([&](PropertySet& properties) {
             properties.older = true;
-            for (const char* name : {"FontName", "FontSize", "Border", "RoundedCorners", "Contents"}) properties.Set(name, {});
+            for (const char* name : {"FontName", "FontSize", "Border", "RoundedCorners", "Contents"})
+                properties.Set(name, {});
             std::erase_if(properties.entries, [&](const PropertySet::Entry&) { return m_dice.OneIn(4); });
             for (PropertySet::Entry& entry : properties.entries) entry.value = m_dice.Block();
         });
@@ -68,14 +72,26 @@ TEST_P(DamagedInput, Pictures) {
 
 TEST_P(DamagedInput, SavedDefaults) {
     constexpr std::string_view kSections[]{
-        "MXText Settings", "MXDate Settings", "MXTime Settings", "MXLong Settings", "MXDouble Settings", "MXCurrency Settings", "MXLabel Settings", "MXComboBox Control", "MXCmd Settings", "MXChk", "MXOpt",
+        "MXText Settings",
+        "MXDate Settings",
+        "MXTime Settings",
+        "MXLong Settings",
+        "MXDouble Settings",
+        "MXCurrency Settings",
+        "MXLabel Settings",
+        "MXComboBox Control",
+        "MXCmd Settings",
+        "MXChk",
+        "MXOpt",
     };
     Repeat([&] {
         // Most keys are named as the members are.
-        std::vector<std::string_view> keys{"Width", "Height", "Style Flags", "Font Size", "Font Name", "Align", "ItemAlign"};
+        std::vector<std::string_view> keys{"Width",     "Height", "Style Flags", "Font Size",
+                                           "Font Name", "Align",  "ItemAlign"};
         for (const Member& member : Subject()->control()->GetTypeInfo().members()) keys.push_back(member.name);
         std::string entries;
-        for (const std::string_view key : keys) entries += m_dice.OneIn(2) ? "" : std::string{key} + '=' + ValueText() + '\n';
+        for (const std::string_view key : keys)
+            entries += m_dice.OneIn(2) ? "" : std::string{key} + '=' + ValueText() + '\n';
         std::string file;
         for (const std::string_view section : kSections) file += '[' + std::string{section} + "]\n" + entries;
         WriteFile("LS4WIN.INI", m_dice.OneIn(3) ? m_dice.Damage(file) : file);
@@ -86,7 +102,8 @@ TEST_P(DamagedInput, SavedDefaults) {
 TEST_P(DamagedInput, InternationalSettings) {
     Repeat([&] {
         std::string file = "[intl]\n";
-        for (const char* key : {"sShortDate", "sTime", "iTime", "iTLZero", "s1159", "s2359", "sDecimal", "sThousand", "iDigits", "iCurrDigits", "iNegCurr", "sCurrency"}) {
+        for (const char* key : {"sShortDate", "sTime", "iTime", "iTLZero", "s1159", "s2359", "sDecimal",
+                                "sThousand", "iDigits", "iCurrDigits", "iNegCurr", "sCurrency"}) {
             file += key + ('=' + (m_dice.OneIn(4) ? m_dice.Damage("dd.MMMM.yyyy") : ValueText())) + '\n';
         }
         WriteFile("WIN.INI", file);

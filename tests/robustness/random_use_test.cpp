@@ -16,9 +16,12 @@ TEST_P(RandomUse, BreaksNothing) {
 /// Without what loading starts afresh or works out again from the rest.
 std::string StoredText(ControlRecord record) {
     constexpr std::string_view kEditingPositions[]{
-        "StartText.x", "StartText.y", "FirstVisPos", "HiAnchor", "HiNew", "CaretHeight", "CurNumDataChars", "MaxDataChars", "FirstDataPos", "CurPos", "MaxLen",
+        "StartText.x",     "StartText.y",  "FirstVisPos",  "HiAnchor", "HiNew",  "CaretHeight",
+        "CurNumDataChars", "MaxDataChars", "FirstDataPos", "CurPos",   "MaxLen",
     };
-    std::erase_if(record.properties->entries, [&](const PropertySet::Entry& entry) { return std::ranges::count(kEditingPositions, entry.name) != 0; });
+    std::erase_if(record.properties->entries, [&](const PropertySet::Entry& entry) {
+        return std::ranges::count(kEditingPositions, entry.name) != 0;
+    });
     return FormatFormFile({record});
 }
 
@@ -29,7 +32,8 @@ TEST_P(RandomUse, LeavesAControlThatIsStoredTheSameOnceLoaded) {
         for (int i = 0; i < kStepsPerControl; ++i) Step();
         if (!Subject()) continue;
         const ControlRecord saved = Subject()->Save();
-        const Ref<Site> loaded = Site::Create(container().form(), ParseFormFile(FormatFormFile({saved})).front(), false);
+        const Ref<Site> loaded =
+            Site::Create(container().form(), ParseFormFile(FormatFormFile({saved})).front(), false);
         EXPECT_EQ(StoredText(loaded->Save()), StoredText(saved));
         loaded->Close();
     }

@@ -14,8 +14,9 @@
 namespace {
 
 constexpr std::string_view kControls[]{
-    "MXTEXT.MXTextCtrl.1", "MXTEXT.MXDateCtrl.1", "MXTEXT.MXTimeCtrl.1", "MXTEXT.MXLongCtrl.1", "MXTEXT.MXDoubleCtrl.1", "MXTEXT.MXCurrencyCtrl.1",
-    "MXTEXT.MXLabelCtrl.1", "MXCOMB16.MXComboBoxCtrl.1", "MXVListLib.MXVList", "MXCMD.MXCmdCtrl.1", "MXCHK.MXChkCtrl.1", "MXOPT.MXOptCtrl.1",
+    "MXTEXT.MXTextCtrl.1",   "MXTEXT.MXDateCtrl.1",     "MXTEXT.MXTimeCtrl.1",  "MXTEXT.MXLongCtrl.1",
+    "MXTEXT.MXDoubleCtrl.1", "MXTEXT.MXCurrencyCtrl.1", "MXTEXT.MXLabelCtrl.1", "MXCOMB16.MXComboBoxCtrl.1",
+    "MXVListLib.MXVList",    "MXCMD.MXCmdCtrl.1",       "MXCHK.MXChkCtrl.1",    "MXOPT.MXOptCtrl.1",
 };
 
 constexpr std::string_view kData = R"sql(
@@ -44,18 +45,25 @@ private:
 /// Writing a virtual list's Value reads every row until one matches, as it must.
 bool WouldSearchForAges(IDispatch& control, const Member& member) {
     constexpr int kManyRows = 2000;
-    return member.name.ends_with("Value") && control.GetTypeInfo().Find("CacheSize") && GetProperty(control, "ListCount").As<int>() > kManyRows;
+    return member.name.ends_with("Value") && control.GetTypeInfo().Find("CacheSize") &&
+           GetProperty(control, "ListCount").As<int>() > kManyRows;
 }
 
 }  // namespace
 
-std::span<const std::string_view> EveryControl() { return kControls; }
+std::span<const std::string_view> EveryControl() {
+    return kControls;
+}
 
-std::string NameOfControl(const testing::TestParamInfo<std::string_view>& info) { return std::string{Split(info.param, '.').at(1)}; }
+std::string NameOfControl(const testing::TestParamInfo<std::string_view>& info) {
+    return std::string{Split(info.param, '.').at(1)};
+}
 
 RobustnessTest::RobustnessTest() : m_dice(Setting("LUMISET_SEED", 1)) {}
 
-int RobustnessTest::Steps() { return Setting("LUMISET_STEPS", 10'000); }
+int RobustnessTest::Steps() {
+    return Setting("LUMISET_STEPS", 10'000);
+}
 
 void RobustnessTest::StartAfresh() {
     m_reactionsLeft = 0;
@@ -64,7 +72,10 @@ void RobustnessTest::StartAfresh() {
     SetVersion(m_dice.OneIn(2) ? kWindows310 : kWindows395);
     form.SetUnits(m_dice.OneIn(4) ? Units::Twips : Units::Pixels);
     Run(kData);
-    form.Add({std::string{kSubject}, std::string{GetParam()}, {20, 20}, SIZE{m_dice.Between(20, 160), m_dice.Between(10, 100)}});
+    form.Add({std::string{kSubject},
+              std::string{GetParam()},
+              {20, 20},
+              SIZE{m_dice.Between(20, 160), m_dice.Between(10, 100)}});
     form.Add({"neighbour", std::string{m_dice.Pick(kControls)}, {150, 60}, SIZE{40, 20}});
 }
 
@@ -100,7 +111,8 @@ void RobustnessTest::Step() {
 Variant RobustnessTest::ArgumentFor(const TypeDescription& type) {
     if (type.type != VT_DISPATCH || m_dice.OneIn(5)) return m_dice.Value(type.type);
     if (type.name == IPicture::kTypeName) return OleLoadPicture(m_dice.Pick(PictureFiles()));
-    if (type.name == IFont::kTypeName) return OleCreateFontIndirect({m_dice.Text(), {m_dice.Between(1, 40) * CY::kScale}});
+    if (type.name == IFont::kTypeName)
+        return OleCreateFontIndirect({m_dice.Text(), {m_dice.Between(1, 40) * CY::kScale}});
     return container().Evaluate({"rows"});
 }
 
@@ -115,20 +127,24 @@ void RobustnessTest::CallMember() {
     if (kind == InvokeKind::Get && !m_dice.OneIn(4) && !WouldSearchForAges(*control, member)) {
         kind = InvokeKind::Put;
         // A disabled or read-only control has little to show, so it is mostly left in working order.
-        const bool inWorkingOrder = (member.name == "Enabled" || member.name == "ReadOnly" || member.name == "DisplayOnly") && !m_dice.OneIn(4);
+        const bool inWorkingOrder =
+            (member.name == "Enabled" || member.name == "ReadOnly" || member.name == "DisplayOnly") &&
+            !m_dice.OneIn(4);
         arguments.push_back(inWorkingOrder ? Variant{member.name == "Enabled"} : ArgumentFor(member.type));
     }
     Variant result;
     EXCEPINFO error;
     control->Invoke(member.id, kind, arguments, &result, &error);
-    // That is what a mistake inside the control becomes, such as an index that a container of the standard library refuses.
+    // That is what a mistake inside the control becomes, such as an index that a container of the standard library
+    // refuses.
     EXPECT_NE(error.scode, E_FAIL) << member.name << ": " << error.description;
 }
 
 void RobustnessTest::Listen() {
     if (std::exchange(m_listeningTo, Subject()) == Subject()) return;
     Handle(kSubject, [this](const Member&, std::span<Variant> arguments) { React(arguments); });
-    m_reports.Connect(Subject()->control().get(), IPropertyNotifySink::kIid, *Make<ReportSink>([this] { React({}); }));
+    m_reports.Connect(Subject()->control().get(), IPropertyNotifySink::kIid,
+                      *Make<ReportSink>([this] { React({}); }));
 }
 
 void RobustnessTest::React(std::span<Variant> arguments) {
@@ -141,9 +157,13 @@ void RobustnessTest::React(std::span<Variant> arguments) {
 }
 
 void RobustnessTest::WorkKeyboard() {
-    constexpr int kKeys[]{VK_BACK, VK_TAB, VK_RETURN, VK_ESCAPE, VK_SPACE, VK_PRIOR, VK_NEXT, VK_END, VK_HOME, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_INSERT, VK_DELETE, VK_F4, 'A', 'C', 'V', 'X', 'Z'};
+    constexpr int kKeys[]{VK_BACK,   VK_TAB,  VK_RETURN, VK_ESCAPE, VK_SPACE, VK_PRIOR, VK_NEXT,
+                          VK_END,    VK_HOME, VK_LEFT,   VK_UP,     VK_RIGHT, VK_DOWN,  VK_INSERT,
+                          VK_DELETE, VK_F4,   'A',       'C',       'V',      'X',      'Z'};
     if (!m_dice.OneIn(8) && !IsSelfOrChild(Subject()->window(), GetFocus())) SetFocus(Subject()->window());
-    const Keystroke key = m_dice.OneIn(2) ? KeystrokeFor((m_dice.Text() + '5').front()) : Keystroke{m_dice.Pick(kKeys), {m_dice.OneIn(3), m_dice.OneIn(3), m_dice.OneIn(10)}};
+    const Keystroke key = m_dice.OneIn(2)
+                              ? KeystrokeFor((m_dice.Text() + '5').front())
+                              : Keystroke{m_dice.Pick(kKeys), {m_dice.OneIn(3), m_dice.OneIn(3), m_dice.OneIn(10)}};
     PressKey(key);
     container().RunUntilIdle();
     if (!m_dice.OneIn(10)) ReleaseKey(key);
@@ -152,13 +172,18 @@ void RobustnessTest::WorkKeyboard() {
 void RobustnessTest::WorkMouse() {
     using enum MouseAction;
     const RECT near = Subject()->GetRect().intersection({-50, -50, 900, 700}).grown(m_dice.OneIn(4) ? 90 : 3);
-    const POINT point = near.empty() ? POINT{} : POINT{m_dice.Between(near.left, near.right), m_dice.Between(near.top, near.bottom)};
-    const MouseButton button = m_dice.OneIn(6) ? m_dice.Pick(std::array{MouseButton::Right, MouseButton::Middle}) : MouseButton::Left;
-    ::WorkMouse(m_dice.Pick(std::array{Move, Move, Move, Down, Down, Up, Up, DoubleClick}), point, button, {m_dice.OneIn(5), m_dice.OneIn(5)});
+    const POINT point = near.empty()
+                            ? POINT{}
+                            : POINT{m_dice.Between(near.left, near.right), m_dice.Between(near.top, near.bottom)};
+    const MouseButton button =
+        m_dice.OneIn(6) ? m_dice.Pick(std::array{MouseButton::Right, MouseButton::Middle}) : MouseButton::Left;
+    ::WorkMouse(m_dice.Pick(std::array{Move, Move, Move, Down, Down, Up, Up, DoubleClick}), point, button,
+                {m_dice.OneIn(5), m_dice.OneIn(5)});
 }
 
 void RobustnessTest::WorkSource() {
-    constexpr std::string_view kOperations[]{"first", "last", "next", "previous", "add", "update", "delete", "requery"};
+    constexpr std::string_view kOperations[]{"first", "last",   "next",   "previous",
+                                             "add",   "update", "delete", "requery"};
     Run("cursor rows " + std::string{m_dice.Pick(kOperations)});
 }
 
@@ -170,7 +195,10 @@ void RobustnessTest::WorkForm() {
         case 0: form.Remove(*subject); break;
         case 1: form.Load(form.Save(), !m_dice.OneIn(4)); break;
         case 2: subject->Resize({m_dice.Between(0, 200), m_dice.Between(0, 120)}); break;
-        case 3: subject->Resize(m_dice.Pick(std::array{SIZE{}, SIZE{1, 1}, SIZE{INT16_MAX, 30}, SIZE{60, 2000}, SIZE{100, 50}})); break;
+        case 3:
+            subject->Resize(
+                m_dice.Pick(std::array{SIZE{}, SIZE{1, 1}, SIZE{INT16_MAX, 30}, SIZE{60, 2000}, SIZE{100, 50}}));
+            break;
         case 4: subject->Move({m_dice.Between(-30, 100), m_dice.Between(-30, 470)}); break;
         case 5: SetClipboardText(m_dice.Text()); break;
         case 6: SendMessage(GetCapture(), WM_CANCELMODE); break;

@@ -12,7 +12,9 @@ public:
     /// Both ends are included.
     int Between(int lowest, int highest) { return std::uniform_int_distribution{lowest, highest}(m_engine); }
     bool OneIn(int count) { return Between(1, count) == 1; }
-    auto Pick(const auto& items) { return *std::next(std::begin(items), Between(0, static_cast<int>(std::size(items)) - 1)); }
+    auto Pick(const auto& items) {
+        return *std::next(std::begin(items), Between(0, static_cast<int>(std::size(items)) - 1));
+    }
 
     int32_t Integer();
     double Real();
@@ -66,7 +68,8 @@ private:
     Connection m_reports;
 };
 
-#define FOR_EVERY_CONTROL(Suite) INSTANTIATE_TEST_SUITE_P(Of, Suite, testing::ValuesIn(EveryControl()), NameOfControl)
+#define FOR_EVERY_CONTROL(Suite) \
+    INSTANTIATE_TEST_SUITE_P(Of, Suite, testing::ValuesIn(EveryControl()), NameOfControl)
 
 std::span<const std::string_view> EveryControl();
 std::string NameOfControl(const testing::TestParamInfo<std::string_view>& info);

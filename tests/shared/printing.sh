@@ -10,8 +10,14 @@ mode run
 screenshot "screen.png"
 metafile edit "edit.wmf"
 SCRIPT
-# The reader smooths as it scales, so the picture is made large and reduced again, and need only be close.
-wmf2gd --maxwidth=1280 --maxheight=192 --maxpect -o printed.png edit.wmf
-pngtopnm printed.png | pamscale -quiet -reduce 8 >printed.ppm
 pngtopnm screen.png | pamcut -width 160 -height 24 >screen.ppm
-[[ $(pnmpsnr -rgb -target=14 printed.ppm screen.ppm) == match ]] || fail "the metafile differs from the screen"
+
+# Converting to SVG unpacks the bitmap as it is.
+wmf2svg -o edit.svg edit.wmf
+pngtopnm edit-1.png | cmp - screen.ppm || fail "the metafile's bitmap differs from the screen"
+
+# Rendering smooths and shifts it by part of a pixel, so that is compared in blocks.
+wmf2gd --maxwidth=1280 --maxheight=192 --maxpect -o printed.png edit.wmf
+pngtopnm printed.png | pamscale -quiet -reduce 64 >printed.ppm
+likeness=$(pamscale -quiet -reduce 8 screen.ppm | pnmpsnr -rgb -target=24 printed.ppm -)
+[[ $likeness == match ]] || fail "the rendered metafile differs from the screen"
