@@ -3,6 +3,7 @@
 #include <deque>
 #include <ostream>
 
+#include "container/data/sources.h"
 #include "container/display/display.h"
 #include "container/form/form.h"
 #include "container/script/script.h"
@@ -29,6 +30,7 @@ public:
     // For the commands.
 
     Form& form() { return m_form; }
+    Sources& sources() { return m_sources; }
     Tracer& tracer() { return m_tracer; }
     std::string PathOf(std::string_view file) const { return m_script->PathOf(file); }
 
@@ -65,6 +67,7 @@ private:
     bool m_printedError = false;
     /// The file that each picture came from, by its contents, which is all that a control keeps.
     std::map<Bytes, std::string> m_pictureFiles;
+    Sources m_sources;
     Tracer m_tracer{*this};
     Form m_form{m_tracer};
 };

@@ -9,7 +9,9 @@
 Variant Container::Evaluate(const Token& token) {
     if (const std::optional<Variant> literal = ParseLiteral(token)) return *literal;
     if (token.word == kPicturePrefix) return LoadPicture(token);
-    throw OleError{E_INVALIDARG, "There is no source named " + token.word};
+    if (token.word.starts_with(kBookmarkPrefix))
+        return m_sources.TakeBookmark(token.word.substr(kBookmarkPrefix.size()));
+    return m_sources.Get(token.word);
 }
 
 Variant Container::LoadPicture(const Token& token) {
@@ -23,10 +25,12 @@ Variant Container::LoadPicture(const Token& token) {
 std::string Container::Format(const Variant& value) const {
     if (value.type() == VT_HANDLE) return NameOf(value.As<HWND>());
     if (value.type() == VT_DISPATCH) return FormatObject(value.As<Ref<IUnknown>>());
-    return FormatLiteral(value);
+    const std::string source = value.type() == VT_BYTES ? m_sources.NameOf(value.As<Bytes>()) : "";
+    return source.empty() ? FormatLiteral(value) : std::string{kBookmarkPrefix} + source;
 }
 
 std::string Container::FormatObject(const Ref<IUnknown>& object) const {
+    if (std::string source = m_sources.NameOf(object); !source.empty()) return source;
     if (const auto font = Query<IFont>(object)) return Quote(font->GetDescription().name);
     if (const auto picture = Query<IPicture>(object); picture && picture->GetType() != PICTYPE_NONE) {
         const auto file = m_pictureFiles.find(picture->SaveAsFile());

@@ -56,7 +56,7 @@ uint32_t CMXBoundControl::XBoundObject::Release() {
 
 HRESULT CMXBoundControl::XBoundObject::OnSourceChanged(DISPID id, bool bound, bool& ownTransfer) {
     ownTransfer = false;
-    return CallNotifyHandler([&] { return m_control.HandleSourceChanged(id, bound); });
+    return CatchResult([&] { return m_control.HandleSourceChanged(id, bound); });
 }
 
 HRESULT CMXBoundControl::XBoundObject::IsDirty(DISPID id) {

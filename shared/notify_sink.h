@@ -14,13 +14,6 @@
 
 #include "platform/ole/data_binding.h"
 
-/// Answers with the handler's result, or with the code of the exception that left it.
-HRESULT CallNotifyHandler(auto handler) {
-    HRESULT answer = S_OK;
-    const HRESULT failure = CatchErrors([&] { answer = handler(); });
-    return FAILED(failure) ? failure : answer;
-}
-
 // clang-format off
 #define MX_DECLARE_NOTIFY_SINK(Owner)                                                 \
     class XNotifyDBEvents final : public INotifyDBEvents {                            \
@@ -47,7 +40,7 @@ HRESULT CallNotifyHandler(auto handler) {
 
 #define MX_DEFINE_NOTIFY_PHASE(Owner, Phase, ...)                                     \
     HRESULT Owner::XNotifyDBEvents::Phase(uint32_t events, DBReasons reasons) {       \
-        return CallNotifyHandler(                                                     \
+        return CatchResult(                                                           \
             [&] { return m_owner.NDB_##Phase(__VA_OPT__(m_owner.__VA_ARGS__,) events, reasons); }); \
     }
 

@@ -19,6 +19,7 @@ std::span<const Command> ControlCommands();
 std::span<const Command> InputCommands();
 std::span<const Command> SystemCommands();
 std::span<const Command> FileCommands();
+std::span<const Command> DataCommands();
 std::span<const Command> DialogCommands();
 
 /// Throws a SyntaxError.

@@ -74,7 +74,11 @@ Action Get(Arguments& arguments) {
 Action Set(Arguments& arguments) {
     const MemberPath path{arguments};
     return [path, value = arguments.Value()](Container& container) {
-        PutProperty(*path.Resolve(container), path.member(), container.Evaluate(value), path.indexes());
+        const Ref<Site> site = container.form().GetSite(path.control());
+        const Ref<IDispatch> object = path.Resolve(container);
+        if (object == site->control() && path.indexes().empty())
+            return site->SetProperty(path.member(), container.Evaluate(value));
+        PutProperty(*object, path.member(), container.Evaluate(value), path.indexes());
     };
 }
 

@@ -49,7 +49,8 @@ Site::Site(Form& form, const ControlRecord& record, bool userMode)
       m_controlId(form.NextControlId()),
       m_position(record.position),
       m_tabIndex(record.tabIndex),
-      m_isDefault(record.isDefault) {}
+      m_isDefault(record.isDefault),
+      m_sources(record.sources) {}
 
 void Site::Load(const ControlRecord& record) {
     m_control = Query<IOleObject>(CoCreateInstance(CLSIDFromProgID(m_progId)));
@@ -66,6 +67,7 @@ void Site::Load(const ControlRecord& record) {
 
 void Site::Activate() {
     m_control->DoVerb(OLEIVERB_INPLACEACTIVATE);
+    for (const auto& [id, source] : std::exchange(m_sources, {})) BindSource(id, source);
     m_eventConnection.Connect(m_control.get(), events().iid(), *Make<EventSink>(*this));
     m_reportConnection.Connect(m_control.get(), IPropertyNotifySink::kIid, *identity());
 }
@@ -84,11 +86,36 @@ void Site::Close() {
 ControlRecord Site::Save() const {
     PropertySet properties;
     ThrowIfFailed(control<IPersistStorage>()->Save(properties));
-    return {m_name, m_progId, m_position, GetRect().size(), m_tabIndex, m_isDefault, std::move(properties)};
+    return {m_name,   m_progId, m_position, GetRect().size(), m_tabIndex, m_isDefault, std::move(properties),
+            m_sources};
 }
 
 HWND Site::window() const {
     return m_control ? control<IOleInPlaceObject>()->GetWindow() : HWND{};
+}
+
+void Site::SetProperty(std::string_view name, const Variant& value) {
+    const Ref<IDispatch> target = control();
+    const DISPID id = FindMember(*target, name).id;
+    const auto source = value.TryAs<Ref<ICursor>>();
+    if (source && (*source || m_sources.contains(id))) return BindSource(id, *source);
+    PutProperty(*target, name, value);
+}
+
+void Site::BindSource(DISPID id, const Ref<ICursor>& source) {
+    ::Invoke(*control(), id, InvokeKind::Put, {source});
+    m_sources[id] = source;
+    // Announced after the write, so that what the control connects to is what it reads its rows from.
+    bool ownTransfer = false;
+    if (const auto bound = control<IBoundObject>(); bound && m_userMode)
+        bound->OnSourceChanged(id, static_cast<bool>(source), ownTransfer);
+    if (!source) m_sources.erase(id);
+}
+
+HRESULT Site::GetCursor(DISPID id, Ref<ICursor>& cursor) {
+    const auto found = m_sources.find(id);
+    cursor = found == m_sources.end() ? Ref<ICursor>{} : found->second;
+    return S_OK;
 }
 
 bool Site::IsEnabled() const {

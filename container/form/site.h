@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ole/connection.h"
+#include "platform/ole/data_binding.h"
 #include "platform/ole/embedding.h"
 #include "platform/ole/storage.h"
 
@@ -17,10 +18,13 @@ struct ControlRecord {
     bool isDefault = false;
     /// Nothing for a new control, which is reset.
     std::optional<PropertySet> properties;
+    /// The data sources that are bound to its properties. They outlast a change of mode, but are not stored.
+    std::map<DISPID, Ref<ICursor>> sources;
 };
 
 /// A control's place on a form. It and its control hold each other until Close.
-class Site : public DispatchObject<IDispatch, IOleClientSite, IOleControlSite, IPropertyNotifySink> {
+class Site
+    : public DispatchObject<IDispatch, IOleClientSite, IOleControlSite, IPropertyNotifySink, IBoundObjectSite> {
 public:
     /// Makes the control and gives it its properties, but no window yet. Throws an OleError when that fails.
     static Ref<Site> Create(Form& form, const ControlRecord& record, bool userMode);
@@ -42,6 +46,9 @@ public:
     /// The control's outermost window.
     HWND window() const;
     const InterfaceInfo& events() const { return m_classInfo->events; }
+
+    /// Writes a property of the control. If that binds a data source or takes one away, the site knows it.
+    void SetProperty(std::string_view name, const Variant& value);
 
     bool ActsLike(uint32_t miscStatusBit) const { return (m_miscStatus & miscStatusBit) != 0; }
     bool IsEnabled() const;
@@ -74,8 +81,11 @@ public:
     void OnChanged(DISPID id) override;
     HRESULT OnRequestEdit(DISPID) override { return S_OK; }
 
+    HRESULT GetCursor(DISPID id, Ref<ICursor>& cursor) override;
+
 private:
     void Load(const ControlRecord& record);
+    void BindSource(DISPID id, const Ref<ICursor>& source);
 
     Form& m_form;
     std::string m_name;
@@ -91,6 +101,7 @@ private:
     const CoClassInfo* m_classInfo = nullptr;
     uint32_t m_miscStatus = 0;
     std::optional<CONTROLINFO> m_controlInfo;
+    std::map<DISPID, Ref<ICursor>> m_sources;
     Connection m_eventConnection;
     Connection m_reportConnection;
 };

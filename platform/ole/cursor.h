@@ -24,6 +24,13 @@ constexpr HRESULT DB_E_STATEERROR = 0x80040E14;
 constexpr HRESULT DB_E_UPDATEINPROGRESS = 0x80040E15;
 constexpr HRESULT DB_E_BUFFERTOOSMALL = 0x80040E1B;
 
+/// CatchErrors, for work that has a result of its own to give.
+HRESULT CatchResult(auto&& work) {
+    HRESULT result = S_OK;
+    const HRESULT failure = CatchErrors([&] { result = work(); });
+    return FAILED(failure) ? failure : result;
+}
+
 // Columns.
 
 constexpr uint16_t DBCOLKIND_GUID_NUMBER = 1;

@@ -1,0 +1,60 @@
+#include "container/data/data_source.h"
+
+DataSource::DataSource(std::shared_ptr<Database> database, std::string table)
+    : TableCursor(std::make_shared<Table>(std::move(database), std::move(table)), Position{1}) {}
+
+void* DataSource::FindInterface(const IID& iid) {
+    if (void* found = m_notifier.Match(iid)) return found;
+    if (void* found = m_editor.Match(iid)) return found;
+    return TableCursor::FindInterface(iid);
+}
+
+HRESULT DataSource::Move(Bookmark from, int64_t offset, DBFETCHROWS* fetch) {
+    const bool stays =
+        offset == 0 && std::ranges::equal(from, DBBMK_CURRENT) && (!fetch || fetch->cRowsRequested <= 1);
+    if (stays) return TableCursor::Move(from, offset, fetch);
+
+    if (fetch) fetch->cRowsReturned = 0;
+    HRESULT arrival = S_OK;
+    const HRESULT failure = m_notifier.Attempt([&] {
+        m_editor.LeaveRow(DBEVENT_CURRENT_ROW_CHANGED, DBREASON_MOVE, [&] {
+            const Position target = m_position.Moved(m_table->rows(), from, offset);
+            // A row that cannot be read would look empty in the controls.
+            if (const auto row = target.Row(m_table->rows())) m_table->Find(*row);
+            arrival = GoTo(target, fetch);
+        });
+    });
+    return FAILED(failure) ? failure : arrival;
+}
+
+void DataSource::Go(Bookmark from, int64_t offset) {
+    Check(Move(from, offset));
+    // The cursor may pass over a row that somebody else has deleted, but not without saying so.
+    if (const auto row = m_position.Row(m_table->rows())) m_table->Read(*row);
+}
+
+void DataSource::SaveRow() {
+    if (m_editor.mode() == EditMode::None) Check(m_editor.BeginUpdate(RowAction::Update));
+    Check(m_editor.Update());
+}
+
+void DataSource::DeleteRow() {
+    Check(m_editor.Delete());
+    m_position.number > m_table->rows().size() ? GoPrevious() : GoNext();
+}
+
+void DataSource::Requery() {
+    const uint32_t events = kRowEvents | (m_table->ColumnsHaveChanged() ? kColumnEvents : 0);
+    m_editor.LeaveRow(events, DBREASON_REFRESH, [&] {
+        m_table->Reload();
+        m_position = {1};
+    });
+}
+
+size_t DataSource::RowNumber() const {
+    return m_table->rows().size() == 0 && m_editor.mode() != EditMode::Add ? 0 : m_position.number;
+}
+
+void DataSource::Check(HRESULT result) const {
+    if (FAILED(result)) throw m_notifier.Explain(result);
+}

@@ -1,0 +1,82 @@
+#include "container/data/date_fields.h"
+
+namespace {
+
+/// What a date edit that counts in automation's days holds while it is empty.
+constexpr double kEmptyDate = -693'959;
+
+std::optional<Moment> FromSeconds(int64_t seconds) {
+    if (seconds < 0 || seconds >= Moment::kSecondsPerDay) return std::nullopt;
+    return Moment{.second = static_cast<int32_t>(seconds)};
+}
+
+std::optional<Moment> FromNumber(ColumnKind kind, double days) {
+    auto moment = Moment::FromDays(days);
+    if (moment && kind == ColumnKind::Time && moment->day == 0) moment->day.reset();
+    if (moment && kind != ColumnKind::Time && moment->second == 0) moment->second.reset();
+    return moment;
+}
+
+/// A time edit's: the fraction of a day, which is just below zero while it is empty.
+bool IsTimeOfDay(const Variant& value) {
+    return value.type() == VT_R8 && std::abs(value.As<double>()) < 1;
+}
+
+std::optional<Moment> FromText(ColumnKind kind, const std::string& text, const Moment& previous) {
+    if (const auto moment = Moment::FromIso(text)) return moment;
+    return kind == ColumnKind::Time ? Moment::FromUsersTime(text) : Moment::FromUsersDate(text, previous.day);
+}
+
+/// The parts that a control's value sets.
+Moment ToMoment(ColumnKind kind, const Variant& value, const Moment& previous) {
+    std::optional<Moment> moment;
+    if (value.type() == VT_BSTR) {
+        moment = FromText(kind, value.As<std::string>(), previous);
+    } else if (IsTimeOfDay(value)) {
+        moment = FromNumber(ColumnKind::Time, value.As<double>());
+    } else if (kind == ColumnKind::Time && value.type() == VT_I4) {
+        moment = FromSeconds(value.As<int64_t>());
+    } else {
+        moment = FromNumber(kind, value.As<double>());
+    }
+    if (!moment) throw OleError{DISP_E_TYPEMISMATCH, "No such date or time"};
+    return *moment;
+}
+
+Moment Merge(ColumnKind kind, const Variant& value, const Moment& previous) {
+    if (IsTimeOfDay(value) && value.As<double>() < 0) return {.day = previous.day};
+    if (value.type() == VT_I4 && value.As<double>() == kEmptyDate) return {};
+    const Moment given = ToMoment(kind, value, previous);
+    return {given.day ? given.day : previous.day, given.second ? given.second : previous.second};
+}
+
+/// Where only the date changes, the rest of the text stays: it may have parts of a second, or a zone.
+std::string ToIso(const Moment& moment, const Moment& previous, const SqlValue& stored) {
+    const auto* text = std::get_if<std::string>(&stored);
+    if (!text || !previous.day || moment.second != previous.second) return moment.ToIso();
+    const std::string date = Moment{.day = moment.day}.ToIso();
+    return date + text->substr(date.size());
+}
+
+}  // namespace
+
+std::optional<Moment> ReadMoment(ColumnKind kind, const SqlValue& stored) {
+    if (kind != ColumnKind::Date && kind != ColumnKind::DateTime && kind != ColumnKind::Time) return std::nullopt;
+    if (const auto* text = std::get_if<std::string>(&stored)) return Moment::FromIso(*text);
+    if (const auto* days = std::get_if<double>(&stored)) return FromNumber(kind, *days);
+    const auto* whole = std::get_if<int64_t>(&stored);
+    if (!whole) return std::nullopt;
+    return kind == ColumnKind::Time ? FromSeconds(*whole) : FromNumber(kind, static_cast<double>(*whole));
+}
+
+SqlValue StoreMoment(ColumnKind kind, const Variant& value, const SqlValue& previous, const SqlValue& sample) {
+    const Moment before = ReadMoment(kind, previous).value_or(Moment{});
+    Moment moment = Merge(kind, value, before);
+    if (moment == Moment{}) return SqlNull{};
+
+    const bool whole = std::holds_alternative<int64_t>(sample);
+    if (whole && kind == ColumnKind::Time) return int64_t{moment.second.value_or(0)};
+    if (whole || std::holds_alternative<double>(sample)) return moment.ToDays();
+    if (kind == ColumnKind::DateTime && !before.day) moment.second = moment.second.value_or(0);
+    return ToIso(moment, before, previous);
+}

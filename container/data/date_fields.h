@@ -1,0 +1,15 @@
+#pragma once
+
+// Columns of dates and times. They hold ISO texts or automation dates; a whole number in a column of times counts
+// seconds.
+
+#include "container/data/column.h"
+#include "container/data/moment.h"
+#include "container/data/sqlite.h"
+
+/// Nothing for other kinds of column, and for a value that is no date or time.
+std::optional<Moment> ReadMoment(ColumnKind kind, const SqlValue& stored);
+
+/// Replaces those parts of `previous` that the value has, and gives the result the form of `sample`. A date edit's
+/// value is a whole number of days, a time edit's a fraction of one. Throws for a value that is no date or time.
+SqlValue StoreMoment(ColumnKind kind, const Variant& value, const SqlValue& previous, const SqlValue& sample);

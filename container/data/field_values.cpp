@@ -1,0 +1,145 @@
+#include "container/data/field_values.h"
+
+#include <charconv>
+
+#include "container/data/date_fields.h"
+#include "container/data/users_setting.h"
+#include "platform/kernel/ansi.h"
+#include "platform/ole/cursor.h"
+
+namespace {
+
+/// The value as it is stored, in the control's character set.
+struct AsItIs {
+    Variant operator()(SqlNull) const { return Variant::OfType(VT_NULL); }
+    Variant operator()(int64_t value) const {
+        return std::in_range<int32_t>(value) ? Variant{static_cast<int32_t>(value)} : Variant{value};
+    }
+    Variant operator()(double value) const { return value; }
+    Variant operator()(const std::string& text) const { return Utf8ToAnsi(text); }
+    Variant operator()(const Bytes& bytes) const { return std::string{bytes.begin(), bytes.end()}; }
+};
+
+/// The amount that the real number's shortest decimal form spells.
+std::optional<CY> RealToCurrency(double value) {
+    // No real lies exactly on an end of the range; the nearest is just outside.
+    if (std::abs(value) == Variant{CY{INT64_MAX}}.As<double>()) return CY{value < 0 ? -INT64_MAX : INT64_MAX};
+    std::array<char, 32> text{};
+    return CurrencyFromString({text.data(), std::to_chars(text.begin(), text.end(), value).ptr});
+}
+
+std::optional<CY> ReadCurrency(const Variant& plain) {
+    if (plain.type() == VT_R8) return RealToCurrency(plain.As<double>());
+    return plain.type() == VT_BSTR ? CurrencyFromString(plain.As<std::string>()) : plain.TryAs<CY>();
+}
+
+/// A number wherever that is exact. Otherwise the digits, as a blob: SQLite would round a text to a real.
+SqlValue StoreCurrency(CY amount) {
+    if (amount.int64 % CY::kScale == 0) return amount.int64 / CY::kScale;
+    const std::string digits = CurrencyToString(amount);
+    double real = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), real);
+    const bool atEnd = amount.int64 == INT64_MAX || amount.int64 == -INT64_MAX;
+    if (!atEnd && RealToCurrency(real) == amount) return real;
+    return Bytes{digits.begin(), digits.end()};
+}
+
+SqlValue StoreAsItIs(const Variant& value) {
+    switch (value.type()) {
+        case VT_BSTR: return AnsiToUtf8(value.As<std::string>());
+        case VT_CY: return StoreCurrency(value.As<CY>());
+        case VT_R4:
+        case VT_R8:
+        case VT_DATE: return value.As<double>();
+        default: return value.As<int64_t>();
+    }
+}
+
+bool IsBlank(const Variant& value) {
+    return value.type() == VT_BSTR && std::ranges::none_of(value.As<std::string>(), [](char c) {
+               return IsDigit(c) || AnsiUpper(c) != AnsiLower(c);
+           });
+}
+
+std::string WithoutCurrencySymbol(std::string text) {
+    for (const std::string& symbol : {UsersSetting("sCurrency", ""), std::string{"$"}}) {
+        const size_t position = symbol.empty() ? std::string::npos : text.find(symbol);
+        if (position == std::string::npos) continue;
+        std::erase(text.erase(position, symbol.size()), ' ');
+    }
+    return text;
+}
+
+/// "1,5" is not fifteen: it was written with another decimal character than WIN.INI's.
+void CheckGrouping(std::string_view text) {
+    constexpr size_t kGroupDigits = 3;
+    const std::string grouping = UsersSetting("sThousand", ",");
+    if (grouping.empty() || grouping == UsersSetting("sDecimal", ".")) return;
+    for (size_t mark = text.find(grouping); mark != std::string_view::npos; mark = text.find(grouping)) {
+        text.remove_prefix(mark + 1);
+        if (std::ranges::find_if_not(text, IsDigit) - text.begin() != kGroupDigits)
+            throw OleError{DISP_E_TYPEMISMATCH};
+    }
+}
+
+/// Makes the display text of a numeric edit one that automation converts.
+Variant AsNumber(const Variant& value) {
+    if (value.type() != VT_BSTR) return value;
+    const std::string text = WithoutCurrencySymbol(value.As<std::string>());
+    CheckGrouping(text);
+    return text;
+}
+
+SqlValue Convert(const Column& column, const Variant& value, const Surroundings& surroundings) {
+    if (value.type() == VT_EMPTY || value.type() == VT_NULL) return SqlNull{};
+    if (column.kind != ColumnKind::Any && column.kind != ColumnKind::Text && IsBlank(value)) return SqlNull{};
+    switch (column.kind) {
+        case ColumnKind::Any: return StoreAsItIs(value);
+        case ColumnKind::Text: return AnsiToUtf8(value.As<std::string>());
+        case ColumnKind::Short:
+        case ColumnKind::Long:
+        case ColumnKind::Huge:
+        case ColumnKind::Real:
+        case ColumnKind::Currency: return StoreAsItIs(AsNumber(value).ChangeType(column.type));
+        case ColumnKind::Boolean: return int64_t{value.As<bool>()};
+        case ColumnKind::Date:
+        case ColumnKind::DateTime:
+        case ColumnKind::Time: return StoreMoment(column.kind, value, surroundings.previous, surroundings.sample);
+    }
+    return SqlNull{};
+}
+
+Variant OrElse(const auto& wanted, const Variant& otherwise) {
+    return wanted ? Variant{*wanted} : otherwise;
+}
+
+}  // namespace
+
+Variant ReadValue(const Column& column, const SqlValue& stored) {
+    const Variant plain = std::visit(AsItIs{}, stored);
+    const bool whole = plain.type() == VT_I4;
+    switch (column.kind) {
+        case ColumnKind::Short: return whole ? OrElse(plain.TryAs<int16_t>(), plain) : plain;
+        case ColumnKind::Real: return whole ? Variant{plain.As<double>()} : plain;
+        case ColumnKind::Currency: return OrElse(ReadCurrency(plain), plain);
+        case ColumnKind::Boolean: return OrElse(plain.TryAs<bool>(), plain);
+        default: break;
+    }
+    const auto moment = ReadMoment(column.kind, stored);
+    return moment ? Variant::Date(moment->ToDays()) : plain;
+}
+
+Variant ReadText(const Column& column, const SqlValue& stored) {
+    if (const auto moment = ReadMoment(column.kind, stored)) return moment->ToUsersText();
+    const Variant value = ReadValue(column, stored);
+    return value.type() == VT_NULL ? value : value.ChangeType(VT_BSTR);
+}
+
+SqlValue ToStored(const Column& column, const Variant& value, const Surroundings& surroundings) {
+    try {
+        return Convert(column, value, surroundings);
+    } catch (const OleError& error) {
+        throw OleError{DB_E_SCHEMAVIOLATION,
+                       "The value does not fit the column " + Utf8ToAnsi(column.name) + ": " + error.what()};
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// A date in the years 100 to 9999, a time of day, or both. Whatever reads one gives nothing for what is none.
+struct Moment {
+    /// From 30 December 1899.
+    std::optional<int32_t> day;
+    /// From midnight.
+    std::optional<int32_t> second;
+
+    static constexpr int32_t kSecondsPerDay = 86'400;
+
+    /// From an automation date, to the nearest second.
+    static std::optional<Moment> FromDays(double days);
+    /// "1995-12-24", "13:05" or "1995-12-24 13:05:09", as SQLite writes them.
+    static std::optional<Moment> FromIso(std::string_view text);
+    /// In the order that WIN.INI gives. A year of two digits is the one nearest to `near`, or else to today.
+    static std::optional<Moment> FromUsersDate(std::string_view text, std::optional<int32_t> near);
+    static std::optional<Moment> FromUsersTime(std::string_view text);
+
+    /// As an automation date. Its fraction times the seconds of a day, truncated, is `second`.
+    double ToDays() const;
+    std::string ToIso() const;
+    /// In WIN.INI's order and with its separators, but always with the whole year and the 24-hour clock.
+    std::string ToUsersText() const;
+
+    bool operator==(const Moment&) const = default;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/ole/connection.h"
+#include "platform/ole/data_binding.h"
+
+/// A data source's listeners, and the operations that they are told about.
+class Notifier : public Facet<IConnectionPointContainer> {
+public:
+    /// One operation's way through the phases. If it is given up, or fails, the listeners are told so.
+    class Operation {
+    public:
+        /// Sends OKToDo and SyncBefore. Throws when a listener objects, and when the operation would upset one that
+        /// is under way: only a save may come inside another.
+        Operation(Notifier& notifier, uint32_t events, DBREASON reason);
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+        ~Operation();
+
+        /// Sends AboutToDo, acts, and sends SyncAfter and DidEvent.
+        void Perform(const std::function<void()>& action);
+
+    private:
+        using Phase = HRESULT (INotifyDBEvents::*)(uint32_t, DBReasons);
+
+        Operation(Notifier& notifier, uint32_t events, DBREASON reason, Operation* outer);
+
+        bool IsSave() const { return m_reason == DBREASON_MODIFIED || m_reason == DBREASON_INSERTED; }
+        void Tell(Phase phase) const;
+        void Ask(Phase phase) const;
+
+        Notifier& m_notifier;
+        /// A listener may drop the last other reference to the source.
+        const Ref<IUnknown> m_keepAlive;
+        const uint32_t m_events;
+        const DBREASON m_reason;
+        Operation* const m_outer;
+        /// What the listeners are to hear if the operation ends here.
+        Phase m_ending = nullptr;
+    };
+
+    explicit Notifier(IUnknown& source) : Facet(source), m_listeners(source) {}
+
+    HRESULT FindConnectionPoint(const IID& sinkInterface, Ref<IConnectionPoint>& point) override;
+
+    /// Runs the work of one of the source's methods. Only the code of a failure crosses the interface; its
+    /// description is kept here.
+    HRESULT Attempt(const std::function<void()>& work);
+    /// The error behind a code that has just come back, through however many listeners.
+    OleError Explain(HRESULT code) const;
+
+private:
+    ConnectionPoint<INotifyDBEvents> m_listeners;
+    /// The innermost operation that has not acted yet.
+    Operation* m_pending = nullptr;
+    EXCEPINFO m_lastFailure;
+};

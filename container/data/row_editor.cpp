@@ -1,0 +1,109 @@
+#include "container/data/row_editor.h"
+
+#include "container/data/columns_cursor.h"
+#include "container/data/field_values.h"
+
+namespace {
+
+constexpr uint32_t kRowComesOrGoes = DBEVENT_CURRENT_ROW_DATA_CHANGED | DBEVENT_SET_OF_ROWS_CHANGED;
+
+void RequireEdit(EditMode mode) {
+    if (mode == EditMode::None) throw OleError{DB_E_STATEERROR, "No row is being edited"};
+}
+
+}  // namespace
+
+HRESULT RowEditor::BeginUpdate(RowAction action) {
+    return m_notifier.Attempt([&] {
+        if (action == RowAction::Add) {
+            return LeaveRow(kRowComesOrGoes, DBREASON_ADDNEW, [&] {
+                m_position = Position::End(m_table.rows());
+                m_mode = EditMode::Add;
+            });
+        }
+        if (m_mode != EditMode::None) throw OleError{DB_E_UPDATEINPROGRESS, "The row is being edited already"};
+        m_position.RequireRow(m_table.rows());
+        m_mode = EditMode::Update;
+    });
+}
+
+HRESULT RowEditor::GetEditMode(EditMode& mode) {
+    mode = m_mode;
+    return S_OK;
+}
+
+HRESULT RowEditor::SetColumn(const DBCOLUMNID& column, const Variant& value) {
+    return m_notifier.Attempt([&] {
+        RequireEdit(m_mode);
+        const size_t index = ColumnIndex(column, m_table.columns().size());
+        Surroundings surroundings;
+        if (m_table.columns()[index].type == VT_DATE) {
+            surroundings.previous = CurrentValue(index);
+            const bool tellsNothing = surroundings.previous == SqlValue{} || surroundings.previous == SqlValue{0};
+            surroundings.sample = tellsNothing ? m_table.Sample(index) : surroundings.previous;
+        }
+        m_changes[index] = ToStored(m_table.columns()[index], value, surroundings);
+    });
+}
+
+HRESULT RowEditor::Update() {
+    return m_notifier.Attempt([&] {
+        RequireEdit(m_mode);
+        Save(EmptyRow::Insert);
+    });
+}
+
+HRESULT RowEditor::Delete() {
+    return m_notifier.Attempt([&] {
+        const size_t row = m_position.RequireRow(m_table.rows());
+        Notifier::Operation{m_notifier, kRowComesOrGoes, DBREASON_DELETED}.Perform([&] {
+            const RowId id = m_table.rows().id(row);
+            m_table.Delete(row);
+            m_position.deleted = id;
+            EndEdit();
+        });
+    });
+}
+
+void RowEditor::LeaveRow(uint32_t events, DBREASON reason, const std::function<void()>& action) {
+    Notifier::Operation operation{m_notifier, events | DBEVENT_CURRENT_ROW_CHANGED, reason};
+    if (m_mode != EditMode::None) Save(EmptyRow::Drop);
+    operation.Perform(action);
+}
+
+void RowEditor::Save(EmptyRow emptyRow) {
+    const bool adding = m_mode == EditMode::Add;
+    RowChanges setBefore = m_changes;
+    try {
+        Notifier::Operation operation{m_notifier, adding ? kRowComesOrGoes : DBEVENT_CURRENT_ROW_DATA_CHANGED,
+                                      adding ? DBREASON_INSERTED : DBREASON_MODIFIED};
+        if (adding && m_changes.empty() && emptyRow == EmptyRow::Drop) return EndEdit();
+        operation.Perform([&] { Store(); });
+    } catch (const OleError& error) {
+        if (error.code() == DB_E_UPDATEINPROGRESS) throw;  // the edit is the outer save's to end
+        // The listeners still hold what they have set, and will set it again or think better of it.
+        m_changes = std::move(setBefore);
+        if (!adding && m_changes.empty()) EndEdit();
+        throw;
+    }
+}
+
+void RowEditor::Store() {
+    if (m_mode == EditMode::Add) {
+        m_table.Insert(m_changes);
+        m_position = {m_table.rows().size()};
+    } else {
+        m_table.Update(m_position.RequireRow(m_table.rows()), m_changes);
+    }
+    EndEdit();
+}
+
+void RowEditor::EndEdit() {
+    m_mode = EditMode::None;
+    m_changes.clear();
+}
+
+SqlValue RowEditor::CurrentValue(size_t column) {
+    if (const auto changed = m_changes.find(column); changed != m_changes.end()) return changed->second;
+    return m_mode == EditMode::Add ? SqlValue{} : m_table.Read(m_position.RequireRow(m_table.rows())).at(column);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "container/data/notifier.h"
+#include "container/data/position.h"
+#include "container/data/table.h"
+
+/// The writing half of a data source. While a row is being added, the cursor stands at the end.
+class RowEditor : public Facet<ICursorUpdateARow> {
+public:
+    RowEditor(IUnknown& source, Table& table, Position& position, Notifier& notifier)
+        : Facet(source), m_table(table), m_position(position), m_notifier(notifier) {}
+
+    HRESULT BeginUpdate(RowAction action) override;
+    HRESULT GetEditMode(EditMode& mode) override;
+    HRESULT SetColumn(const DBCOLUMNID& column, const Variant& value) override;
+    HRESULT Update() override;
+    HRESULT Delete() override;
+
+    EditMode mode() const { return m_mode; }
+
+    /// Runs an action that takes the cursor off its row, after saving whatever has been changed there.
+    void LeaveRow(uint32_t events, DBREASON reason, const std::function<void()>& action);
+
+private:
+    /// What becomes of a new row in which nothing has been set.
+    enum class EmptyRow { Insert, Drop };
+
+    void Save(EmptyRow emptyRow);
+    void Store();
+    void EndEdit();
+    SqlValue CurrentValue(size_t column);
+
+    Table& m_table;
+    Position& m_position;
+    Notifier& m_notifier;
+    EditMode m_mode = EditMode::None;
+    RowChanges m_changes;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+
+#include "container/data/column.h"
+#include "container/data/row_keys.h"
+
+/// New values, by the number of their column.
+using RowChanges = std::map<size_t, SqlValue>;
+
+/// A table's columns and its rows as of the last Reload, in the order of their keys, with added rows at the end.
+/// Values are read from the database each time. A call that throws has changed nothing.
+class Table {
+public:
+    /// The name is UTF-8.
+    Table(std::shared_ptr<Database> database, std::string name);
+
+    void Reload();
+    /// Whether Reload would find other columns.
+    bool ColumnsHaveChanged() const { return ReadLayout().columns != m_layout.columns; }
+
+    const std::vector<Column>& columns() const { return m_layout.columns; }
+    const RowKeys& rows() const { return m_rows; }
+
+    /// Nothing when somebody else has deleted the row.
+    std::optional<SqlRow> Find(size_t row);
+    /// The same, but that throws.
+    SqlRow Read(size_t row);
+    /// A value of the column from the first rows that is neither null nor 0; null if there is none.
+    SqlValue Sample(size_t column);
+
+    void Update(size_t row, const RowChanges& changes);
+    void Insert(const RowChanges& values);
+    void Delete(size_t row);
+
+private:
+    struct Layout {
+        std::vector<Column> columns;
+        bool hasRowid = true;
+        /// The names of the key's columns.
+        std::vector<std::string> key;
+    };
+
+    Layout ReadLayout() const;
+    /// The names, separated by commas. A name without its table would pass for a text once its column has gone.
+    std::string Qualify(std::span<const std::string> names) const;
+    std::string WhereKey(const Layout& layout) const;
+    std::vector<std::string> NamesOf(const RowChanges& changes) const;
+    /// Runs a statement that must change one row, and answers with that row's key.
+    SqlRow ChangeRow(const std::string& sql, const SqlRow& parameters);
+
+    std::shared_ptr<Database> m_database;
+    std::string m_name;
+    Layout m_layout;
+    RowKeys m_rows;
+    Statement m_readRow;
+};
