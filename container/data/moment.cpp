@@ -1,5 +1,6 @@
 #include "container/data/moment.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
