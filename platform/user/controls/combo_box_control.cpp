@@ -1,5 +1,6 @@
 #include "platform/user/controls/combo_box_control.h"
 
+#include "platform/kernel/system.h"
 #include "platform/user/appearance.h"
 #include "platform/user/controls/combo_parts.h"
 #include "platform/user/dialog_codes.h"
@@ -57,6 +58,11 @@ LRESULT ComboBoxControl::OnMessage(const MSG& msg) {
                 window.bottom = window.top + OuterFieldHeight();
             return 0;
         case WM_SIZE: PlaceParts(); return 0;
+        case WM_PAINT:
+            SystemControl::OnMessage(msg);
+            // The older system is asked to print this way, and a picture without the parts would be blank.
+            if (msg.wParam != 0 && !HasNewLook()) DefWindowProc({hwnd(), WM_PRINT, msg.wParam, PRF_CHILDREN});
+            return 0;
         case WM_ERASEBKGND:
             if (simple()) FillBackground(HDC{msg.wParam}, GetClientRect(hwnd()), CTLCOLOR_STATIC, COLOR_BTNFACE);
             return 0;

@@ -1,0 +1,130 @@
+// The stored properties: loading, saving, and what follows a change.
+
+#include "combo/combo_ctrl.h"
+#include "combo/contents.h"
+#include "platform/user/queue.h"
+#include "resources/combo/resources.h"
+#include "shared/control_module.h"
+
+CMXComboBoxCtrl::CMXComboBoxCtrl() : CMXBoundControl(ThisModule(), Class(), IDS_MXCOMBOBOX) {}
+
+void CMXComboBoxCtrl::DoPropExchange(PropExchange& exchange) {
+    exchange.ExchangeVersion(kStoredVersion);
+    CMXBoundControl::DoPropExchange(exchange);
+    ExchangeWithSavedDefault(exchange, "BackColor", m_backColor, SystemColor(COLOR_WINDOW));
+    ExchangeWithSavedDefault(exchange, "ForeColor", m_foreColor, SystemColor(COLOR_WINDOWTEXT));
+    ExchangeWithSavedDefault(exchange, "Appearance", m_nAppearance, kFlat);
+    ExchangeWithSavedDefault(exchange, "AutoSearch", m_nAutoSearch, kNoSearch);
+    ExchangeWithSavedDefault(exchange, "BorderEffect", m_nBorderEffect, kNoEffect);
+    ExchangeWithSavedDefault(exchange, "ColDelim", m_strColDelim, "");
+    ExchangeWithSavedDefault(exchange, "ColWidths", m_strColWidths, "");
+    ExchangeContents(exchange);
+    ExchangeWithSavedDefault(exchange, "DisableNoScroll", m_bDisableNoScroll, FALSE);
+    ExchangeWithSavedDefault(exchange, "Extended", m_bExtended, FALSE);
+    ExchangeWithSavedDefault(exchange, "IntegralHeight", m_bIntegralHeight, TRUE);
+    ExchangeWithSavedDefault(exchange, "ListBoxHeight", m_lListBoxHeight, 0);
+    ExchangeWithSavedDefault(exchange, "ListBoxWidth", m_lListBoxWidth, 0);
+    ExchangeWithSavedDefault(exchange, "ListDataFields", m_strListDataFields, "");
+    ExchangeWithSavedDefault(exchange, "MaxLength", m_nMaxLength, 0);
+    ExchangeWithSavedDefault(exchange, "Sorted", m_bSorted, FALSE);
+    ExchangeWithSavedDefault(exchange, "Style", m_nStyle, kDropdownCombo);
+    exchange.Exchange("Text", m_strText, AmbientDisplayName());
+    ExchangeWithSavedDefault(exchange, "TextDisplay", m_nTextDisplay, kFirstVisible);
+    ExchangeWithSavedDefault(exchange, "ValueCol", m_nValueCol, -1);
+    if (!exchange.IsLoading()) return;
+
+    if (!IsStyle(m_nStyle)) m_nStyle = kDropdownCombo;
+    ForgetSavedItems();
+    ParseColWidths();
+    OnAmbientPropertyChange(DISPID_AMBIENT_BACKCOLOR);
+    OnBackColorChanged();
+    MeasureFont();
+}
+
+void CMXComboBoxCtrl::ExchangeContents(PropExchange& exchange) {
+    Bytes block = exchange.IsLoading() ? Bytes{} : ContentsToBlock(m_strContents);
+    exchange.Exchange("Contents", block);
+    if (exchange.IsLoading()) m_strContents = ContentsFromBlock(block);
+}
+
+void CMXComboBoxCtrl::OnResetState() {
+    ResetMembers();
+    CMXBoundControl::OnResetState();
+}
+
+/// Those that are not stored.
+void CMXComboBoxCtrl::ResetMembers() {
+    m_nHighlight = m_lFoundIndex = m_lNewIndex = m_lStartSearch = kNoItem;
+    m_strSearchString.clear();
+    ForgetCursor();
+    m_pListDataSource = {};
+}
+
+void CMXComboBoxCtrl::OnAmbientPropertyChange(DISPID id) {
+    const bool backColor = id == DISPID_AMBIENT_BACKCOLOR || id == DISPID_UNKNOWN;
+    if (backColor) m_brushAmbient = Brush{TranslateColor(AmbientBackColor())};
+    // The design-time picture of a drop-down list shows the control's name.
+    if (backColor || (id == DISPID_AMBIENT_DISPLAYNAME && m_nStyle == kDropdownList)) InvalidateControl();
+    CMXBoundControl::OnAmbientPropertyChange(id);
+}
+
+void CMXComboBoxCtrl::OnBackColorChanged() {
+    m_brushBack = Brush{TranslateColor(m_backColor)};
+    InvalidateControl();
+}
+
+void CMXComboBoxCtrl::ReportChange(DISPID id) {
+    BoundPropertyChanged(id);
+    SetModifiedFlag();
+}
+
+void CMXComboBoxCtrl::ReportAtDesignTime(DISPID id) {
+    if (!InUserMode()) ReportChange(id);
+}
+
+void CMXComboBoxCtrl::OnMemberChanged(Id id) {
+    switch (id) {
+        case kStyle:
+        case kIntegralHeight: RecreateControlWindow(); break;
+        case kBorderEffect: RefreshFrames(); break;
+        case kColWidths: ParseColWidths(); break;
+        case kListDataSource: OnListDataSourceChanged(); break;
+        case kListDataFields: BindListFields(); break;
+        case kAutoSearch:
+            m_nHighlight = kNoItem;
+            InvalidateControl();
+            break;
+        default: break;
+    }
+    if (InUserMode()) ApplyAtRunTime(id);
+    ReportAtDesignTime(id == kColWidths ? kColWidth : id);
+}
+
+void CMXComboBoxCtrl::ApplyAtRunTime(Id id) {
+    switch (id) {
+        case kSorted:
+        case kDisableNoScroll: RecreateControlWindow(); break;
+        case kColWidths:
+        case kTextDisplay: InvalidateControl(); break;
+        case kExtended: Ask(CB_SETEXTENDEDUI, m_bExtended); break;
+        case kMaxLength: Ask(CB_LIMITTEXT, m_nMaxLength); break;
+        case kListBoxHeight:
+        case kListBoxWidth:
+            if (IsDropped()) PostMessage(GetHwnd(), kSizeList);
+            break;
+        default: break;
+    }
+}
+
+void CMXComboBoxCtrl::SetStyle(int16_t style) {
+    if (!IsStyle(style)) throw OleError{CTL_E_INVALIDPROPERTYVALUE};
+    m_nStyle = style;
+    OnMemberChanged(kStyle);
+}
+
+void CMXComboBoxCtrl::SetAppearance(int16_t appearance) {
+    if (appearance != kFlat && appearance != kThreeD) throw OleError{CTL_E_INVALIDPROPERTYVALUE};
+    m_nAppearance = appearance;
+    ReportChange(DISPID_APPEARANCE);
+    RefreshFrames();
+}
