@@ -6,6 +6,7 @@
 #include "platform/user/frame_control.h"
 #include "platform/user/painting.h"
 #include "platform/user/system_bitmaps.h"
+#include "shared/metafile_writer.h"
 
 namespace {
 
@@ -79,11 +80,11 @@ void CMXComboBoxCtrl::OnDraw(HDC dc, const RECT& bounds, const RECT& invalid) {
 
 void CMXComboBoxCtrl::OnDrawMetafile(HDC metafile, const RECT& bounds) {
     CreateControlWindow();
-    RECT window = bounds;
-    if (GetHwnd())
-        window.bottom =
-            bounds.top + MulDiv(bounds.height(), GetClientRect(GetHwnd()).height(), GetControlSize().cy);
-    OnDraw(metafile, window, window);
+    DrawThroughBitmap(metafile, bounds, GetControlSize(), TranslateColor(AmbientBackColor()),
+                      [&](HDC dc, const RECT& site) {
+                          const RECT window = GetHwnd() ? GetClientRect(GetHwnd()) : site;
+                          OnDraw(dc, window, window);
+                      });
 }
 
 void CMXComboBoxCtrl::DrawPicture(HDC dc, const RECT& bounds) {

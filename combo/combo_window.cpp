@@ -17,6 +17,10 @@ void CMXComboBoxCtrl::PreCreateWindow(CREATESTRUCT& description) {
 
 bool CMXComboBoxCtrl::OnCreate() {
     if (!CMXBoundControl::OnCreate()) return false;
+    if (!InUserMode()) {
+        // The design-time picture stands for all three windows.
+        for (const HWND part : GetChildWindows(GetHwnd())) ShowWindow(part, false);
+    }
     if (m_nMaxLength != 0) Ask(CB_LIMITTEXT, m_nMaxLength);
     Ask(CB_SETEXTENDEDUI, m_bExtended);
     SetItemHeights();
@@ -33,8 +37,6 @@ void CMXComboBoxCtrl::OnChildCreated(HWND child) {
         m_wndList.Subclass(child);
         if (m_nStyle != kSimpleCombo) PostMessage(GetHwnd(), kSizeList);
     }
-    // The design-time picture stands for all three windows.
-    if (!InUserMode()) SetWindowStyle(child, GetWindowStyle(child) & ~WS_VISIBLE);
 }
 
 void CMXComboBoxCtrl::OnDestroy() {

@@ -8,7 +8,7 @@ class ComboListControl : public ListBoxControl {
 private:
     LRESULT OnMessage(const MSG& msg) override;
     void TakeFocus() override;
-    bool ShowsFocus() const override { return HasStyle(WS_POPUP); }
+    bool ShowsFocus() const override { return HasStyle(WS_POPUP) && hasSelection(); }
     void OnPicked() override;
 
     /// Each answers whether the message was used up.

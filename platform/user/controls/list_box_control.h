@@ -14,6 +14,7 @@ protected:
     /// The mouse button came up with an item selected.
     virtual void OnPicked() { NotifyIfWanted(LBN_SELCHANGE); }
 
+    bool hasSelection() const { return m_selected != kNone; }
     bool dragging() const { return m_dragging; }
     /// The selection follows the mouse from now on, if there is an item at that point.
     void BeginDrag(POINT point);

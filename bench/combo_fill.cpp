@@ -1,0 +1,24 @@
+#include "bench/bench_form.h"
+
+namespace {
+
+void FillCombo(benchmark::State& state) {
+    BenchForm form{"new combo MXCOMB16.MXComboBoxCtrl.1 10 10 200 24\n mode run"};
+    const Ref<IDispatch> combo = form.ControlNamed("combo");
+    const DISPID addItem = FindMember(*combo, "AddItem").id;
+    for ([[maybe_unused]] auto iteration : state) {
+        CallMethod(*combo, "Clear");
+        for (int64_t i = 0; i < state.range(); ++i) {
+            const std::string number = std::to_string(i);
+            Variant item{number + "\tName " + number + "\tCity " + number};
+            Variant index;
+            ThrowIfFailed(combo->Invoke(addItem, InvokeKind::Method, {&item, 1}, &index, nullptr));
+        }
+        form.container().RunUntilIdle();
+    }
+    if (GetProperty(*combo, "ListCount").As<int32_t>() != state.range()) state.SkipWithError("items are missing");
+}
+
+BENCHMARK(FillCombo)->Name("ComboFill")->Arg(30'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
