@@ -56,7 +56,7 @@ bool StandsOnRow(ICursorMove& cursor) {
                                 [&](Bookmark standard) { return std::ranges::equal(standard, bookmark); });
 }
 
-/// First and Last can run wherever there is any row beside the current position.
+/// First and Last can run whenever there is a row at all.
 bool HasRowToMoveTo(DataMethod method, ICursorMove& cursor) {
     Ref<ICursorMove> probe;
     if (FAILED(cursor.Clone(probe)) || !probe) return false;

@@ -79,7 +79,7 @@ void Control::FireError(HRESULT code, std::string description) {
     bool cancelDisplay = false;
     FireEvent(DISPID_ERROREVENT, static_cast<int16_t>(code), std::ref(description), static_cast<int32_t>(code),
               source, std::string{}, 0, std::ref(cancelDisplay));
-    if (!cancelDisplay) MessageBox(description, source);
+    if (!cancelDisplay && m_clientSite) MessageBox(description, source);
 }
 
 void Control::Deliver(DISPID event, std::span<Variant> arguments) {

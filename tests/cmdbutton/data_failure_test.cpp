@@ -89,7 +89,7 @@ TEST_F(ButtonData, AHandlerMayTakeTheSourceAwayOrRemoveTheButton) {
     source.BindTo("b", "DataSource");
     source.FailAlways("Move");
     Handle("b", [this](const Member& event, std::span<Variant>) {
-        if (event.name != "Error" || m_errors.size() > 1) return;
+        if (event.name != "Error" || container().form().sites().empty()) return;
         PutProperty(*ControlNamed("b"), "DataSource", Ref<ICursor>{});
         container().form().Remove(*container().form().GetSite("b"));
     });
