@@ -1,5 +1,7 @@
 // The values of a script that stand for something in the container: objects and windows.
 
+#include <filesystem>
+
 #include "container/container.h"
 #include "container/files.h"
 #include "container/script/literals.h"
@@ -15,7 +17,10 @@ Variant Container::Evaluate(const Token& token) {
 }
 
 Variant Container::LoadPicture(const Token& token) {
-    const std::string file = ReadFileOrThrow(PathOf(token.utf8));
+    const std::string path = PathOf(token.utf8);
+    if (std::error_code error; std::filesystem::file_size(path, error) > kLargestPictureFile && !error)
+        throw OleError{CTL_E_INVALIDPICTURE};  // before it fills the memory
+    const std::string file = ReadFileOrThrow(path);
     if (file.empty()) throw OleError{CTL_E_INVALIDPICTURE};
     const Ref<IPicture> picture = OleLoadPicture(AsBytes(file));
     m_pictureFiles[picture->SaveAsFile()] = token.text.value_or("");

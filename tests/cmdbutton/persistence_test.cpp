@@ -36,6 +36,13 @@ TEST_F(ButtonStorage, ADamagedPictureLoadsAsEmptyAndTheRestAsUsual) {
     Check("get b.Picture\n> nothing\nget b.PictureDown.Type\n> 1");
 }
 
+TEST_F(ButtonStorage, AnOversizedFileIsRefusedUnreadAndLeavesTheOldPicture) {
+    AddButton({40, 30}, {{"Picture", PictureOf({"R"})->SaveAsFile()}});
+    WriteFile("huge.bmp", "BM");
+    std::filesystem::resize_file(PathOf("huge.bmp"), uintmax_t{1} << 32);
+    Check("set b.Picture picture:\"huge.bmp\"\n> error 481 \"Invalid picture\"\nget b.Picture.Type\n> 1");
+}
+
 TEST_F(ButtonStorage, AnOlderBlockGivesBorderStyleFontAndSystemColours) {
     const std::pair<std::vector<PropertySet::Entry>, int> cases[]{
         {{}, 1},
