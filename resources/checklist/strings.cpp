@@ -1,0 +1,58 @@
+#include "resources/checklist/strings.h"
+
+std::vector<StringResource> ListStrings(const SettingsKeys& keys, std::span<const StringResource> own) {
+    std::vector<StringResource> strings{
+        {IDS_GENERAL_PAGE_CAPTION, "General"},
+        {IDS_CONTENTS_PAGE_CAPTION, "Contents"},
+        {IDS_CONTENTS_PAGE_NAME, "Contents property page."},
+        {IDS_DEFAULT_FONT_NAME, "MS Sans Serif"},
+
+        {IDS_SETTINGS_FILE, "LS4WIN.INI"},
+        {IDS_KEY_HEIGHT, "Height"},
+        {IDS_KEY_WIDTH, "Width"},
+        {IDS_KEY_BORDERSTYLE, "BorderStyle"},
+        {IDS_KEY_CAPTION, "Caption"},
+        {IDS_KEY_MOUSEPOINTER, "MousePointer"},
+        {IDS_KEY_CONTENTS, "Contents"},
+        {keys.font.bold, "FontBold"},
+        {keys.font.italic, "FontItalic"},
+        {keys.font.name, "FontName"},
+        {keys.font.size, "FontSize"},
+        {keys.font.strikethrough, "FontStrikeThru"},
+        {keys.font.underline, "FontUnderline"},
+        {keys.itemFont.bold, "ItemFontBold"},
+        {keys.itemFont.italic, "ItemFontItalic"},
+        {keys.itemFont.name, "ItemFontName"},
+        {keys.itemFont.size, "ItemFontSize"},
+        {keys.itemFont.strikethrough, "ItemFontStrikeThru"},
+        {keys.itemFont.underline, "ItemFontUnderline"},
+        {keys.shadowColor, "ShadowColor"},
+        {keys.itemForeColor, "ItemForeColor"},
+        {keys.threeD, "ThreeD"},
+        {keys.borderEffect, "BorderEffect"},
+        {keys.leftMargin, "LeftMargin"},
+        {keys.topMargin, "TopMargin"},
+        {keys.spacing, "Spacing"},
+        {keys.itemGap, "ItemGap"},
+        {keys.listIndex, "ListIndex"},
+
+        {IDS_BAD_INDEX, "Invalid index."},
+        {IDS_BAD_ITEMFONTBOLD, "No such font."},
+        {IDS_BAD_ITEMFONTITALIC, "ItemFontItalic must be either 0 or 1."},
+        {IDS_BAD_ITEMFONTSTRIKETHRU, "ItemFontStrikeThru must be either 0 or 1."},
+        {IDS_BAD_ITEMFONTUNDERLINE, "Item font underline must be 0 or 1."},
+        {IDS_BAD_THREED, "3D must be either 0 or 1"},
+        {IDS_BAD_BORDEREFFECT, "Border effect out of range."},
+        {IDS_BAD_SELECTED, "Selected must be either 0 or 1."},
+        {IDS_BAD_BORDERSTYLE, "Border style out of range."},
+        {IDS_BAD_ALIGNMENT, "Alignment out of range."},
+        {IDS_BAD_ITEMALIGNMENT, "Item alignment out of range."},
+        {IDS_BAD_ITEMGAP, "Item gap out of range."},
+        {IDS_BAD_SPACING, "Spacing out of range."},
+        {IDS_BAD_ITEMFONTSIZE, "Item font size out of range."},
+        {IDS_BAD_MOUSEICON, "The MouseIcon property must be an icon."},
+        {IDS_BAD_MOUSEPOINTER, "The MousePointer property must be a number from 0 to 13 (see Help File for details)."},
+    };
+    strings.insert(strings.end(), own.begin(), own.end());
+    return strings;
+}
