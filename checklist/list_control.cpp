@@ -84,8 +84,8 @@ std::vector<Member> CMXListCtrl::WithSharedMembers(std::vector<Member> members) 
 }
 
 std::vector<Member> CMXListCtrl::Events() {
-    return {stockEvent(DISPID_CLICK), stockEvent(DISPID_DBLCLICK), stockEvent(DISPID_KEYDOWN),
-            stockEvent(DISPID_KEYPRESS), stockEvent(DISPID_KEYUP), event(1, "MXGotFocus"),
+    return {stockEvent(DISPID_CLICK),    stockEvent(DISPID_DBLCLICK), stockEvent(DISPID_KEYDOWN),
+            stockEvent(DISPID_KEYPRESS), stockEvent(DISPID_KEYUP),    event(1, "MXGotFocus"),
             event(2, "MXLostFocus")};
 }
 

@@ -36,7 +36,9 @@ protected:
     // What each list decides for itself.
 
     virtual bool IsSet(int index) const = 0;
-    virtual bool IsPressed(int index) const { return m_mouseDown && m_hotItem == index && m_mouseDownItem == index; }
+    virtual bool IsPressed(int index) const {
+        return m_mouseDown && m_hotItem == index && m_mouseDownItem == index;
+    }
     virtual void DrawGlyph(HDC dc, HBITMAP sheet, POINT at, int column) const = 0;
     /// A press has ended on the item where it began.
     virtual void OnItemClicked(int16_t index) = 0;

@@ -67,7 +67,8 @@ CMXListCtrl::RowLayout CMXListCtrl::FirstRow(SIZE size) const {
     const SIZE cell = CellSize(GlyphSheet());
     const int textHeight = GetTextMetrics(m_itemFont.handle()).tmHeight;
     const int textTop = m_topMargin + (cell.cy - textHeight - 1) / 2;
-    const RECT glyph = RECT::At({GlyphsAtRight() ? size.cx - m_leftMargin - cell.cx : m_leftMargin, m_topMargin}, cell);
+    const RECT glyph =
+        RECT::At({GlyphsAtRight() ? size.cx - m_leftMargin - cell.cx : m_leftMargin, m_topMargin}, cell);
     const int textLeft = GlyphsAtRight() ? m_leftMargin : glyph.right + m_itemGap;
     const int textRight = GlyphsAtRight() ? glyph.left - m_itemGap : size.cx - kFrameAllowance.cx;
     return {glyph, {textLeft, textTop, textRight, textTop + textHeight}, size.cy - kFrameAllowance.cy};

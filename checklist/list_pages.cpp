@@ -99,9 +99,10 @@ std::vector<SavedKey> GeneralKeys(const SettingsKeys& keys) {
 
 std::vector<BuiltInValue> GeneralBuiltIns() {
     return {
-        {"FontSize", kResetFontSize}, {"ItemAlignment", 0},  {"BorderStyle", 1},    {"BorderEffect", 0},
-        {"ThreeD", false},            {"FontBold", false},   {"FontItalic", false}, {"FontStrikethru", false},
-        {"FontUnderline", false},     {"ForeColor", kBlack}, {"ShadowColor", kBlack},
+        {"FontSize", kResetFontSize}, {"ItemAlignment", 0},      {"BorderStyle", 1},
+        {"BorderEffect", 0},          {"ThreeD", false},         {"FontBold", false},
+        {"FontItalic", false},        {"FontStrikethru", false}, {"FontUnderline", false},
+        {"ForeColor", kBlack},        {"ShadowColor", kBlack},
     };
 }
 

@@ -101,7 +101,7 @@ int32_t CMXChkCtrl::GetValue() const {
 }
 
 void CMXChkCtrl::SetValue(int32_t bits) {
-    for (int index = 0; CMXListItem& item : m_items) {
+    for (int index = 0; CMXListItem & item : m_items) {
         const int32_t needed = item.Bits(index++);
         item.checked = (bits & needed) == needed;
     }

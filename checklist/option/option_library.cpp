@@ -1,10 +1,10 @@
-#include "checklist/option/option_list.h"
 #include "checklist/list_pages.h"
+#include "checklist/option/option_list.h"
 #include "platform/user/system_bitmaps.h"
-#include "resources/checklist/option_bitmaps.h"
-#include "resources/checklist/option_strings.h"
 #include "resources/checklist/dialogs.h"
 #include "resources/checklist/enumerations.h"
+#include "resources/checklist/option_bitmaps.h"
+#include "resources/checklist/option_strings.h"
 #include "shared/control_module.h"
 
 namespace {
@@ -45,8 +45,10 @@ LibraryDescription DescribeLibrary() {
             .strings = kStrings,
             .bitmaps = kOptionBitmaps,
             .controls{&CMXOptCtrl::Class()},
-            .pages{{kOptionList.generalPage, "MXOPT.MXOptPropPage.1", IDS_GENERAL_PAGE_NAME, CreateObject<CMXOptPropPage>},
-                   {kOptionList.contentsPage, "CMXOptPropPage20.CMXOptPropPage2", IDS_CONTENTS_PAGE_NAME, CreateObject<CMXOptPropPage2>}},
+            .pages{{kOptionList.generalPage, "MXOPT.MXOptPropPage.1", IDS_GENERAL_PAGE_NAME,
+                    CreateObject<CMXOptPropPage>},
+                   {kOptionList.contentsPage, "CMXOptPropPage20.CMXOptPropPage2", IDS_CONTENTS_PAGE_NAME,
+                    CreateObject<CMXOptPropPage2>}},
         },
         .helpFileName = "\\MXOPT.HLP",
         .settingsFileId = IDS_SETTINGS_FILE,

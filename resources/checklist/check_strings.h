@@ -3,7 +3,13 @@
 #include "resources/checklist/strings.h"
 
 constexpr SettingsKeys kCheckKeys{
-    .font{.name = 112, .defaultName = IDS_DEFAULT_FONT_NAME, .size = 113, .bold = 108, .italic = 109, .underline = 111, .strikethrough = 110},
+    .font{.name = 112,
+          .defaultName = IDS_DEFAULT_FONT_NAME,
+          .size = 113,
+          .bold = 108,
+          .italic = 109,
+          .underline = 111,
+          .strikethrough = 110},
     .itemFont{.name = 114, .size = 115, .bold = 117, .italic = 119, .underline = 116, .strikethrough = 118},
     .shadowColor = 125,
     .itemForeColor = 126,

@@ -3,7 +3,13 @@
 #include "resources/checklist/strings.h"
 
 constexpr SettingsKeys kOptionKeys{
-    .font{.name = 110, .defaultName = IDS_DEFAULT_FONT_NAME, .size = 111, .bold = 108, .italic = 109, .underline = 113, .strikethrough = 112},
+    .font{.name = 110,
+          .defaultName = IDS_DEFAULT_FONT_NAME,
+          .size = 111,
+          .bold = 108,
+          .italic = 109,
+          .underline = 113,
+          .strikethrough = 112},
     .itemFont{.name = 118, .size = 119, .bold = 116, .italic = 117, .underline = 121, .strikethrough = 120},
     .shadowColor = 114,
     .itemForeColor = 115,

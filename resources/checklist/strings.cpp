@@ -51,7 +51,8 @@ std::vector<StringResource> ListStrings(const SettingsKeys& keys, std::span<cons
         {IDS_BAD_SPACING, "Spacing out of range."},
         {IDS_BAD_ITEMFONTSIZE, "Item font size out of range."},
         {IDS_BAD_MOUSEICON, "The MouseIcon property must be an icon."},
-        {IDS_BAD_MOUSEPOINTER, "The MousePointer property must be a number from 0 to 13 (see Help File for details)."},
+        {IDS_BAD_MOUSEPOINTER,
+         "The MousePointer property must be a number from 0 to 13 (see Help File for details)."},
     };
     strings.insert(strings.end(), own.begin(), own.end());
     return strings;
