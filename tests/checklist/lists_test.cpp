@@ -97,6 +97,14 @@ TEST_P(BothLists, NameThePageOfEachProperty) {
     EXPECT_EQ(browser->GetDisplayString(FindMember(*ControlNamed("list"), "Font").id), std::nullopt);
 }
 
+TEST_P(BothLists, HaveAHelpTopicForEachPage) {
+    AddList();
+    const std::string file = GetParam().substr(0, GetParam().find('.')) + ".HLP";
+    Run("trace form help");
+    EXPECT_THAT(Run("pages list\npress 9\ncancel"), testing::EndsWith(file + "\" 4001\n"));
+    EXPECT_THAT(Run("pages list\npage \"Contents\"\npress 9\ncancel"), testing::EndsWith(file + "\" 4002\n"));
+}
+
 TEST_P(BothLists, PrintIntoTheirBoundsAndNowhereElse) {
     AddList();
     const COLORREF red = RGB(255, 0, 0);
