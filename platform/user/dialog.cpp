@@ -146,7 +146,8 @@ int Dialog::Selection(int id) const {
 }
 
 void Dialog::Select(int id, int index) const {
-    SendMessage(Item(id), CB_SETCURSEL, Saturate<int16_t>(index));
+    if (SendMessage(Item(id), CB_SETCURSEL, Saturate<int16_t>(index)) == CB_ERR)
+        SendMessage(Item(id), CB_SETCURSEL, LOWORD(-1));
 }
 
 void Dialog::SetChoices(int id, std::span<const std::string> choices) const {
