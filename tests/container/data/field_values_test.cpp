@@ -1,0 +1,137 @@
+#include "container/data/field_values.h"
+
+#include "container/data/moment.h"
+#include "platform/ole/cursor.h"
+#include "tests/support/system_test.h"
+
+namespace {
+
+using FieldValues = SystemTest;
+
+constexpr std::string_view kGerman =
+    "[intl]\nsDecimal=,\nsThousand=.\nsCurrency=DM\nsShortDate=dd.MM.yy\nsTime=.\n";
+/// 24 December 1995.
+constexpr int32_t kChristmasEve = 35'057;
+
+Column Of(std::string_view type) {
+    return Column::Declared("c", type);
+}
+
+struct Write {
+    const char* type;
+    Variant value;
+    SqlValue stored;
+    SqlValue previous{};
+};
+
+void ExpectStored(std::initializer_list<Write> writes) {
+    for (int row = 0; const Write& write : writes) {
+        EXPECT_EQ(ToStored(Of(write.type), write.value, {write.previous, write.previous}), write.stored)
+            << "row " << row++;
+    }
+}
+
+TEST_F(FieldValues, DeclaredTypesGiveTheTypeAndTheLength) {
+    for (const auto& [declared, type, length] :
+         std::initializer_list<std::tuple<const char*, VARTYPE, int>>{{"varchar( 20)", VT_BSTR, 20},
+                                                                      {"TEXT", VT_BSTR, 255},
+                                                                      {"SMALLINT", VT_I2, 2},
+                                                                      {"INT(11)", VT_I4, 4},
+                                                                      {"DECIMAL(10, 2)", VT_CY, 8},
+                                                                      {"DECIMAL(10,6)", VT_R8, 8},
+                                                                      {"DATETIME", VT_DATE, 8},
+                                                                      {"BOOLEAN", VT_BOOL, 2},
+                                                                      {"", VT_VARIANT, 255}}) {
+        EXPECT_EQ(Of(declared).type, type) << declared;
+        EXPECT_EQ(Of(declared).maxLength, length) << declared;
+    }
+}
+
+TEST_F(FieldValues, AStoredValueIsReadAsItsColumnsTypeWhereItCanBe) {
+    struct Read {
+        const char* type;
+        SqlValue stored;
+        Variant value;
+        Variant text;
+    };
+    for (const Read& read : std::initializer_list<Read>{
+             {"SMALLINT", 7, int16_t{7}, "7"},
+             {"SMALLINT", 70'000, 70'000, "70000"},
+             {"INTEGER", "many", "many", "many"},
+             {"MONEY", 0.1, CY{1000}, "0.1"},
+             {"BOOL", 1, true, "True"},
+             {"DATE", "1995-12-24", Variant::Date(kChristmasEve), "12/24/1995"},
+             {"DATE", kChristmasEve, Variant::Date(kChristmasEve), "12/24/1995"},
+             {"DATE", "1995-02-30", "1995-02-30", "1995-02-30"},
+             {"DATETIME", "1899-12-29T06:00:00Z", Variant::Date(-1.25), "12/29/1899 06:00:00"},
+             {"TIME", "18:00", Variant::Date(0.75), "18:00:00"},
+             {"TIME", 43'200, Variant::Date(0.5), "12:00:00"},
+             {"MONEY", {}, Variant::OfType(VT_NULL), Variant::OfType(VT_NULL)}}) {
+        EXPECT_EQ(ReadValue(Of(read.type), read.stored), read.value) << testing::PrintToString(read.stored);
+        EXPECT_EQ(ReadText(Of(read.type), read.stored), read.text) << testing::PrintToString(read.stored);
+    }
+}
+
+TEST_F(FieldValues, TheEditsValuesAndTextsAreStoredInTheColumnsForm) {
+    ExpectStored({
+        {"INTEGER", " 1,234", 1234},
+        {"INTEGER", "", {}},
+        {"TEXT", "", ""},
+        {"MONEY", "($1,234.50)", -1234.5},
+        {"BOOL", -1, 1},
+        {"DATE", kChristmasEve, "1995-12-24"},
+        {"DATE", kChristmasEve, 35'057.0, 100},
+        {"DATE", -693'959, {}, "1995-12-24"},
+        {"DATE", "__/__/____", {}},
+        {"DATE", "1/2/03", "1903-01-02", "1910-01-01"},
+        {"DATETIME", kChristmasEve, "1995-12-24T08:30:00.5Z", "2001-01-01T08:30:00.5Z"},
+        {"DATETIME", 0.75, "2001-01-01 18:00:00", "2001-01-01 08:30:00"},
+        {"DATETIME", 0.75, 100.75, 100.25},
+        {"TIME", 0.0, "00:00:00", "08:30"},
+        {"TIME", 0.5, 43'200, 60},
+        {"TIME", -1.0 / 86'400, {}, "08:30"},
+        {"TIME", "12:05 AM", "00:05:00"},
+    });
+}
+
+TEST_F(FieldValues, TextsFollowTheUsersSettings) {
+    WriteFile("WIN.INI", kGerman);
+    ExpectStored({{"REAL", "-1.234,5", -1234.5},
+                  {"MONEY", "1.234,50 DM-", -1234.5},
+                  {"DATETIME", "2.1.1995 13.05", "1995-01-02 13:05:00"}});
+    EXPECT_EQ(ReadText(Of("REAL"), 1.5), Variant{"1,5"});
+    EXPECT_EQ(ReadText(Of("DATETIME"), "1995-01-02 13:05"), Variant{"02.01.1995 13.05.00"});
+}
+
+TEST_F(FieldValues, AValueThatWouldBeStoredAsAnotherIsRefused) {
+    for (const auto& [type, value] : std::initializer_list<std::pair<const char*, Variant>>{{"SMALLINT", 32'768},
+                                                                                            {"REAL", "1,5"},
+                                                                                            {"INTEGER", "12a"},
+                                                                                            {"DATE", "2/30/1995"},
+                                                                                            {"DATE", "257/1/1995"},
+                                                                                            {"DATE", -693'960},
+                                                                                            {"TIME", "24:00"},
+                                                                                            {"TIME", 86'400}}) {
+        EXPECT_THROW(ToStored(Of(type), value), OleError) << value.As<std::string>();
+    }
+}
+
+TEST_F(FieldValues, CurrencyComesBackExactly) {
+    Database database{":memory:"};
+    database.Execute("CREATE TABLE t(c CURRENCY)");
+    for (const int64_t amount :
+         {INT64_MAX, INT64_MAX - 1, INT64_MIN, -INT64_MAX, 1234567890123456789, int64_t{1}}) {
+        database.Prepare("REPLACE INTO t(rowid, c) VALUES (1, ?)")
+            .Run(SqlRow{ToStored(Of("CURRENCY"), CY{amount})});
+        EXPECT_EQ(ReadValue(Of("CURRENCY"), database.Prepare("SELECT c FROM t").Run()[0][0]), Variant{CY{amount}});
+    }
+}
+
+TEST_F(FieldValues, EverySecondSurvivesATimeEditsTruncation) {
+    for (const int32_t day : {0, kChristmasEve}) {
+        for (int32_t second = 0; second < Moment::kSecondsPerDay; ++second)
+            ASSERT_EQ(static_cast<int32_t>((Moment{day, second}.ToDays() - day) * Moment::kSecondsPerDay), second);
+    }
+}
+
+}  // namespace

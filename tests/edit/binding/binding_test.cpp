@@ -1,0 +1,110 @@
+#include <set>
+
+#include "tests/support/container_test.h"
+#include "tests/support/failing_source.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+/// The container's table is in a file, which the test has open as another client.
+class BoundEdit : public ContainerTest {
+protected:
+    BoundEdit() {
+        m_other.Execute("CREATE TABLE people(name TEXT)");
+        Start();
+    }
+
+    void Start() {
+        m_other.Execute("DELETE FROM people; INSERT INTO people VALUES ('Ann'), ('Bob')");
+        Check(R"(
+            database "people.db"
+            source s "people"
+            mode run
+            new t MXTEXT.MXTextCtrl.1 10 10 160 24
+            set t.DataField "name"
+        )");
+    }
+
+    void TypeAtTheEnd() { Run("focus t\nkey End\ntype \"a\""); }
+    std::string FirstName() { return std::get<std::string>(m_other.Prepare("SELECT * FROM people").Run()[0][0]); }
+    std::string Text() { return GetProperty(*ControlNamed("t"), "Text").As<std::string>(); }
+
+    void ExpectNothingSavedOrLost() {
+        EXPECT_EQ(Run("cursor s row\nget t.Text\nget t.DataChanged"), "1\n\"Anna\"\ntrue\n");
+        EXPECT_EQ(FirstName(), "Ann");
+    }
+
+    Database m_other{PathOf("people.db")};
+};
+
+TEST_F(BoundEdit, ALockedDatabaseHoldsUpTheSaveUntilItIsFree) {
+    Run("set t.DataSource s");
+    TypeAtTheEnd();
+    // A writer keeps the save from starting, a reader from being committed.
+    for (const char* lock : {"BEGIN IMMEDIATE", "BEGIN; SELECT * FROM people"}) {
+        m_other.Execute(lock);
+        EXPECT_EQ(Run("cursor s next"), "error 0x80040E0B \"database is locked\"\n");
+        m_other.Execute("ROLLBACK");
+        ExpectNothingSavedOrLost();
+    }
+    EXPECT_EQ(Run("cursor s next"), "");
+    EXPECT_EQ(FirstName(), "Anna");
+    EXPECT_EQ(Text(), "Bob");
+
+    m_other.Execute("BEGIN EXCLUSIVE");
+    EXPECT_THAT(Run("cursor s first"), HasSubstr("database is locked"));
+    EXPECT_EQ(Text(), "Bob");
+}
+
+TEST_F(BoundEdit, AReadOnlyDatabaseAndAFileThatIsNoneSaySo) {
+    Run("sql \"PRAGMA query_only = 1\"\nset t.DataSource s");
+    TypeAtTheEnd();
+    EXPECT_THAT(Run("cursor s next"), HasSubstr("attempt to write a readonly database"));
+    ExpectNothingSavedOrLost();
+
+    WriteFile("letter.txt", std::string(200, 'x'));
+    EXPECT_EQ(Run("database \"letter.txt\""), "error 0x80000008 \"file is not a database\"\n");
+}
+
+TEST_F(BoundEdit, NoFailingCallLosesWhatWasTyped) {
+    std::set<std::string> failed;
+    for (int nth = 1;; ++nth) {
+        const FailingSource source{container(), "s", nth};
+        source.BindTo("t", "DataSource");
+        TypeAtTheEnd();
+        const std::string typed = Text();
+        const bool refused = !Run("cursor s next").empty();
+        SCOPED_TRACE(source.failedMethod());
+
+        if (FirstName() != typed) {
+            EXPECT_EQ(FirstName(), "Ann");
+            EXPECT_EQ(Text(), typed);
+            EXPECT_EQ(Run("get t.DataChanged"), "true\n");
+        }
+        if (refused) {
+            EXPECT_EQ(Run("cursor s row\ncursor s next"), "1\n");
+            EXPECT_EQ(FirstName(), typed);
+        }
+        if (!source.hasFailed()) break;
+        failed.insert(source.failedMethod());
+        Run("remove t");
+        Start();
+    }
+    EXPECT_EQ(FirstName(), "Anna");
+    EXPECT_THAT(failed,
+                IsSupersetOf({"Advise", "Clone", "GetNextRows", "Move", "BeginUpdate", "SetColumn", "Update"}));
+}
+
+TEST_F(BoundEdit, AHandlerMayRemoveTheControlWhileItIsRefreshed) {
+    const FailingSource source{container(), "s"};
+    source.BindTo("t", "DataSource");
+    Handle("t", [&](const Member& event, std::span<Variant>) {
+        if (event.name == "Change") container().form().Remove(*container().form().GetSite("t"));
+    });
+    EXPECT_EQ(Run("cursor s next\ncursor s row"), "2\n");
+    EXPECT_EQ(source.CountOf("Unadvise"), 1);
+}
+
+}  // namespace
