@@ -3,6 +3,7 @@
 #include "edit/edit_shell.h"
 
 #include "edit/page_ids.h"
+#include "resources/edit/about_boxes.h"
 #include "shared/control_module.h"
 #include "shared/font_members.h"
 #include "shared/mouse_pointer.h"
@@ -116,6 +117,9 @@ std::vector<Member> CMXEditShell::Members(std::initializer_list<Numbered> shared
             .ofEnum("enumBS"));
     for (const DISPID id : {DISPID_BACKCOLOR, DISPID_FORECOLOR, DISPID_ENABLED, DISPID_FONT, DISPID_HWND})
         own.push_back(stockMember(id));
+    own.push_back(method(DISPID_ABOUTBOX, "AboutBox", [](CMXEditShell& edit) {
+        ShowAboutBox(EditAboutBox(static_cast<size_t>(edit.GetEngineType())));
+    }));
     return own;
 }
 

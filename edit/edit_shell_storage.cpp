@@ -160,9 +160,7 @@ void CMXEditShell::ResetStyle(const CMXSettingsStore& settings) {
     m_errorBeep = read(IDS_KEY_ERRORBEEP, FALSE) != 0;
     m_focusSelect = read(IDS_KEY_FOCUSSELECT, FALSE) != 0;
     m_insert = read(IDS_KEY_INSERT, TRUE) != 0;
-    m_justification = read(IDS_KEY_JUSTIFICATION, type == EngineType::Text   ? kLeft
-                                                  : type <= EngineType::Time ? kCenter
-                                                                             : kRight);
+    m_justification = read(IDS_KEY_JUSTIFICATION, DefaultJustification(type));
 }
 
 void CMXEditShell::ResetPositions() {

@@ -1,3 +1,4 @@
+#include "edit/pages/pages.h"
 #include "edit/text_control.h"
 #include "resources/edit/bitmaps.h"
 #include "resources/edit/strings.h"
@@ -12,6 +13,7 @@ LibraryDescription DescribeLibrary() {
                 .strings = EditStrings(),
                 .bitmaps = EditBitmaps(),
                 .controls = {&CMXTextCtrl::Class()},
+                .pages = EditPages(),
             },
         .helpFileName = "\\MXTEXT.HLP",
         .settingsFileId = IDS_SETTINGS_FILE,

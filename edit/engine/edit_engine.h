@@ -15,6 +15,12 @@ enum class EngineType { Text, Date, Time, Long, Double, Currency };
 /// *display text* shows, which the control builds from its value. Positions index the edit text, and since events
 /// may change anything, any of them may lie beyond it.
 class CMXEditEngine {
+public:
+    static constexpr int16_t DefaultJustification(EngineType type) {
+        if (type == EngineType::Text) return kLeft;
+        return type == EngineType::Date || type == EngineType::Time ? kCenter : kRight;
+    }
+
 protected:
     enum class RawDataResult { Refused, Unchanged, Changed };
 

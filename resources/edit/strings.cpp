@@ -5,6 +5,18 @@ namespace {
 constexpr StringResource kStrings[]{
     {IDS_TEXT_CONTROL, "Mirevane Text Control"},
 
+    {IDS_GENERAL_PAGE, "Mirevane Text Property Page"},
+    {IDS_DATE_PAGE, "Mirevane Date Property Page"},
+    {IDS_TIME_PAGE, "Mirevane Time Property Page"},
+    {IDS_LONG_PAGE, "Mirevane Long Property Page"},
+    {IDS_DOUBLE_PAGE, "Mirevane Double Property Page"},
+    {IDS_CURRENCY_PAGE, "Mirevane Currency Property Page"},
+    {IDS_LABEL_PAGE, "Mirevane Label Property Page"},
+    {IDS_TEXT_PAGE, "Mirevane Text Additional Properties"},
+    {IDS_CHARACTERS_PAGE, "Mirevane Text Characters Property"},
+    {IDS_TIME_VALUES_PAGE, "Mirevane Time Values Property Page"},
+    {IDS_DATE_VALUES_PAGE, "Mirevane Date Values Property Page"},
+
     {IDS_SETTINGS_FILE, "LS4WIN.INI"},
     {IDS_TEXT_SECTION, "MXText Settings"},
     {IDS_DATE_SECTION, "MXDate Settings"},

@@ -6,6 +6,19 @@ enum EditString {
     // The names of the classes.
     IDS_TEXT_CONTROL = 1,
 
+    // The names of the pages.
+    IDS_GENERAL_PAGE = 2,
+    IDS_DATE_PAGE = 4,
+    IDS_TIME_PAGE = 6,
+    IDS_LONG_PAGE = 8,
+    IDS_DOUBLE_PAGE = 10,
+    IDS_CURRENCY_PAGE = 12,
+    IDS_LABEL_PAGE = 14,
+    IDS_TEXT_PAGE = 15,
+    IDS_CHARACTERS_PAGE = 17,
+    IDS_TIME_VALUES_PAGE = 237,
+    IDS_DATE_VALUES_PAGE = 239,
+
     // The settings file and its sections.
     IDS_SETTINGS_FILE = 114,
     IDS_TEXT_SECTION = 115,

@@ -1,6 +1,5 @@
 # A person at the real window. The script's trace shows what the controls made of it.
-[[ ${2:-} == inside ]] || exec xvfb-run --auto-servernum --server-args='-screen 0 800x600x24' bash "$0" "$1" inside
-source "$(dirname "$0")/../support/program_test.bash"
+source "$(dirname "$0")/../support/window_test.bash"
 
 cat >form.mx <<'SCRIPT'
 system version 3.95
@@ -13,16 +12,7 @@ trace phone InvalidKey Invalid
 trace other KeyPress EndOfLine
 get phone.Text
 SCRIPT
-# The libraries of the window system keep memory until the end.
-ASAN_OPTIONS=detect_leaks=0 "$bin/mxcontainer" --home home form.mx >output &
-
-await() {
-    for _ in {1..300}; do
-        grep -qF "$1" output && return
-        sleep 0.1
-    done
-    fail "never printed $1, but: $(cat output)"
-}
+open_window form.mx
 
 await '"___-__"'
 xdotool mousemove 100 20 click 1 type '12x3'
@@ -33,5 +23,4 @@ xdotool mousemove 100 50 click 3
 await menu
 xdotool key p
 await 'other.EndOfLine()'
-kill $!
-wait $! || fail "closing the window gave status $?"
+close_window

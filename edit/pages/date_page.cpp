@@ -1,0 +1,63 @@
+#include "edit/pages/common_tables.h"
+
+namespace {
+
+using namespace date_page;
+
+PageDesign Design() {
+    static const Rows rows = Join<PageRow>({
+        ColorRows(),
+        {
+            row::text("FillChar", kFillChar).atMost(1),
+            row::index("FmtControl", kControl),
+            row::index("FmtDay", kDay),
+            row::index("FmtMonth", kMonth),
+            row::text("FmtSeparator", kSeparator).atMost(1),
+            row::index("FmtYear", kYear),
+        },
+        BehaviorRows(kDateAndTimeCarriers),
+        {row::text("RawData", IDC_RAWDATA).atMost(8), row::text("Text", IDC_TEXT)},
+        FontAndSizeRows(),
+        {
+            row::index("DateType", kDateType),
+            row::longInteger("MaxValue", IDC_MAXVALUE),
+            row::longInteger("MinValue", IDC_MINVALUE),
+            row::longInteger("Value", IDC_VALUE),
+            kToolTipRow,
+        },
+    });
+    const SavedKeys keys{
+        {IDS_KEY_MINVALUE, "MinValue"},         {IDS_KEY_MAXVALUE, "MaxValue"},     {IDS_KEY_FILLCHAR, "FillChar"},
+        {IDS_KEY_FMTSEPARATOR, "FmtSeparator"}, {IDS_KEY_FMTCONTROL, "FmtControl"}, {IDS_KEY_FMTDAY, "FmtDay"},
+        {IDS_KEY_FMTMONTH, "FmtMonth"},         {IDS_KEY_FMTYEAR, "FmtYear"},       {IDS_KEY_DATETYPE, "DateType"},
+    };
+    const BuiltInValues values{
+        {"MinValue", -29199}, {"MaxValue", 31348}, {"FillChar", "_"}, {"FmtSeparator", "-"}, {"FmtControl", 0},
+        {"FmtDay", 1},        {"FmtMonth", 1},     {"FmtYear", 2},    {"DateType", 1},
+    };
+    return {{"MXDate specific", kDialog, rows, EditHelp("Customize MX Date's properties", 4004)},
+            {{"enumFCDate", kControl},
+             {"enumFmtDay", kDay},
+             {"enumFmtMonth", kMonth},
+             {"enumFmtYear", kYear},
+             {"enumDT", kDateType}},
+            EditDefaults(EngineType::Date, keys, values)};
+}
+
+class CMXDatePropPage : public CMXPropPage {
+public:
+    CMXDatePropPage() : CMXPropPage(Design()) {}
+
+private:
+    /// The limits are saved as serials of the DateType beside them, which may just have changed.
+    void OnSavingDefaults() override {
+        Reload("MinValue");
+        Reload("MaxValue");
+    }
+};
+
+}  // namespace
+
+ClassRegistration DatePageClass() {
+    return {CLSID_DatePage, "MXTEXT.MXDatePropPage.1", IDS_DATE_PAGE, CreateObject<CMXDatePropPage>};
+}

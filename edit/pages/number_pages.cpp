@@ -1,0 +1,159 @@
+#include "edit/pages/common_tables.h"
+
+namespace {
+
+using namespace number_page;
+
+constexpr CarrierIds kLongCarriers{248, 244, 245, 246, 247, 242, 243};
+constexpr CarrierIds kFractionCarriers{248, 243, 245, 246, 247, 241, 242};
+
+constexpr int kLongDigits = 10;
+constexpr int kWholeDigits = 15;
+constexpr int kCurrencyDecimals = 4;
+
+constexpr PageRow kThousandsRow = row::text("FmtThousands", kThousands).atMost(1);
+constexpr PageRow kDecimalRow = row::text("FmtDecimal", kDecimal).atMost(1);
+constexpr PageRow kWholeDigitsRow = row::integer("FmtIntDigits", kIntDigits).within(0, kWholeDigits);
+constexpr PageRow kShowZeroRow = row::check("ShowZero", kShowZero);
+
+Rows ClosingRows() {
+    return Join({FontAndSizeRows(), {row::check("AutoScroll", IDC_AUTOSCROLL), kToolTipRow}});
+}
+
+PageDefaults NumberDefaults(EngineType type, const BuiltInValues& ownValues) {
+    SavedKeys keys{
+        {IDS_KEY_MINVALUE, "MinValue"},         {IDS_KEY_MAXVALUE, "MaxValue"},
+        {IDS_KEY_FMTCONTROL, "FmtControl"},     {IDS_KEY_SHOWZERO, "ShowZero"},
+        {IDS_KEY_FMTINTDIGITS, "FmtIntDigits"}, {IDS_KEY_FMTTHOUSANDS, "FmtThousands"},
+    };
+    if (type != EngineType::Long)
+        keys.insert(keys.end(), {{IDS_KEY_FMTDECDIGITS, "FmtDecDigits"}, {IDS_KEY_FMTDECIMAL, "FmtDecimal"}});
+    if (type == EngineType::Currency) keys.push_back({IDS_KEY_FMTCURRENCY, "FmtCurrency"});
+    const BuiltInValues values{{"FmtControl", 0}, {"ShowZero", true}, {"FmtThousands", ","}};
+    return EditDefaults(type, keys, Join({values, ownValues}));
+}
+
+PageDesign LongDesign() {
+    static const Rows rows = Join<PageRow>({
+        {
+            kThousandsRow,
+            row::index("FmtControl", kLongControl),
+            row::longInteger("MaxValue", IDC_MAXVALUE),
+            row::longInteger("MinValue", IDC_MINVALUE),
+            row::text("RawData", IDC_RAWDATA).atMost(std::size("-2147483648") - 1),
+            kShowZeroRow,
+            row::text("Text", IDC_TEXT).atMost(std::size("-2,147,483,648") - 1),
+            row::longInteger("Value", IDC_VALUE),
+            row::integer("FmtIntDigits", kIntDigits).within(1, kLongDigits),
+        },
+        ColorRows(),
+        BehaviorRows(kLongCarriers),
+        ClosingRows(),
+    });
+    const BuiltInValues values{{"MinValue", INT32_MIN}, {"MaxValue", INT32_MAX}, {"FmtIntDigits", kLongDigits}};
+    return {{"MXLong specific", kLongDialog, rows, EditHelp("Customize MX Long's properties", 4006)},
+            {{"enumFCTL", kLongControl}},
+            NumberDefaults(EngineType::Long, values)};
+}
+
+PageDesign DoubleDesign() {
+    constexpr double kLimit = 1.67e308;
+    static const Rows rows = Join<PageRow>({
+        {
+            row::text("Text", IDC_TEXT),
+            row::text("RawData", IDC_RAWDATA),
+            row::doubleReal("Value", IDC_VALUE),
+            row::doubleReal("MinValue", IDC_MINVALUE),
+            row::doubleReal("MaxValue", IDC_MAXVALUE),
+            row::index("FmtControl", kControl),
+            kDecimalRow,
+            kThousandsRow,
+            kWholeDigitsRow,
+            row::integer("FmtDecDigits", kDecDigits).within(0, kWholeDigits),
+            kShowZeroRow,
+        },
+        ColorRows(),
+        BehaviorRows(kFractionCarriers),
+        ClosingRows(),
+    });
+    const BuiltInValues values{
+        {"MinValue", -kLimit}, {"MaxValue", kLimit}, {"FmtIntDigits", kWholeDigits},
+        {"FmtDecDigits", 3},   {"FmtDecimal", "."},
+    };
+    return {{"MXDouble specific", kDoubleDialog, rows, EditHelp("Customize MX Double's properties", 4003)},
+            {{"enumFCTL", kControl}},
+            NumberDefaults(EngineType::Double, values)};
+}
+
+/// Amounts travel as text, so that no digit is lost.
+Rows CurrencyRows() {
+    constexpr size_t kLongestAmount = std::size("-922337203685477.5807") - 1;
+    constexpr size_t kLongestSymbol = 6;
+    // With grouping, the symbol, and the brackets and blanks of any layout.
+    constexpr size_t kLongestText = 35;
+    Rows rows = Join<PageRow>({
+        {
+            row::text("Value", IDC_VALUE).atMost(kLongestAmount),
+            row::text("MinValue", IDC_MINVALUE).atMost(kLongestAmount),
+            row::text("MaxValue", IDC_MAXVALUE).atMost(kLongestAmount),
+        },
+        ColorRows(),
+        {
+            row::index("FmtControl", kControl),
+            row::integer("FmtDecDigits", kDecDigits).within(0, kCurrencyDecimals),
+            kDecimalRow,
+            kWholeDigitsRow,
+            kThousandsRow,
+        },
+        BehaviorRows(kFractionCarriers),
+        {
+            row::text("RawData", IDC_RAWDATA).atMost(kLongestAmount),
+            kShowZeroRow,
+            row::text("Text", IDC_TEXT).atMost(kLongestText),
+            row::text("FmtCurrency", kCurrency).atMost(kLongestSymbol),
+        },
+        ClosingRows(),
+    });
+    // This page alone writes these two the other way round.
+    std::iter_swap(std::ranges::find(rows, "FontStrikethru", &PageRow::property),
+                   std::ranges::find(rows, "FontUnderline", &PageRow::property));
+    return rows;
+}
+
+PageDesign CurrencyDesign() {
+    static const Rows rows = CurrencyRows();
+    const BuiltInValues values{
+        {"MinValue", CY{-INT64_MAX}}, {"MaxValue", CY{INT64_MAX}}, {"FmtIntDigits", kWholeDigits},
+        {"FmtDecDigits", 2},          {"FmtDecimal", "."},         {"FmtCurrency", "$"},
+    };
+    return {{"MXCurrency specific", kCurrencyDialog, rows, EditHelp("Customize MX Currency's properties", 4001)},
+            {{"enumFCTL_CUR", kControl}},
+            NumberDefaults(EngineType::Currency, values)};
+}
+
+struct CMXLongPropPage : CMXPropPage {
+    CMXLongPropPage() : CMXPropPage(LongDesign()) {}
+};
+
+struct CMXDoublePropPage : CMXPropPage {
+    CMXDoublePropPage() : CMXPropPage(DoubleDesign()) {}
+};
+
+struct CMXCurrencyPropPage : CMXPropPage {
+    CMXCurrencyPropPage() : CMXPropPage(CurrencyDesign()) {}
+};
+
+}  // namespace
+
+ClassRegistration LongPageClass() {
+    return {CLSID_LongPage, "MXTEXT.MXLongPropPage.1", IDS_LONG_PAGE, CreateObject<CMXLongPropPage>};
+}
+
+ClassRegistration DoublePageClass() {
+    return {CLSID_DoublePage, "MXTEXT.MXDoublePropPage.1", IDS_DOUBLE_PAGE, CreateObject<CMXDoublePropPage>};
+}
+
+ClassRegistration CurrencyPageClass() {
+    return {CLSID_CurrencyPage, "MXTEXT.MXCurrencyPropPage.1", IDS_CURRENCY_PAGE,
+            CreateObject<CMXCurrencyPropPage>};
+}

@@ -1,0 +1,62 @@
+#include "edit/pages/common_tables.h"
+#include "edit/pages/values_page.h"
+
+namespace {
+
+using namespace time_page;
+
+constexpr int kLongestDesignator = 6;
+
+PageDesign Design() {
+    static const Rows rows = Join<PageRow>({
+        ColorRows(),
+        {
+            row::text("FillChar", kFillChar).atMost(1),
+            row::text("FmtAM", kAM).atMost(kLongestDesignator),
+            row::index("FmtLeadingZero", kLeadingZero),
+            row::text("FmtPM", kPM).atMost(kLongestDesignator),
+            row::index("FmtSeconds", kSeconds),
+            row::text("FmtSeparator", kSeparator).atMost(1),
+        },
+        BehaviorRows(kDateAndTimeCarriers),
+        {
+            TimeRow("MaxValue", IDC_MAXVALUE),
+            TimeRow("MinValue", IDC_MINVALUE),
+            row::text("RawData", IDC_RAWDATA).atMost(8),
+            row::text("Text", IDC_TEXT).atMost(14),
+            TimeRow("Value", IDC_VALUE),
+            row::index("FmtHours", kHours),
+        },
+        FontAndSizeRows(),
+        {kToolTipRow},
+    });
+    const SavedKeys keys{
+        {IDS_KEY_MINVALUE, "MinValue"},
+        {IDS_KEY_MAXVALUE, "MaxValue"},
+        {IDS_KEY_FMTLEADINGZERO, "FmtLeadingZero"},
+        {IDS_KEY_FMTSECONDS, "FmtSeconds"},
+        {IDS_KEY_FMTHOURS, "FmtHours"},
+        {IDS_KEY_FILLCHAR, "FillChar"},
+        {IDS_KEY_FMTSEPARATOR, "FmtSeparator"},
+        {IDS_KEY_FMTAM, "FmtAM"},
+        {IDS_KEY_FMTPM, "FmtPM"},
+    };
+    const BuiltInValues values{
+        {"MinValue", kEmptyTime}, {"MaxValue", kLastSecond}, {"FmtLeadingZero", 0},
+        {"FmtSeconds", 0},        {"FmtHours", 0},           {"FillChar", "_"},
+        {"FmtSeparator", ":"},    {"FmtAM", "AM"},           {"FmtPM", "PM"},
+    };
+    return {{"MXTime specific", kDialog, rows, EditHelp("Customize MX Times's properties", 4007)},
+            {{"enumFmtLeadingZero", kLeadingZero}, {"enumFmtHours", kHours}, {"enumFmtSeconds", kSeconds}},
+            EditDefaults(EngineType::Time, keys, values)};
+}
+
+struct CMXTimePropPage : CMXPropPage {
+    CMXTimePropPage() : CMXPropPage(Design()) {}
+};
+
+}  // namespace
+
+ClassRegistration TimePageClass() {
+    return {CLSID_TimePage, "MXTEXT.MXTimePropPage.1", IDS_TIME_PAGE, CreateObject<CMXTimePropPage>};
+}

@@ -1,0 +1,57 @@
+#include "edit/pages/common_tables.h"
+#include "edit/pages/values_page.h"
+
+namespace {
+
+using namespace values_page;
+
+/// The entries of kHalvesOfDay.
+enum Half { kMorning, kAfternoon, kWholeDay };
+
+constexpr int kNoon = 12;
+constexpr int kSecondsPerMinute = 60;
+constexpr int kSecondsPerHour = 3600;
+
+constexpr PageRow kRows[]{
+    TimeRow("MinValue", IDC_MINVALUE),
+    TimeRow("MaxValue", IDC_MAXVALUE),
+    TimeRow("Value", IDC_VALUE),
+};
+
+std::string TwoDigits(int number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
+class CMXTimeValPropPage : public ValuesPage {
+public:
+    CMXTimeValPropPage()
+        : ValuesPage({"Values", kTimeDialog, kRows, EditHelp("Customize MX Times's value properties", 4008)},
+                     kTimes) {}
+
+private:
+    void ShowParts(const Line& line, int32_t seconds) const override {
+        const bool empty = seconds < 0 || seconds > kLastSecond;
+        int hour = seconds / kSecondsPerHour;
+        if (Selection(line.half) != kWholeDay) {
+            Select(line.half, empty || hour >= kNoon ? kAfternoon : kMorning);
+            hour = hour % kNoon == 0 ? kNoon : hour % kNoon;
+        }
+        const std::array parts{hour, seconds % kSecondsPerHour / kSecondsPerMinute, seconds % kSecondsPerMinute};
+        for (size_t i = 0; i < parts.size(); ++i) SetItemText(line.parts[i], empty ? "--" : TwoDigits(parts[i]));
+    }
+
+    int32_t ReadParts(const Line& line) const override {
+        const auto [hourItem, minuteItem, secondItem] = line.parts;
+        int hour = ItemInt(hourItem);
+        if (Selection(line.half) == kAfternoon && hour != kNoon) hour += kNoon;
+        if (Selection(line.half) == kMorning && hour == kNoon) hour = 0;
+        return hour * kSecondsPerHour + ItemInt(minuteItem) * kSecondsPerMinute + ItemInt(secondItem);
+    }
+};
+
+}  // namespace
+
+ClassRegistration TimeValuesPageClass() {
+    return {CLSID_TimeValuesPage, "CMXTimeValPropPage0.CMXTimeValPropPage", IDS_TIME_VALUES_PAGE,
+            CreateObject<CMXTimeValPropPage>};
+}
