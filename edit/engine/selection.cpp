@@ -75,14 +75,14 @@ void CMXEditEngine::EditCut() {
 }
 
 void CMXEditEngine::EditPaste() {
-    const std::optional<std::string> clipboard = GetClipboardText();
-    if (!m_control.HasFocus() || !IsEditable() || !clipboard) return;
+    if (!m_control.HasFocus() || !IsEditable() || !GetClipboardText()) return;
+    const std::string pasted{UpToNul(*GetClipboardText())};
     const std::string before = m_rawData;
     EditClear();
     MoveToTypingPosition();
 
     bool inserted = false;
-    for (const char character : UpToNul(*clipboard)) {
+    for (const char character : pasted) {
         m_typedChar = character;
         if (IsValidChar() && InsertTypedChar()) inserted = true;
     }

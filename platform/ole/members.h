@@ -25,7 +25,7 @@ TypeDescription Describe() {
     static_assert(std::is_void_v<T> || kVarType<T> != VT_EMPTY, "This type cannot travel in a Variant");
     if constexpr (std::same_as<T, OLE_COLOR>) return {VT_I4, "OLE_COLOR"};
     if constexpr (std::same_as<T, HWND>) return {VT_HANDLE, "OLE_HANDLE"};
-    if constexpr (requires(T object) { object->kTypeName; })
+    if constexpr (requires { std::declval<T>()->kTypeName; })
         return {VT_DISPATCH, std::remove_pointer_t<decltype(T{}.get())>::kTypeName};
     return {kVarType<T>};
 }
