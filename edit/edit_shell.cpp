@@ -21,11 +21,11 @@ Member FontMember(std::string_view name, FontAttribute attribute) {
 std::vector<Member> Pick(const std::vector<Member>& available,
                          std::initializer_list<CMXEditShell::Numbered> wanted) {
     std::vector<Member> picked;
-    for (const auto& [id, name] : wanted) {
+    for (const auto& [id, name, flags] : wanted) {
         const auto found = std::ranges::find_if(
             available, [&name = name](const Member& member) { return EqualsIgnoreCase(member.name, name); });
         if (found == available.end()) throw OleError{DISP_E_MEMBERNOTFOUND, name};
-        picked.push_back(found->renumbered(id));
+        picked.push_back(found->renumbered(id).with(flags));
         picked.back().name = name;
     }
     return picked;
@@ -57,7 +57,8 @@ std::vector<Member> CMXEditShell::SharedMembers() {
         edit.Accepted("SelText");
     };
     const auto bind = [](Edit& edit) { edit.BindDataSource(edit.GetClass().type.dispatch.Find("DataSource")->id); };
-    const auto getMouseIcon = [](Edit& edit) { return ReadPicture(edit, edit.m_mouseIcon); };
+    const auto getMouseIcon = [](Edit& edit) { return ReadPicture(edit, edit.m_mouse.icon); };
+    const auto getMousePointer = [](Edit& edit) { return edit.m_mouse.pointer; };
 
     return {
         Flag("AutoScroll", &Edit::m_autoScroll, IDS_BAD_AUTOSCROLL),
@@ -71,7 +72,7 @@ std::vector<Member> CMXEditShell::SharedMembers() {
         property(kUnnumbered, "Insert", &Edit::m_insert, &Edit::SetInsert),
         property(kUnnumbered, "BorderEffect", &Edit::m_borderEffect, &Edit::SetBorderEffect).ofEnum("enumBE"),
         property(kUnnumbered, "Justification", &Edit::m_justification, &Edit::SetJustification).ofEnum("enumJU"),
-        property(kUnnumbered, "MousePointer", &Edit::m_mousePointer, &Edit::SetMousePointer).ofEnum("enumMP"),
+        property(kUnnumbered, "MousePointer", getMousePointer, &Edit::SetMousePointer).ofEnum("enumMP"),
         property(kUnnumbered, "MouseIcon", getMouseIcon, &Edit::SetMouseIcon),
         property(kUnnumbered, "ToolTip", &Edit::m_toolTip, &Edit::SetToolTip),
 
@@ -153,8 +154,12 @@ const CMXSettingsStore& CMXEditShell::Settings() const {
     return ThisModule().GetSettings(static_cast<size_t>(GetEngineType()));
 }
 
+void CMXEditShell::Require(bool acceptable, int stringId) const {
+    if (!acceptable) ThrowError(CTL_E_INVALIDPROPERTYVALUE, stringId);
+}
+
 int16_t CMXEditShell::RequireRange(int16_t value, int lowest, int highest, int stringId) const {
-    if (value < lowest || value > highest) ThrowError(CTL_E_INVALIDPROPERTYVALUE, stringId);
+    Require(value >= lowest && value <= highest, stringId);
     return value;
 }
 
@@ -180,6 +185,27 @@ void CMXEditShell::UpdateText(std::string text) {
     NotifyDataChange("Text");
 }
 
+void CMXEditShell::RebuildTexts() {
+    FormatRawText();
+    BuildDisplayText();
+    InvalidateControl();
+}
+
+void CMXEditShell::Reformat(std::string_view property) {
+    RebuildTexts();
+    Accepted(property);
+}
+
+void CMXEditShell::ShowWrittenValue() {
+    ClearSelection();
+    RebuildTexts();
+    RestartCaret();
+    NotifyParent(EN_UPDATE);
+    FireEvent("Change");
+    NotifyDataChange("Value");
+    SetModifiedFlag();
+}
+
 void CMXEditShell::NotifyBoundChange() {
     constexpr std::array kProperties{"Text", "RawData", "Value"};
     if (m_dataProperty >= 0 && m_dataProperty < std::ssize(kProperties))
@@ -194,7 +220,7 @@ void CMXEditShell::SetText(const std::string& text) {
 
 void CMXEditShell::SetRawData(const std::string& raw) {
     const RawDataResult result = PutRawData(raw);
-    if (result == RawDataResult::Refused) ThrowError(CTL_E_INVALIDPROPERTYVALUE, IDS_BAD_RAWDATA);
+    Require(result != RawDataResult::Refused, IDS_BAD_RAWDATA);
     if (result == RawDataResult::Unchanged) return;
     NotifyRawDataChange();
     SetModifiedFlag();
@@ -235,15 +261,12 @@ void CMXEditShell::SetDataChanged(BOOL changed) {
 }
 
 void CMXEditShell::SetMousePointer(int16_t pointer) {
-    if (pointer < 0 || pointer > kCustomPointer) ThrowError(CTL_E_INVALIDPICTURE, IDS_BAD_MOUSEPOINTER);
-    m_mousePointer = pointer;
-    RefreshCursor(GetHwnd());
+    m_mouse.SetPointer(*this, pointer);
     Accepted("MousePointer");
 }
 
 void CMXEditShell::SetMouseIcon(const Ref<IPicture>& icon) {
-    if (!IsIconOrNothing(icon)) ThrowError(CTL_E_INVALIDPICTURE, IDS_BAD_MOUSEICON);
-    m_mouseIcon.SetPicture(icon);
+    m_mouse.SetIcon(*this, icon);
     Accepted("MouseIcon");
 }
 

@@ -2,6 +2,7 @@
 
 #include "edit/adb_helper.h"
 #include "edit/engine/edit_engine.h"
+#include "edit/pointer_choice.h"
 #include "resources/edit/strings.h"
 #include "shared/settings_store.h"
 
@@ -12,6 +13,8 @@ public:
     struct Numbered {
         DISPID id;
         std::string_view name;
+        /// Beyond those that the member has in every edit.
+        unsigned flags = 0;
     };
 
     /// A control's table: the shared members that it names, under its own numbers; its own members; and those that
@@ -39,6 +42,8 @@ protected:
     void SetText(const std::string& text);
     void SetBorderStyle(int16_t style);
 
+    /// Throws error 380 with the string unless the condition holds.
+    void Require(bool acceptable, int stringId) const;
     /// Each throws error 380 with the string unless the value is acceptable, and else answers it.
     bool RequireBool(BOOL value, int stringId) const { return RequireRange(value, 0, 1, stringId) != 0; }
     int16_t RequireRange(int16_t value, int lowest, int highest, int stringId) const;
@@ -50,7 +55,15 @@ protected:
     /// Each stores the text and notifies, if it differs.
     void UpdateRawData(std::string raw);
     void UpdateText(std::string text);
+    /// Writes the raw data and the display text from the value, and repaints.
+    void RebuildTexts();
+    /// Follows the write of a format property.
+    void Reformat(std::string_view property);
+    /// Follows a write of Value that changed it.
+    void ShowWrittenValue();
 
+    /// From an older set this converts the font, and keeps the style that the set's block gave.
+    void ExchangeBorderStyle(PropExchange& exchange);
     /// Characters are stored as sign-extended shorts.
     static void ExchangeChar(PropExchange& exchange, std::string_view name, char& member, char defaultValue);
     /// As a short, or from an older set as a string.
@@ -127,9 +140,5 @@ private:
     void OnButtonUp(int button, POINT point) override;
     void ShowEditMenu(POINT point) const;
 
-    static constexpr int16_t kIBeamPointer = 3;
-    static constexpr int16_t kCustomPointer = 13;
-
-    int16_t m_mousePointer = kIBeamPointer;
-    PictureHolder m_mouseIcon;
+    PointerChoice m_mouse{.pointer = PointerChoice::kIBeam};
 };

@@ -1,8 +1,8 @@
 // The shared part of storing and resetting an edit.
 
+#include "edit/common_keys.h"
 #include "edit/edit_shell.h"
 #include "shared/control_module.h"
-#include "shared/saved_defaults.h"
 
 namespace {
 
@@ -25,9 +25,6 @@ enum StyleFlag : uint16_t {
     kBorderStyleBit = 0x8000,
 };
 
-constexpr FontKeys kFontKeys{IDS_KEY_FONTNAME,   IDS_DEFAULT_FONT,      IDS_KEY_FONTSIZE,      IDS_KEY_FONTBOLD,
-                             IDS_KEY_FONTITALIC, IDS_KEY_FONTUNDERLINE, IDS_KEY_FONTSTRIKETHRU};
-
 }  // namespace
 
 void CMXEditShell::DoPropExchange(PropExchange& exchange) {
@@ -35,6 +32,7 @@ void CMXEditShell::DoPropExchange(PropExchange& exchange) {
     Control::DoPropExchange(exchange);
     ExchangeCommonProps(exchange);
     ExchangeOwnProps(exchange);
+    if (exchange.IsLoading() && HasValue()) m_bDataChanged = false;
 }
 
 void CMXEditShell::ExchangeCommonProps(PropExchange& exchange) {
@@ -51,14 +49,14 @@ void CMXEditShell::ExchangeCommonProps(PropExchange& exchange) {
     exchange.Exchange("RawData", m_rawData);
     exchange.Exchange("Text", m_text);
     ExchangePositions(exchange);
-    exchange.Exchange("MousePointer", m_mousePointer, kIBeamPointer);
+    exchange.Exchange("MousePointer", m_mouse.pointer, PointerChoice::kIBeam);
     if (exchange.IsConverting()) {
         ConvertOlderProps(exchange);
     } else {
         exchange.Exchange("Mask", m_mask);
         exchange.Exchange("Justification", m_justification, kLeft);
     }
-    exchange.Exchange("MouseIcon", m_mouseIcon);
+    exchange.Exchange("MouseIcon", m_mouse.icon);
     if (exchange.IsLoading()) ResetPositions();
 }
 
@@ -108,6 +106,16 @@ void CMXEditShell::ApplyStyleFlags(uint16_t flags) {
     m_errorBeep = (flags & kErrorBeepBit) != 0;
 }
 
+void CMXEditShell::ExchangeBorderStyle(PropExchange& exchange) {
+    if (!exchange.IsConverting()) {
+        exchange.Exchange("BorderStyle", m_borderStyle, 1);
+        return;
+    }
+    exchange.ConvertOlderFont(GetFontHolder());
+    int16_t unused = 0;
+    if (!exchange.Exchange("BorderStyle", unused)) SetBorderStyle(1);
+}
+
 void CMXEditShell::ExchangeChar(PropExchange& exchange, std::string_view name, char& member, char defaultValue) {
     int16_t stored = static_cast<int8_t>(member);  // NOLINT(bugprone-signed-char-misuse)
     exchange.Exchange(name, stored, defaultValue);
@@ -127,21 +135,21 @@ void CMXEditShell::ExchangeFillChar(PropExchange& exchange) {
 void CMXEditShell::OnResetState() {
     Control::OnResetState();
     const CMXSettingsStore& settings = Settings();
-    ApplySavedColors(*this, settings, {IDS_KEY_BACKCOLOR, SystemColor(COLOR_WINDOW)},
-                     {IDS_KEY_FORECOLOR, SystemColor(COLOR_WINDOWTEXT)});
+    ApplySavedColorsAndFont(*this, settings);
     m_dataProperty = settings.ReadInt(IDS_KEY_DATAPROPERTY,
                                       static_cast<int16_t>(HasValue() ? DataProperty::Value : DataProperty::Text));
     ResetStyle(settings);
     m_hideSelection = settings.ReadInt(IDS_KEY_HIDESELECTION, TRUE) != 0;
-    m_mousePointer = settings.ReadInt(IDS_KEY_MOUSEPOINTER, kIBeamPointer);
-    ApplySavedFont(*this, settings, kFontKeys);
+    m_mouse.pointer = settings.ReadInt(IDS_KEY_MOUSEPOINTER, PointerChoice::kIBeam);
 
     m_entryModified = false;
     m_rawData.clear();
     m_mask.clear();
     m_text.clear();
     ResetPositions();
+    m_toolTip.clear();
     ResetOwnProps(settings);
+    m_bDataChanged = false;
 }
 
 /// From the separate keys if the section has them, else from the older generation's single key, else built in.

@@ -2,9 +2,9 @@
 
 #include "edit/edit_shell.h"
 #include "platform/kernel/system.h"
+#include "platform/user/input.h"
 #include "platform/user/menu.h"
 #include "shared/metafile_writer.h"
-#include "shared/mouse_pointer.h"
 #include "shared/navigation_keys.h"
 
 namespace {
@@ -71,10 +71,8 @@ void CMXEditShell::OnKillFocus(HWND next) {
 }
 
 bool CMXEditShell::OnSetCursor(HWND window, int hitCode) {
-    if (m_mousePointer == 0 || !IsOverClientArea(*this, window, hitCode))
-        return Control::OnSetCursor(window, hitCode);
-    if (m_mousePointer == kCustomPointer) return ShowCursorIfAny(CursorFromIcon(m_mouseIcon));
-    return ShowCursorIfAny(m_mousePointer == kNoDropPointer ? LoadCursor(IDC_NO) : StandardPointer(m_mousePointer));
+    const std::optional<bool> answer = m_mouse.OnSetCursor(*this, window, hitCode);
+    return answer ? *answer : Control::OnSetCursor(window, hitCode);
 }
 
 void CMXEditShell::OnTimer(uint16_t id) {

@@ -1,5 +1,8 @@
+#include "edit/date/date_control.h"
+#include "edit/label/label_control.h"
 #include "edit/pages/pages.h"
 #include "edit/text_control.h"
+#include "edit/time/time_control.h"
 #include "resources/edit/bitmaps.h"
 #include "resources/edit/strings.h"
 #include "resources/edit/type_library.h"
@@ -12,7 +15,8 @@ LibraryDescription DescribeLibrary() {
                 .typeLibrary = EditTypeLibrary(),
                 .strings = EditStrings(),
                 .bitmaps = EditBitmaps(),
-                .controls = {&CMXTextCtrl::Class()},
+                .controls = {&CMXTextCtrl::Class(), &CMXDateCtrl::Class(), &CMXTimeCtrl::Class(),
+                             &CMXLabelCtrl::Class()},
                 .pages = EditPages(),
             },
         .helpFileName = "\\MXTEXT.HLP",

@@ -2,6 +2,7 @@
 
 #include "edit/page_ids.h"
 #include "edit/text_control.h"
+#include "edit/text_routines.h"
 #include "resources/edit/bitmaps.h"
 
 namespace {
@@ -14,10 +15,6 @@ constexpr uint16_t kOlderUsesMaskBit = 0x8000;
 constexpr size_t kOlderCharacters = 34;
 constexpr size_t kOlderPasswordChar = 36;
 constexpr size_t kOlderMaxLength = 38;
-
-char FirstCharacter(std::string_view text) {
-    return text.empty() ? '\0' : text.front();
-}
 
 }  // namespace
 
@@ -164,5 +161,4 @@ void CMXTextCtrl::ResetOwnProps(const CMXSettingsStore& settings) {
     StoreFillChar(settings.ReadCString(IDS_KEY_FILLCHAR));
     m_passwordChar = FirstCharacter(settings.ReadCString(IDS_KEY_PASSWORDCHAR));
     m_rawData = AmbientDisplayName();
-    m_toolTip.clear();
 }

@@ -30,6 +30,36 @@ std::vector<EnumInfo> Enumerations() {
         Public("MousePointerC",
                {"MX_DEFAULT", "MX_ARROW", "MX_CROSS", "MX_IBEAM", "MX_ICON", "MX_SIZE", "MX_SIZENESW", "MX_SIZENS",
                 "MX_SIZENWSE", "MX_SIZEEW", "MX_UPARROW", "MX_HOURGLASS", "MX_NODROP", "MX_CUSTOM"}),
+
+        Hidden("enumFCDate", {"_KO_DO_WININI", "_KO_DO_MDY", "_KO_DO_DMY", "_KO_DO_YMD"}),
+        Public("MXDateCtrlC", {"MX_WININI", "MX_MDY", "MX_DMY", "MX_YMD"}),
+        Hidden("enumFmtDay", {"_QRT_FMT_DAY_NONE", "_QRT_FMT_DAY_NO_LZ", "_QRT_FMT_DAY_LZ"}),
+        Public("FmtDayC", {"MX_NONE", "MX_NOLEADZERO", "MX_LEADZERO"}),
+        Hidden("enumFmtMonth", {"_QRT_FMT_MONTH_NONE", "_QRT_FMT_MONTH_NO_LZ", "_QRT_FMT_MONTH_LZ",
+                                "_QRT_FMT_MONTH_SHORT", "_QRT_FMT_MONTH_LONG"}),
+        Public("FmtMonthC", {"MX_NONE", "MX_NOLEADZERO", "MX_LEADZERO", "MX_ABBREVIATE", "MX_FULLMONTH"}),
+        Hidden("enumFmtYear", {"_QRT_FMT_YEAR_NONE", "_QRT_FMT_YEAR_TWO", "_QRT_FMT_YEAR_FOUR"}),
+        Public("FmtYearC", {"MX_NONE", "MX_TWODIGIT", "MX_FOURDIGIT"}),
+        Hidden("enumDT", {"_DT_VISUALBASIC", "_DT_MIREVANE"}),
+        Public("MXDateTypeC", {"MX_VISUALBASIC", "MX_MIREVANE"}),
+        {"MXDateConstants",
+         {{"mxDateMin", -29219}, {"mxDateMax", 31368}, {"mxDateBlank", -32767}, {"mxDateError", -32768}}},
+
+        Hidden("enumFmtHours", {"_HR_WININI", "_HR_12", "_HR_24"}),
+        Public("HourC", {"MX_WININI", "MX_12HR", "MX_24HR"}),
+        Hidden("enumFmtSeconds", {"_SEC_SHOW", "_SEC_NONE"}),
+        Public("SecondC", {"MX_SHOWSEC", "MX_NOSEC"}),
+        Hidden("enumFmtLeadingZero", {"_LZ_WININI", "_LZ_NONE", "_LZ_SHOW"}),
+        Public("LeadZeroC", {"MX_WININI", "MX_NOLEADZERO", "MX_LEADZERO"}),
+        {"MXTimeConstants",
+         {{"mxTimeMin", 0}, {"mxTimeMax", 86399}, {"mxTimeBlank", -1}, {"mxNoon", 43200}, {"mxMidnight", 0}}},
+
+        Hidden("enumLB", {"_LB_NONE", "_LB_NORMAL", "_LB_TEXTURE"}),
+        Public("BackStyleC", {"MX_TRANSPARENTBACK", "MX_NORMALBACK", "MX_TEXTUREBACK"}),
+        Hidden("enumCT", {"_CT_NONE", "_CT_INSET", "_CT_RAISED"}),
+        Public("ChiselC", {"MX_NONE", "MX_INSET", "MX_RAISED"}),
+        Hidden("enumLS", {"_LS_LABEL", "_LS_HORZBUMP", "_LS_VERTBUMP"}),
+        Public("LabelStyleC", {"MX_SHOWLABEL", "MX_HORZBUMP", "MX_VERTBUMP"}),
     };
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ole/variant.h"
+
+inline bool IsReal(VARTYPE type) {
+    return type == VT_R4 || type == VT_R8 || type == VT_DATE;
+}
+
+/// A field's value as a `T`. Nothing for an empty or null field, and for what does not convert.
+template <class T>
+std::optional<T> NumberOf(const Variant& field) {
+    return field.type() == VT_EMPTY ? std::nullopt : field.TryAs<T>();
+}
+
+/// The same, except that a real loses its fraction rather than being rounded.
+inline std::optional<int32_t> WholeNumberOf(const Variant& field) {
+    return NumberOf<int32_t>(IsReal(field.type()) ? Variant{std::trunc(field.As<double>())} : field);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "edit/date/date_format.h"
+#include "edit/separated_edit.h"
+
+/// The date edit. It holds dates, and gives and takes them as serials of its DateType.
+class CMXDateCtrl : public CMXSeparatedEdit {
+public:
+    static const ControlClass& Class();
+
+    CMXDateCtrl() : CMXSeparatedEdit(Class(), EngineType::Date) {}
+
+    static constexpr Date kUsualMinValue{1, 20, 1900};
+    static constexpr Date kUsualMaxValue{10, 28, 2065};
+
+private:
+    static std::vector<Member> OwnMembers();
+    static Member LimitMember(DISPID id, std::string_view name, Date CMXDateCtrl::*limit, int stringId);
+
+    const DateType& Type() const { return DateTypeOf(m_dateType); }
+    /// From the properties, or from WIN.INI as it is now.
+    DateFormat Format() const;
+    Date RequireDate(int32_t serial, int stringId) const;
+    bool IsAnotherDateThan(const Date& before) const;
+
+    int32_t GetValue();
+    void SetValue(int32_t serial);
+    void SetDateType(int16_t type);
+    void NarrowToMirevaneDates();
+
+    Variant GetBoundValue(VARTYPE) override { return GetValue(); }
+    void SetBoundValue(const Variant& value) override;
+
+    void ExchangeOwnProps(PropExchange& exchange) override;
+    void ConvertVBXBlock(ByteView block) override;
+    void ResetOwnProps(const CMXSettingsStore& settings) override;
+
+    bool IsSeparator(char character) const override {
+        return character == m_fmtSeparator || character == Format().separator;
+    }
+    EditTemplate BuildTemplate() override;
+    void ParseRawText() override;
+    void FormatRawText() override { UpdateRawData(Format().RawText(m_value)); }
+    void BuildDisplayText() override { UpdateText(Format().DisplayText(m_value)); }
+    bool IsValidChar() override { return IsDigit(m_typedChar) || m_typedChar == ' '; }
+    bool IsComplete() override { return IsValidDate(Type(), m_value); }
+    bool IsInRange() override;
+    void SaveUndo() override { m_undo = m_value; }
+    void RestoreUndo() override;
+    bool ApplyText(const std::string& text) override;
+    RawDataResult ApplyRawData(const std::string& raw) override;
+
+    int16_t m_fmtControl = 0;
+    int16_t m_fmtDay = DateFormat::kPlain;
+    int16_t m_fmtMonth = DateFormat::kPlain;
+    int16_t m_fmtYear = DateFormat::kFourDigits;
+    int16_t m_dateType = 1;
+    Date m_value;
+    Date m_undo;
+    Date m_minValue = kUsualMinValue;
+    Date m_maxValue = kUsualMaxValue;
+};

@@ -1,0 +1,124 @@
+// The date edit's value, and how it answers the engine.
+
+#include "edit/bound_numbers.h"
+#include "edit/date/date_control.h"
+#include "platform/kernel/clock.h"
+#include "platform/kernel/profile.h"
+
+namespace {
+
+constexpr size_t kPictureBuffer = 12;
+
+/// Orders dates whatever the control's own numbering can hold.
+int32_t DayNumber(const Date& date) {
+    return DateToSerial(kVisualBasicDates, date);
+}
+
+}  // namespace
+
+DateFormat CMXDateCtrl::Format() const {
+    if (m_fmtControl == 0)
+        return DateFormat::FromPicture(GetProfileString("intl", "sShortDate", "M/d/yy", kPictureBuffer),
+                                       m_fillChar);
+    return {m_fmtControl, m_fmtSeparator ? m_fmtSeparator : '-', m_fmtDay, m_fmtMonth, m_fmtYear, m_fillChar};
+}
+
+Date CMXDateCtrl::RequireDate(int32_t serial, int stringId) const {
+    Require(Type().Holds(serial) || serial == Type().empty, stringId);
+    return SerialToDate(Type(), serial);
+}
+
+/// Dates that have no serial can be told apart only by their parts.
+bool CMXDateCtrl::IsAnotherDateThan(const Date& before) const {
+    const int32_t serial = DateToSerial(Type(), m_value);
+    return serial == Type().invalid ? m_value != before : serial != DateToSerial(Type(), before);
+}
+
+int32_t CMXDateCtrl::GetValue() {
+    TakeTypedValue();
+    return DateToSerial(Type(), m_value);
+}
+
+void CMXDateCtrl::SetValue(int32_t serial) {
+    const Date date = RequireDate(serial, IDS_BAD_DATE_VALUE);
+    if (serial == DateToSerial(Type(), m_value)) return;
+    m_value = date;
+    ShowWrittenValue();
+}
+
+void CMXDateCtrl::SetBoundValue(const Variant& value) {
+    const std::optional<int32_t> serial =
+        value.type() == VT_CY || value.type() == VT_BOOL ? std::nullopt : WholeNumberOf(value);
+    SetValue(serial && Type().Holds(*serial) ? *serial : Type().empty);
+}
+
+void CMXDateCtrl::SetDateType(int16_t type) {
+    const bool wasNarrow = std::exchange(m_dateType, RequireRange(type, 0, 1, IDS_BAD_DATETYPE)) != 0;
+    if (type == 1) {
+        NarrowToMirevaneDates();
+    } else if (wasNarrow) {
+        if (m_maxValue == kUsualMaxValue) m_maxValue = SerialToDate(Type(), Type().largest);
+        if (m_minValue == kUsualMinValue) m_minValue = SerialToDate(Type(), Type().smallest);
+    }
+    Accepted("DateType");
+}
+
+void CMXDateCtrl::NarrowToMirevaneDates() {
+    const auto isHeld = [](const Date& limit) { return kMirevaneDates.Holds(DateToSerial(kMirevaneDates, limit)); };
+    if (!isHeld(m_maxValue)) m_maxValue = kUsualMaxValue;
+    if (!isHeld(m_minValue)) m_minValue = kUsualMinValue;
+    if (m_value.month == 0 || m_value.day == 0 || m_value.year == 0 || IsInRange()) return;
+
+    if (DayNumber(m_value) > DayNumber(m_maxValue)) m_value = m_maxValue;
+    if (DayNumber(m_value) < DayNumber(m_minValue)) m_value = m_minValue;
+    RebuildTexts();
+    NotifyDataChange("Value");
+}
+
+bool CMXDateCtrl::IsInRange() {
+    return DayNumber(m_value) >= DayNumber(m_minValue) && DayNumber(m_value) <= DayNumber(m_maxValue);
+}
+
+EditTemplate CMXDateCtrl::BuildTemplate() {
+    const DateFormat format = Format();
+    const bool yearFirst = format.order == DateFormat::kYearMonthDay;
+    return EditTemplate{yearFirst ? 4 : 2}
+        .AddLiteral(format.separator)
+        .AddInputs(2)
+        .AddLiteral(format.separator)
+        .AddInputs(yearFirst ? 2 : 4);
+}
+
+void CMXDateCtrl::ParseRawText() {
+    const Date typed = Format().ParseRawText(m_rawData, m_value.year != 0 ? m_value.year : Today().year);
+    if (std::exchange(m_value, typed) != typed) NotifyDataChange("Value");
+}
+
+void CMXDateCtrl::RestoreUndo() {
+    m_value = m_undo;
+    m_entryModified = false;
+    RebuildTexts();
+}
+
+bool CMXDateCtrl::ApplyText(const std::string& text) {
+    const Date before = std::exchange(m_value, Format().ParseDateText(text, m_value, Today().year));
+    ReportValueAhead();
+    if (!IsAnotherDateThan(before)) return false;
+    m_bDataChanged = true;
+    FormatRawText();
+    return true;
+}
+
+CMXEditEngine::RawDataResult CMXDateCtrl::ApplyRawData(const std::string& raw) {
+    if (!raw.empty() && raw.size() != DateFormat::kRawLength) return RawDataResult::Refused;
+    const Date before = m_value;
+    const bool wasChanged = m_bDataChanged;
+    m_rawData = raw;
+    ParseRawText();
+    if (!IsAnotherDateThan(before)) {
+        m_bDataChanged = wasChanged;
+        return RawDataResult::Unchanged;
+    }
+    RebuildTexts();
+    return RawDataResult::Changed;
+}

@@ -1,0 +1,49 @@
+#include "edit/separated_edit.h"
+
+#include "edit/text_routines.h"
+#include "platform/kernel/scoped_value.h"
+
+Member CMXSeparatedEdit::SeparatorMember(DISPID id) {
+    return property(
+        id, "FmtSeparator", [](CMXSeparatedEdit& edit) { return TextOf(edit.m_fmtSeparator); },
+        &CMXSeparatedEdit::SetFmtSeparator);
+}
+
+Member CMXSeparatedEdit::FillCharMember(DISPID id) {
+    return property(
+        id, "FillChar", [](CMXSeparatedEdit& edit) { return TextOf(edit.m_fillChar); },
+        &CMXSeparatedEdit::SetFillChar);
+}
+
+void CMXSeparatedEdit::SetFmtSeparator(const std::string& text) {
+    const char separator = FirstCharacter(text);
+    Require(!IsDigit(separator), IDS_BAD_FMTSEPARATOR);
+    Require(separator != m_fillChar, IDS_FILLCHAR_IS_SEPARATOR);
+    m_fmtSeparator = separator;
+    InvalidateControl();
+    Accepted("FmtSeparator");
+}
+
+void CMXSeparatedEdit::SetFillChar(const std::string& text) {
+    const char fill = text.empty() ? kUsualFillChar : text.front();
+    Require(!IsDigit(fill), IDS_BAD_FILLCHAR);
+    Require(!IsSeparator(fill), IDS_FILLCHAR_IS_SEPARATOR);
+    m_fillChar = fill;
+    InvalidateControl();
+    Accepted("FillChar");
+}
+
+void CMXSeparatedEdit::TakeTypedValue() {
+    if (HasFocus() && !m_valueIsAhead) ParseRawText();
+}
+
+void CMXSeparatedEdit::ReportValueAhead() {
+    const ScopedValue ahead{m_valueIsAhead, true};
+    BoundPropertyChanged("Value");
+}
+
+void CMXSeparatedEdit::ResetSeparators(const CMXSettingsStore& settings, std::string_view usualSeparator) {
+    StoreFillChar(settings.ReadCString(IDS_KEY_FILLCHAR));
+    m_fmtSeparator = FirstCharacter(settings.ReadCString(IDS_KEY_FMTSEPARATOR, usualSeparator));
+    m_autoScroll = true;
+}

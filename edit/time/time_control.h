@@ -1,0 +1,64 @@
+#pragma once
+
+#include "edit/separated_edit.h"
+#include "edit/time/time_value.h"
+
+/// The time edit. Its value is in seconds since midnight.
+class CMXTimeCtrl : public CMXSeparatedEdit {
+public:
+    static const ControlClass& Class();
+
+    CMXTimeCtrl() : CMXSeparatedEdit(Class(), EngineType::Time) {}
+
+private:
+    /// The values of FmtHours, where "yes" is the 24-hour clock, and of FmtLeadingZero.
+    enum Choice : int16_t { kFromWinIni = 0, kNo = 1, kYes = 2 };
+    /// The bits of FmtControl, and of an older block's flags.
+    enum FormatBit { kNoSecondsBit = 1, k24HoursBit = 2, kLeadingZeroBit = 4, kAllFormatBits = 7 };
+
+    static std::vector<Member> OwnMembers();
+    static Member LimitMember(DISPID id, std::string_view name, int32_t CMXTimeCtrl::*limit, int stringId);
+    static Member DesignatorMember(DISPID id, std::string_view name, std::string CMXTimeCtrl::*designator);
+
+    /// From the properties, and from WIN.INI as it is now.
+    TimeFormat Format() const;
+    int32_t RequireTime(int32_t time, int stringId) const;
+    /// Answers whether that changed the value.
+    bool UpdateValue(int32_t time);
+
+    int32_t GetValue();
+    void SetValue(int32_t time);
+    int16_t GetFmtControl() const;
+    void SetFmtControl(int16_t bits);
+    void ApplyFormatBits(int bits, bool fromWinIni);
+
+    Variant GetBoundValue(VARTYPE columnType) override;
+    void SetBoundValue(const Variant& value) override;
+
+    void ExchangeOwnProps(PropExchange& exchange) override;
+    void ConvertVBXBlock(ByteView block) override;
+    void ResetOwnProps(const CMXSettingsStore& settings) override;
+
+    EditTemplate BuildTemplate() override;
+    void ParseRawText() override { UpdateValue(Format().ParseRawText(m_rawData)); }
+    void FormatRawText() override { UpdateRawData(Format().RawText(m_value)); }
+    void BuildDisplayText() override;
+    bool IsValidChar() override;
+    bool IsComplete() override { return IsTimeOfDay(m_value); }
+    bool IsInRange() override { return m_value >= m_minValue && m_value <= m_maxValue; }
+    void SaveUndo() override { m_undo = m_value; }
+    void RestoreUndo() override;
+    bool ApplyText(const std::string& text) override;
+    RawDataResult ApplyRawData(const std::string& raw) override;
+
+    int32_t m_value = 0;
+    int32_t m_undo = 0;
+    int32_t m_minValue = kEmptyTime;
+    int32_t m_maxValue = kLastSecond;
+    int16_t m_fmtHours = kFromWinIni;
+    /// 0 shows them.
+    int16_t m_fmtSeconds = 0;
+    int16_t m_fmtLeadingZero = kFromWinIni;
+    std::string m_fmtAM = "AM";
+    std::string m_fmtPM = "PM";
+};

@@ -1,0 +1,114 @@
+// The time edit's value, and how it answers the engine.
+
+#include <cfloat>
+
+#include "edit/bound_numbers.h"
+#include "edit/text_routines.h"
+#include "edit/time/time_control.h"
+#include "platform/kernel/profile.h"
+
+namespace {
+
+constexpr size_t kLongestDesignator = 5;
+
+std::string Designator(const std::string& own, std::string_view key, std::string_view usual) {
+    return own.empty() ? GetProfileString("intl", key, usual, kLongestDesignator + 1)
+                       : own.substr(0, kLongestDesignator);
+}
+
+}  // namespace
+
+TimeFormat CMXTimeCtrl::Format() const {
+    const auto chosen = [](int16_t choice, std::string_view key) {
+        return choice == kFromWinIni ? GetProfileInt("intl", key, 0) != 0 : choice == kYes;
+    };
+    const char separator =
+        m_fmtSeparator ? m_fmtSeparator : FirstCharacter(GetProfileString("intl", "sTime", "", 2));
+    return {
+        .separator = separator ? separator : ':',
+        .twelveHours = !chosen(m_fmtHours, "iTime"),
+        .showSeconds = m_fmtSeconds == 0,
+        .leadingZero = chosen(m_fmtLeadingZero, "iTLZero"),
+        .morning = Designator(m_fmtAM, "s1159", "AM"),
+        .afternoon = Designator(m_fmtPM, "s2359", "PM"),
+        .fill = m_fillChar,
+    };
+}
+
+int32_t CMXTimeCtrl::RequireTime(int32_t time, int stringId) const {
+    Require(IsTimeOfDay(time) || time == kEmptyTime, stringId);
+    return time;
+}
+
+bool CMXTimeCtrl::UpdateValue(int32_t time) {
+    if (std::exchange(m_value, time) == time) return false;
+    m_bDataChanged = true;
+    ReportValueAhead();
+    return true;
+}
+
+int32_t CMXTimeCtrl::GetValue() {
+    TakeTypedValue();
+    return m_value;
+}
+
+void CMXTimeCtrl::SetValue(int32_t time) {
+    if (std::exchange(m_value, RequireTime(time, IDS_BAD_TIME_VALUE)) != time) ShowWrittenValue();
+}
+
+Variant CMXTimeCtrl::GetBoundValue(VARTYPE columnType) {
+    return IsReal(columnType) ? Variant{static_cast<double>(GetValue()) / kSecondsPerDay} : GetValue();
+}
+
+void CMXTimeCtrl::SetBoundValue(const Variant& value) {
+    int32_t time = kEmptyTime;
+    if (IsReal(value.type())) {
+        time = TimeOfDate(value.As<double>(), value.type() == VT_R4 ? FLT_EPSILON : DBL_EPSILON);
+    } else if (value.type() != VT_BOOL) {
+        time = NumberOf<int32_t>(value).value_or(kEmptyTime);
+    }
+    SetValue(IsTimeOfDay(time) ? time : kEmptyTime);
+}
+
+EditTemplate CMXTimeCtrl::BuildTemplate() {
+    const TimeFormat format = Format();
+    EditTemplate shape = EditTemplate{2}.AddLiteral(format.separator).AddInputs(2);
+    if (format.showSeconds) shape.AddLiteral(format.separator).AddInputs(2);
+    if (format.twelveHours) shape.AddLiteral('-').AddInputs(1);
+    return shape;
+}
+
+void CMXTimeCtrl::BuildDisplayText() {
+    if (!IsTimeOfDay(m_value)) m_value = kEmptyTime;
+    UpdateText(Format().DisplayText(m_value));
+}
+
+/// It is the start of the selection that the character will take, not the caret's end of it.
+bool CMXTimeCtrl::IsValidChar() {
+    const int position = m_template.NextInput(GetSelectionStart());
+    if (Format().twelveHours && position == m_template.length() - 1)
+        return AnsiLower(m_typedChar) == 'a' || AnsiLower(m_typedChar) == 'p';
+    return IsDigit(m_typedChar) || (m_typedChar == ' ' && position == 0);
+}
+
+void CMXTimeCtrl::RestoreUndo() {
+    m_value = m_undo;
+    m_entryModified = false;
+    ReportValueAhead();
+    RebuildTexts();
+}
+
+bool CMXTimeCtrl::ApplyText(const std::string& text) {
+    if (HasNoDigits(text)) ReportValueAhead();
+    if (!UpdateValue(Format().ParseTimeText(text))) return false;
+    FormatRawText();
+    return true;
+}
+
+CMXEditEngine::RawDataResult CMXTimeCtrl::ApplyRawData(const std::string& raw) {
+    const std::optional<int32_t> time = ParseWrittenRawText(raw);
+    if (!time) return RawDataResult::Refused;
+    if (!UpdateValue(*time)) return RawDataResult::Unchanged;
+    RebuildTexts();
+    return RawDataResult::Changed;
+}

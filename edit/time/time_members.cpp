@@ -1,0 +1,146 @@
+// The time edit's members, and how they are stored.
+
+#include "edit/page_ids.h"
+#include "edit/time/time_control.h"
+#include "resources/edit/bitmaps.h"
+
+namespace {
+
+constexpr size_t kOlderMorning = 0x30;
+constexpr size_t kOlderAfternoon = 0x36;
+constexpr size_t kOlderDesignatorSize = 6;
+
+}  // namespace
+
+Member CMXTimeCtrl::LimitMember(DISPID id, std::string_view name, int32_t CMXTimeCtrl::*limit, int stringId) {
+    return property(id, name, limit, [=](CMXTimeCtrl& edit, int32_t time) {
+        edit.*limit = edit.RequireTime(time, stringId);
+        edit.Accepted(name);
+    });
+}
+
+Member CMXTimeCtrl::DesignatorMember(DISPID id, std::string_view name, std::string CMXTimeCtrl::*designator) {
+    return memberProperty(id, name, designator, [name](CMXTimeCtrl& edit) {
+        edit.InvalidateControl();
+        edit.Accepted(name);
+    });
+}
+
+std::vector<Member> CMXTimeCtrl::OwnMembers() {
+    using Edit = CMXTimeCtrl;
+    return {
+        LimitMember(12, "MaxValue", &Edit::m_maxValue, IDS_BAD_TIME_MAXVALUE),
+        LimitMember(13, "MinValue", &Edit::m_minValue, IDS_BAD_TIME_MINVALUE),
+        property(14, "Value", &Edit::GetValue, &Edit::SetValue),
+        FillCharMember(20),
+        property(24, "FmtControl", &Edit::GetFmtControl, &Edit::SetFmtControl).runTimeRead(),
+        SeparatorMember(30),
+        FormatMember(31, "FmtLeadingZero", &Edit::m_fmtLeadingZero, kYes, IDS_BAD_FMTLEADINGZERO)
+            .ofEnum("enumFmtLeadingZero"),
+        FormatMember(32, "FmtSeconds", &Edit::m_fmtSeconds, 1, IDS_BAD_FMTSECONDS).ofEnum("enumFmtSeconds"),
+        FormatMember(33, "FmtHours", &Edit::m_fmtHours, kYes, IDS_BAD_FMTHOURS).ofEnum("enumFmtHours"),
+        DesignatorMember(34, "FmtAM", &Edit::m_fmtAM),
+        DesignatorMember(35, "FmtPM", &Edit::m_fmtPM),
+    };
+}
+
+const ControlClass& CMXTimeCtrl::Class() {
+    static const ControlClass time{
+        .type =
+            {
+                .name = "kotmEdit",
+                .clsid = "{A5CC20AD-B5F5-11CD-98EC-0020AF234C9D}"_guid,
+                .dispatch = {"_DMXTime", "{A5CC20AE-B5F5-11CD-98EC-0020AF234C9D}"_guid,
+                             Members(
+                                 {
+                                     {1, "DataSource"},    {2, "FontName"},       {3, "FontBold"},
+                                     {4, "FontItalic"},    {5, "FontStrikeThru"}, {6, "FontUnderline"},
+                                     {7, "AutoScroll"},    {8, "Modified"},       {9, "SelLength"},
+                                     {10, "SelStart"},     {11, "SelText"},       {15, "BorderEffect"},
+                                     {16, "DataProperty"}, {17, "DisplayOnly"},   {18, "EOLTab"},
+                                     {19, "ErrorBeep"},    {21, "FocusSelect"},   {22, "Insert"},
+                                     {23, "RawData"},      {25, "FontSize"},      {26, "Justification"},
+                                     {27, "ReadOnly"},     {28, "MousePointer"},  {29, "MouseIcon"},
+                                     {36, "HdnHeight"},    {37, "HdnWidth"},      {38, "HdnDataPropCount"},
+                                     {39, "ToolTip"},      {40, "DataField"},     {41, "DataChanged"},
+                                 },
+                                 OwnMembers())},
+                .events =
+                    {"_DMXTimeEvents", "{A5CC20AF-B5F5-11CD-98EC-0020AF234C9D}"_guid,
+                     Events(
+                         {{1, "EndOfLine"}, {2, "InvalidKey"}, {3, "Change"}, {4, "Invalid"}, {5, "OutOfRange"}})},
+            },
+        .progId = "MXTEXT.MXTimeCtrl.1",
+        .nameId = IDS_TIME_CONTROL,
+        .toolboxBitmap = IDB_TIME,
+        .pages = Pages({CLSID_TimePage, CLSID_TimeValuesPage}),
+        .create = CreateObject<CMXTimeCtrl>,
+    };
+    return time;
+}
+
+int16_t CMXTimeCtrl::GetFmtControl() const {
+    if (m_fmtHours == kFromWinIni && m_fmtLeadingZero == kFromWinIni) return 0;
+    return static_cast<int16_t>((m_fmtSeconds == 1 ? kNoSecondsBit : 0) | (m_fmtHours == kYes ? k24HoursBit : 0) |
+                                (m_fmtLeadingZero == kYes ? kLeadingZeroBit : 0));
+}
+
+void CMXTimeCtrl::SetFmtControl(int16_t bits) {
+    ApplyFormatBits(RequireRange(bits, 0, kAllFormatBits, IDS_BAD_TIME_FMTCONTROL), bits == 0);
+    Reformat("FmtControl");
+}
+
+void CMXTimeCtrl::ApplyFormatBits(int bits, bool fromWinIni) {
+    const auto choice = [&](FormatBit bit) { return fromWinIni ? kFromWinIni : bits & bit ? kYes : kNo; };
+    m_fmtSeconds = bits & kNoSecondsBit ? 1 : 0;
+    m_fmtHours = choice(k24HoursBit);
+    m_fmtLeadingZero = choice(kLeadingZeroBit);
+}
+
+void CMXTimeCtrl::ExchangeOwnProps(PropExchange& exchange) {
+    ExchangeBorderStyle(exchange);
+    ExchangeFillChar(exchange);
+    if (exchange.IsConverting()) {
+        m_undo = 0;
+        RebuildTexts();
+    } else {
+        ExchangeChar(exchange, "FmtSeparator", m_fmtSeparator, ':');
+        exchange.Exchange("FmtHours", m_fmtHours, kFromWinIni);
+        exchange.Exchange("FmtSeconds", m_fmtSeconds, 0);
+        exchange.Exchange("FmtLeadingZero", m_fmtLeadingZero, kFromWinIni);
+        exchange.Exchange("Value", m_value, 0);
+        exchange.Exchange("Undo", m_undo, 0);
+        exchange.Exchange("MinValue", m_minValue, kEmptyTime);
+        exchange.Exchange("MaxValue", m_maxValue, kLastSecond);
+        exchange.Exchange("FmtAM", m_fmtAM, "AM");
+        exchange.Exchange("FmtPM", m_fmtPM, "PM");
+    }
+    exchange.Exchange("ToolTip", m_toolTip, "");
+    exchange.Exchange("DataField", m_dataField, "");
+}
+
+void CMXTimeCtrl::ConvertVBXBlock(ByteView block) {
+    if (const auto flags = ReadAt<uint16_t>(block, kOlderFlags)) ApplyFormatBits(*flags, *flags & kOlderWinIniBit);
+    m_fmtSeparator = ReadAt<char>(block, kOlderSeparator).value_or(m_fmtSeparator);
+    for (const auto& [offset, time] :
+         {std::pair{kOlderMinValue, &m_minValue}, {kOlderMaxValue, &m_maxValue}, {kOlderValue, &m_value}}) {
+        if (const auto parts = ReadAt<OlderParts>(block, offset))
+            *time = TimeToSeconds({(*parts)[0], (*parts)[1], (*parts)[2]});
+    }
+    for (const auto& [offset, designator] : {std::pair{kOlderMorning, &m_fmtAM}, {kOlderAfternoon, &m_fmtPM}}) {
+        if (offset < block.size()) *designator = UpToNul(AsText(Slice(block, offset, kOlderDesignatorSize)));
+    }
+}
+
+void CMXTimeCtrl::ResetOwnProps(const CMXSettingsStore& settings) {
+    m_fmtHours = settings.ReadInt(IDS_KEY_FMTHOURS, kFromWinIni);
+    m_fmtSeconds = settings.ReadInt(IDS_KEY_FMTSECONDS, 0);
+    m_fmtLeadingZero = settings.ReadInt(IDS_KEY_FMTLEADINGZERO, kFromWinIni);
+    m_minValue = settings.ReadLong(IDS_KEY_MINVALUE, kEmptyTime);
+    m_maxValue = settings.ReadLong(IDS_KEY_MAXVALUE, kLastSecond);
+    m_fmtAM = settings.ReadCString(IDS_KEY_FMTAM, "AM");
+    m_fmtPM = settings.ReadCString(IDS_KEY_FMTPM, "PM");
+    ResetSeparators(settings, ":");
+    m_value = m_undo = 0;
+    RebuildTexts();
+}
