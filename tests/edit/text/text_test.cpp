@@ -1,6 +1,7 @@
 #include "edit/text/mask.h"
 #include "platform/kernel/byte_stream.h"
 #include "tests/support/container_test.h"
+#include "tests/support/older_block.h"
 
 namespace {
 
@@ -33,13 +34,6 @@ TEST(Mask, AnEscapedCharacterIsOneLiteral) {
 }
 
 using MaskedText = ContainerTest;
-
-Bytes OlderBlock(std::initializer_list<uint16_t> words, std::string_view text = {}) {
-    Bytes block(4);
-    for (const uint16_t word : words) Append<uint16_t>(block, word);
-    AppendBytes(block, AsBytes(text));
-    return block;
-}
 
 TEST_F(MaskedText, ConvertsAnOlderSet) {
     const Bytes flags = OlderBlock({70, 0x6032, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x8000, 6, '*', 4});

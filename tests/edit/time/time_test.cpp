@@ -1,0 +1,53 @@
+#include <cfloat>
+#include <cmath>
+
+#include "edit/time/time_value.h"
+#include "tests/support/container_test.h"
+#include "tests/support/older_block.h"
+
+namespace {
+
+TEST(Times, SurviveARoundTripThroughAReal) {
+    for (int32_t time = 0; time <= kLastSecond; ++time) {
+        const double fraction = static_cast<double>(time) / kSecondsPerDay;
+        ASSERT_EQ(TimeOfDate(fraction, DBL_EPSILON), time);
+        ASSERT_EQ(TimeOfDate(35064 + fraction, DBL_EPSILON), time);
+        ASSERT_EQ(TimeOfDate(static_cast<float>(fraction), FLT_EPSILON), time);
+    }
+    for (const double none : {-1.0 / kSecondsPerDay, 1e30, std::nan("")})
+        EXPECT_EQ(TimeOfDate(none, DBL_EPSILON), kEmptyTime);
+    EXPECT_EQ(TimeOfDate(1.9 / kSecondsPerDay, DBL_EPSILON), 1);
+}
+
+TEST(Times, AreWrittenAndReadInEachFormat) {
+    const std::tuple<TimeFormat, int32_t, std::string_view, std::string_view> cases[]{
+        {{}, 47109, " 1:05:09 PM", "010509p"},
+        {{}, 0, "12:00:00 AM", "120000a"},
+        {{.showSeconds = false, .leadingZero = true}, 43200, "12:00 PM", "1200p"},
+        {{.separator = '.', .twelveHours = false, .leadingZero = true}, 3909, "01.05.09 ", "010509"},
+        {{}, kEmptyTime, "", "_______"},
+    };
+    for (const auto& [format, time, shown, raw] : cases) {
+        EXPECT_EQ(format.DisplayText(time), shown);
+        EXPECT_EQ(format.RawText(time), raw);
+        EXPECT_EQ(format.ParseTimeText(shown), time);
+        EXPECT_EQ(format.ParseRawText(std::string{raw}), time);
+        EXPECT_EQ(ParseWrittenRawText(raw), time);
+    }
+    EXPECT_EQ(TimeFormat{}.ParseTimeText("14"), 14 * 3600);
+    EXPECT_EQ(TimeFormat{}.RawText(90'000), "_______");
+    EXPECT_EQ(ParseWrittenRawText("1305x"), std::nullopt);
+}
+
+using TimeEdit = ContainerTest;
+
+TEST_F(TimeEdit, ConvertsAnOlderSetWithUnterminatedDesignators) {
+    Bytes block = OlderBlock({70, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x0005, '.', 0xFFFF, 0, 0, 18, 0, 0},
+                             "beforeafter!....");
+    for (const uint16_t part : {13, 5, 0}) Append<uint16_t>(block, part);
+    AddLoaded("old", "MXTEXT.MXTimeCtrl.1", {true, {{"Justification", block}}});
+    EXPECT_EQ(Run("get old.Text\nget old.FmtAM\nget old.MinValue\nget old.MaxValue"),
+              "\"01.05 after\"\n\"before\"\n-1\n64800\n");
+}
+
+}  // namespace
