@@ -1,5 +1,8 @@
 #include "edit/date/date_control.h"
 #include "edit/label/label_control.h"
+#include "edit/number/currency_control.h"
+#include "edit/number/double_control.h"
+#include "edit/number/long_control.h"
 #include "edit/pages/pages.h"
 #include "edit/text_control.h"
 #include "edit/time/time_control.h"
@@ -16,6 +19,7 @@ LibraryDescription DescribeLibrary() {
                 .strings = EditStrings(),
                 .bitmaps = EditBitmaps(),
                 .controls = {&CMXTextCtrl::Class(), &CMXDateCtrl::Class(), &CMXTimeCtrl::Class(),
+                             &CMXLongCtrl::Class(), &CMXDoubleCtrl::Class(), &CMXCurrencyCtrl::Class(),
                              &CMXLabelCtrl::Class()},
                 .pages = EditPages(),
             },

@@ -129,7 +129,7 @@ void CMXEditEngine::OnKillFocus(HWND next) {
 
 void CMXEditEngine::ValidateOnFocusLoss(HWND next) {
     if (!next || GetTopLevelWindow(next) != GetTopLevelWindow(m_control.GetHwnd())) return;
-    if (!IsComplete()) {
+    if (!IsComplete() || !IsReadable()) {
         m_control.FireEvent("Invalid", next);
     } else if (!IsInRange()) {
         m_control.FireEvent("OutOfRange", next);

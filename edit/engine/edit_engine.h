@@ -57,6 +57,8 @@ protected:
     virtual bool ApplyText(const std::string& text) = 0;
     virtual RawDataResult ApplyRawData(const std::string& raw) = 0;
 
+    /// False when no value can be taken from the raw data, although it may be complete.
+    virtual bool IsReadable() { return true; }
     /// Whether the caret has reached a place that counts as the end of the line before the last position does.
     virtual bool IsAtLastDecimal() { return false; }
     /// After a click has left the caret at position 0.
@@ -147,6 +149,8 @@ protected:
     EditTemplate m_template;
     std::string m_editText;
     char m_typedChar = 0;
+    /// The character on its way into the raw data, for a template that must make room for it; else 0.
+    char m_insertingChar = 0;
     char m_fillChar = kUsualFillChar;
 
     bool m_autoScroll = true;

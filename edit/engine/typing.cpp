@@ -63,7 +63,9 @@ bool CMXEditEngine::InsertTypedChar() {
     const std::string rawBefore = m_rawData;
     const bool insert = m_insert || HasSelection();
     if (HasSelection()) EditClear();
+    m_insertingChar = typed;
     BuildEditText();
+    m_insertingChar = 0;
 
     const int position = m_template.NextInput(m_curPos);
     if (position < 0) {

@@ -60,6 +60,13 @@ std::vector<EnumInfo> Enumerations() {
         Public("ChiselC", {"MX_NONE", "MX_INSET", "MX_RAISED"}),
         Hidden("enumLS", {"_LS_LABEL", "_LS_HORZBUMP", "_LS_VERTBUMP"}),
         Public("LabelStyleC", {"MX_SHOWLABEL", "MX_HORZBUMP", "MX_VERTBUMP"}),
+        Hidden("enumFCTL", {"_MX_FCTL_WININI", "_MX_FCTL_USER"}),
+        Public("FmtControlC", {"MX_WININI", "MX_USER"}),
+        Hidden("enumFCTL_CUR", {"_MX_NF_NC_WININI", "_MX_NF_NC_SCNS", "_MX_NF_NC_SCN", "_MX_NF_NC_CSN",
+                                "_MX_NF_NC_CNS", "_MX_NF_NC_SNCS", "_MX_NF_NC_SNC", "_MX_NF_NC_NSC",
+                                "_MX_NF_NC_NCS", "_MX_NF_NC_SNPC", "_MX_NF_NC_SCPN", "_MX_NF_NC_NPCS"}),
+        Public("CurCtrlC", {"MX_WININI", "MX_SCNS", "MX_SCN", "MX_CSN", "MX_CNS", "MX_SNCS", "MX_SNC", "MX_NSC",
+                            "MX_NCS", "MX_SNPC", "MX_SCPN", "MX_NPCS"}),
     };
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "edit/number/number_edit.h"
+
+/// The edit for an amount of money. Its raw data is written with WIN.INI's decimal character whatever the format,
+/// and is read with that or the effective one.
+class CMXCurrencyCtrl : public CMXNumberEdit<CY> {
+public:
+    static constexpr CY kLowest{-INT64_MAX};
+    static constexpr CY kHighest{INT64_MAX};
+    static constexpr DigitCounts kUsualDigits{15, 2};
+    static constexpr int kHeldDecimals = 4;
+    static constexpr size_t kLongestSymbol = 6;
+    static constexpr const char* kUsualSymbol = "$";
+
+    static const ControlClass& Class();
+
+    CMXCurrencyCtrl();
+
+private:
+    static std::vector<Member> OwnMembers();
+    static Member AmountLimitMember(DISPID id, std::string_view name, CY CMXCurrencyCtrl::*limit);
+
+    void SetFmtCurrency(const std::string& symbol);
+    void StoreSymbol(std::string_view symbol) { m_fmtCurrency = std::string{symbol.substr(0, kLongestSymbol)}; }
+
+    void ExchangeLimits(PropExchange& exchange) override;
+    void ConvertVBXBlock(ByteView block) override;
+    void ResetLimits(const CMXSettingsStore& settings) override;
+
+    std::string GetSymbol() const;
+    int GetLayout() const;
+    std::string WithoutSymbol(std::string text) const;
+    std::optional<CY> EnteredAmount() const;
+
+    std::string_view GetDigitsKey() const override { return "iCurrDigits"; }
+    std::string WithEffectiveDecimal(std::string text) const override;
+    std::string FormattedValue() const override;
+    std::optional<CY> ReadText(const std::string& text) const override;
+    std::optional<CY> ReadRawData(const std::string& raw) const override;
+    bool IsChange(CY amount) const override;
+
+    void ParseRawText() override { UpdateValue(EnteredAmount()); }
+    void FormatRawText() override;
+    bool IsReadable() override;
+
+    std::string m_fmtCurrency = kUsualSymbol;
+};

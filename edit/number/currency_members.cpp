@@ -1,0 +1,109 @@
+// The currency edit's members, and how they are stored.
+
+#include "edit/number/currency_control.h"
+#include "edit/number/currency_text.h"
+#include "edit/page_ids.h"
+#include "resources/edit/bitmaps.h"
+
+namespace {
+
+// Its part of an older block.
+constexpr uint16_t kOlderLayoutBits = 0x000F;
+constexpr size_t kOlderSymbol = 0x2A;
+
+/// The page saves a limit as it shows it, in the user's format. One with a point reads the same everywhere.
+CY ReadLimit(const CMXSettingsStore& settings, int key, CY usual) {
+    const std::string text = settings.ReadCString(key);
+    return CurrencyFromString(text).value_or(Variant{text}.TryAs<CY>().value_or(usual));
+}
+
+}  // namespace
+
+Member CMXCurrencyCtrl::AmountLimitMember(DISPID id, std::string_view name, CY CMXCurrencyCtrl::*limit) {
+    return property(id, name, limit, [=](CMXCurrencyCtrl& edit, CY amount) {
+        if (std::exchange(edit.*limit, amount) != amount) edit.Accepted(name);
+    });
+}
+
+std::vector<Member> CMXCurrencyCtrl::OwnMembers() {
+    return {
+        ShowZeroMember(1),
+        FmtControlMember(21, kLastCurrencyLayout, IDS_BAD_CURRENCY_FMTCONTROL).ofEnum("enumFCTL_CUR"),
+        property(23, "FmtCurrency", &CMXCurrencyCtrl::m_fmtCurrency, &CMXCurrencyCtrl::SetFmtCurrency),
+        FmtDecDigitsMember(24, kHeldDecimals, IDS_BAD_CURRENCY_FMTDECDIGITS),
+        FmtDecimalMember(25),
+        FmtIntDigitsMember(26, 0, IDS_BAD_FMTINTDIGITS),
+        FmtThousandsMember(27),
+        ValueMember(29),
+        AmountLimitMember(30, "MinValue", &CMXCurrencyCtrl::m_minValue),
+        AmountLimitMember(31, "MaxValue", &CMXCurrencyCtrl::m_maxValue),
+    };
+}
+
+const ControlClass& CMXCurrencyCtrl::Class() {
+    static const ControlClass edit{
+        .type =
+            {
+                .name = "kocrEdit",
+                .clsid = "{A5CC20BC-B5F5-11CD-98EC-0020AF234C9D}"_guid,
+                .dispatch = {"_DMXCurrency", "{A5CC20BD-B5F5-11CD-98EC-0020AF234C9D}"_guid,
+                             Members(
+                                 {
+                                     {2, "DataSource"},    {3, "FontName"},       {4, "FontBold"},
+                                     {5, "FontItalic"},    {6, "FontStrikeThru"}, {7, "FontUnderline"},
+                                     {8, "Modified"},      {9, "SelLength"},      {10, "SelStart"},
+                                     {11, "SelText"},      {12, "AutoScroll"},    {13, "BorderEffect"},
+                                     {14, "DataProperty"}, {15, "DisplayOnly"},   {16, "EOLTab"},
+                                     {17, "ErrorBeep"},    {18, "FocusSelect"},   {19, "Insert"},
+                                     {20, "RawData"},      {22, "FontSize"},      {28, "Justification"},
+                                     {32, "ReadOnly"},     {33, "MousePointer"},  {34, "MouseIcon"},
+                                     {35, "HdnWidth"},     {36, "HdnHeight"},     {37, "HdnDataPropCount"},
+                                     {38, "ToolTip"},      {39, "DataField"},     {40, "DataChanged"},
+                                 },
+                                 OwnMembers())},
+                .events =
+                    {"_DMXCurrencyEvents", "{A5CC20BE-B5F5-11CD-98EC-0020AF234C9D}"_guid,
+                     Events(
+                         {{1, "Change"}, {2, "EndOfLine"}, {3, "InvalidKey"}, {4, "Invalid"}, {5, "OutOfRange"}})},
+            },
+        .progId = "MXTEXT.MXCurrencyCtrl.1",
+        .nameId = IDS_CURRENCY_CONTROL,
+        .toolboxBitmap = IDB_CURRENCY,
+        .pages = Pages({CLSID_CurrencyPage}),
+        .create = CreateObject<CMXCurrencyCtrl>,
+    };
+    return edit;
+}
+
+CMXCurrencyCtrl::CMXCurrencyCtrl() : CMXNumberEdit(Class(), EngineType::Currency, kUsualDigits, kLowest, kHighest) {
+    StartAfresh();
+}
+
+void CMXCurrencyCtrl::SetFmtCurrency(const std::string& symbol) {
+    RequireNonNumeric(symbol, IDS_FMTCURRENCY_IS_MINUS, IDS_FMTCURRENCY_IS_DIGIT);
+    Require(!symbol.starts_with(m_fmtDecimal), IDS_FMTCURRENCY_IS_DECIMAL);
+    Require(symbol.size() <= kLongestSymbol, IDS_FMTCURRENCY_IS_TOO_LONG);
+    m_fmtCurrency = symbol;
+    InvalidateControl();
+    Accepted("FmtCurrency");
+}
+
+void CMXCurrencyCtrl::ExchangeLimits(PropExchange& exchange) {
+    exchange.Exchange("FmtCurrency", m_fmtCurrency, kUsualSymbol);
+    StoreSymbol(m_fmtCurrency);
+    exchange.Exchange("MaxValue", m_maxValue);
+    exchange.Exchange("MinValue", m_minValue);
+}
+
+void CMXCurrencyCtrl::ConvertVBXBlock(ByteView block) {
+    CMXNumberEdit::ConvertVBXBlock(block);
+    if (const auto flags = ReadAt<uint16_t>(block, kOlderFlags); flags && m_fmtControl != kWinIniFormat)
+        m_fmtControl = static_cast<int16_t>(kOwnFormat + (*flags & kOlderLayoutBits));
+    if (block.size() > kOlderSymbol) StoreSymbol(UpToNul(AsText(Slice(block, kOlderSymbol))));
+}
+
+void CMXCurrencyCtrl::ResetLimits(const CMXSettingsStore& settings) {
+    StoreSymbol(settings.ReadCString(IDS_KEY_FMTCURRENCY, kUsualSymbol));
+    m_maxValue = ReadLimit(settings, IDS_KEY_MAXVALUE, kHighest);
+    m_minValue = ReadLimit(settings, IDS_KEY_MINVALUE, kLowest);
+}

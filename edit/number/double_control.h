@@ -1,0 +1,31 @@
+#pragma once
+
+#include "edit/number/number_edit.h"
+
+/// The edit for an 8-byte real. The value may have more decimals than are shown, and keeps them until a text
+/// differs from it by a whole unit of the last shown one.
+class CMXDoubleCtrl : public CMXNumberEdit<double> {
+public:
+    /// What MaxValue starts as; MinValue is its negative.
+    static constexpr double kUsualLimit = 1.67e308;
+    static constexpr DigitCounts kUsualDigits{15, 3};
+
+    static const ControlClass& Class();
+
+    CMXDoubleCtrl();
+
+private:
+    static std::vector<Member> OwnMembers();
+
+    std::string PlainValue() const;
+    std::string FormattedValue() const override;
+    std::optional<double> ReadText(const std::string& text) const override;
+    bool IsChange(double number) const override;
+
+    void ExchangeLimits(PropExchange& exchange) override;
+    void ResetLimits(const CMXSettingsStore& settings) override;
+
+    void ParseRawText() override;
+    void FormatRawText() override { UpdateRawData(PlainValue()); }
+    bool IsInRange() override { return std::isfinite(m_value) && CMXNumberEdit::IsInRange(); }
+};

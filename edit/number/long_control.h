@@ -1,0 +1,30 @@
+#pragma once
+
+#include "edit/number/number_edit.h"
+
+/// The edit for a signed 32-bit integer.
+class CMXLongCtrl : public CMXNumberEdit<int32_t> {
+public:
+    static constexpr int16_t kMostDigits = 10;
+
+    static const ControlClass& Class();
+
+    CMXLongCtrl();
+
+private:
+    static std::vector<Member> OwnMembers();
+
+    std::string FormattedValue() const override;
+    std::optional<int32_t> ReadText(const std::string& text) const override;
+    void SetBoundValue(const Variant& value) override;
+
+    void ExchangeLimits(PropExchange& exchange) override;
+    void ResetLimits(const CMXSettingsStore& settings) override;
+    int32_t InitialValue() const override;
+
+    EditTemplate BuildTemplate() override;
+    void ParseRawText() override;
+    void FormatRawText() override { UpdateRawData(std::to_string(m_value)); }
+    bool IsValidChar() override { return MayTypeIntoInteger(m_typedChar, PlaceIn(m_editText), GetDigitLimits()); }
+    bool IsInRange() override;
+};

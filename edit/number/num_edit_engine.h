@@ -1,0 +1,78 @@
+#pragma once
+
+#include "edit/edit_shell.h"
+#include "edit/number/digit_limits.h"
+
+/// The number format of the long, double and currency edits, and what it lets a person type. Their raw data is the
+/// plain number, which stands at the left of a field without literals.
+class CMXNumEditEngine : public CMXEditShell {
+protected:
+    /// What FmtIntDigits and FmtDecDigits start as.
+    struct DigitCounts {
+        int16_t whole;
+        int16_t decimals;
+    };
+
+    // The values of FmtControl. The currency edit has further ones.
+    static constexpr int16_t kWinIniFormat = 0;
+    static constexpr int16_t kOwnFormat = 1;
+
+    /// Where an older block has its format flags.
+    static constexpr size_t kOlderFlags = 0x20;
+
+    CMXNumEditEngine(const ControlClass& controlClass, EngineType type, DigitCounts usualDigits);
+
+    static Member ShowZeroMember(DISPID id);
+    static Member FmtControlMember(DISPID id, int highest = kOwnFormat, int stringId = IDS_BAD_NUMBER_FMTCONTROL);
+    /// The usual count is also the highest.
+    static Member FmtIntDigitsMember(DISPID id, int lowest, int stringId);
+    static Member FmtDecDigitsMember(DISPID id, int highest, int stringId);
+    static Member FmtDecimalMember(DISPID id);
+    static Member FmtThousandsMember(DISPID id);
+
+    /// The WIN.INI key with the number of decimals.
+    virtual std::string_view GetDigitsKey() const { return "iDigits"; }
+    virtual bool AllowsMinus() const = 0;
+    /// A raw or edit text with the effective decimal character, whichever it was written with.
+    virtual std::string WithEffectiveDecimal(std::string text) const { return text; }
+
+    // The effective format: from the properties, or from WIN.INI as it is now.
+
+    int GetDecDigits() const;
+    char GetDecimalChar() const;
+    char GetThousandsChar() const;
+    DigitLimits GetDigitLimits() const;
+
+    /// Builds both texts from the value, without that counting as a change of the data.
+    void StartAfresh();
+    TypingPlace PlaceIn(std::string_view editText) const;
+    /// The first character of a text that is written to a property of the format, unless it is part of numbers.
+    char RequireNonNumeric(std::string_view text, int minusStringId, int digitStringId) const;
+
+    void ExchangeFormat(PropExchange& exchange);
+    void ConvertOlderFormat(ByteView block);
+    void ResetFormat(const CMXSettingsStore& settings);
+
+    EditTemplate BuildTemplate() override;
+    bool IsValidChar() override;
+    bool IsComplete() override;
+    bool IsAtLastDecimal() override;
+
+    int16_t m_fmtControl = kWinIniFormat;
+    int16_t m_fmtIntDigits;
+    int16_t m_fmtDecDigits;
+    char m_fmtDecimal = '.';
+    /// 0 for no grouping.
+    char m_fmtThousands = ',';
+    bool m_showZero = true;
+
+private:
+    bool HasDecimals() const { return GetEngineType() != EngineType::Long; }
+    void SetFmtDecimal(const std::string& text);
+    void SetFmtThousands(const std::string& text);
+    void AcceptDecimalFormat(std::string_view property);
+
+    void RefreshFromSource() override;
+
+    const DigitCounts m_usualDigits;
+};
