@@ -17,6 +17,7 @@ ClassRegistration CurrencyPageClass();
 ClassRegistration LabelPageClass();
 
 inline std::vector<ClassRegistration> EditPages() {
-    return {GeneralPageClass(),    TextPageClass(), CharactersPageClass(), DatePageClass(),     TimePageClass(),
-            TimeValuesPageClass(), LongPageClass(), DoublePageClass(),     CurrencyPageClass(), LabelPageClass()};
+    return {GeneralPageClass(),    TextPageClass(),     CharactersPageClass(), DatePageClass(),
+            DateValuesPageClass(), TimePageClass(),     TimeValuesPageClass(), LongPageClass(),
+            DoublePageClass(),     CurrencyPageClass(), LabelPageClass()};
 }

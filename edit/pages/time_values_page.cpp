@@ -19,6 +19,7 @@ constexpr PageRow kRows[]{
 };
 
 std::string TwoDigits(int number) {
+    if (number < 0) return "--";
     return (number < 10 ? "0" : "") + std::to_string(number);
 }
 
@@ -30,16 +31,19 @@ public:
 
 private:
     void ShowParts(const Line& line, int32_t seconds) const override {
-        const bool empty = seconds < 0 || seconds > kLastSecond;
-        int hour = seconds / kSecondsPerHour;
+        const auto [hourItem, minuteItem, secondItem] = line.parts;
+        const TimeParts time = SecondsToTime(seconds);
+        int hour = time.hours;
         if (Selection(line.half) != kWholeDay) {
-            Select(line.half, empty || hour >= kNoon ? kAfternoon : kMorning);
+            Select(line.half, hour >= 0 && hour < kNoon ? kMorning : kAfternoon);
             hour = hour % kNoon == 0 ? kNoon : hour % kNoon;
         }
-        const std::array parts{hour, seconds % kSecondsPerHour / kSecondsPerMinute, seconds % kSecondsPerMinute};
-        for (size_t i = 0; i < parts.size(); ++i) SetItemText(line.parts[i], empty ? "--" : TwoDigits(parts[i]));
+        SetItemText(hourItem, TwoDigits(hour));
+        SetItemText(minuteItem, TwoDigits(time.minutes));
+        SetItemText(secondItem, TwoDigits(time.seconds));
     }
 
+    /// The parts are not checked; the sum is, when the page is applied.
     int32_t ReadParts(const Line& line) const override {
         const auto [hourItem, minuteItem, secondItem] = line.parts;
         int hour = ItemInt(hourItem);

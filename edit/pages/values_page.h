@@ -1,9 +1,7 @@
 #pragma once
 
+#include "edit/time/time_value.h"
 #include "resources/edit/page_dialogs.h"
-
-constexpr int32_t kEmptyTime = -1;
-constexpr int32_t kLastSecond = 86399;
 
 constexpr PageRow TimeRow(std::string_view property, int item) {
     return row::longInteger(property, item).within(kEmptyTime, kLastSecond);

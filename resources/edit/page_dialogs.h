@@ -122,10 +122,10 @@ constexpr PageLayout kDialog = PageLayout{}
                                    .edit("&RawData:", IDC_RAWDATA)
                                    .edit("Fmt&Separator:", kSeparator)
                                    .edit("Fill&Char:", kFillChar)
-                                   .list("Fmt&Month:", kMonth)
-                                   .list("Fmt&Day:", kDay)
+                                   .wideList("Fmt&Month:", kMonth)
+                                   .wideList("Fmt&Day:", kDay)
+                                   .wideList("Fmt&Year:", kYear)
                                    .list("&FmtControl:", kControl)
-                                   .list("Fmt&Year:", kYear)
                                    .list("D&ateType:", kDateType)
                                    .buttons();
 

@@ -15,6 +15,9 @@ public:
     constexpr PageLayout& list(std::string_view label, int id) {
         return Field(label, dlg::dropList(id, {.height = kListHeight}), kHalf);
     }
+    constexpr PageLayout& wideList(std::string_view label, int id) {
+        return Field(label, dlg::dropList(id, {.height = kListHeight}), kWhole);
+    }
     constexpr PageLayout& check(std::string_view label, int id) {
         return then(dlg::checkBox(id, label, {}), kThird);
     }
