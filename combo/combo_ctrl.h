@@ -171,7 +171,7 @@ private:
     TextSelection GetEditSelection() const;
     void SetEditSelection(int start, int end) const;
     int16_t GetSelStart() const { return GetEditSelection().start; }
-    void SetSelStart(int16_t start) { SetEditSelection(start, GetEditSelection().end); }
+    void SetSelStart(int16_t start);
     int16_t GetSelLength() const { return static_cast<int16_t>(GetEditSelection().end - GetSelStart()); }
     void SetSelLength(int16_t length) { SetEditSelection(GetSelStart(), GetSelStart() + length); }
     std::string GetSelText() const;

@@ -145,6 +145,12 @@ void CMXComboBoxCtrl::SetEditSelection(int start, int end) const {
     Ask(CB_SETEDITSEL, 0, MAKELONG(Saturate<int16_t>(start), Saturate<int16_t>(end)));
 }
 
+/// The end stays, unless the start passes it: the field would then swap the two, and select the text before the
+/// start.
+void CMXComboBoxCtrl::SetSelStart(int16_t start) {
+    SetEditSelection(start, std::max(start, GetEditSelection().end));
+}
+
 std::string CMXComboBoxCtrl::GetSelText() const {
     const auto [start, end] = GetEditSelection();
     return start == end ? "" : GetWindowText(GetHwnd()).substr(start, end - start);
