@@ -1,3 +1,4 @@
+#include "edit/date/date_control.h"
 #include "edit/pages/common_tables.h"
 
 namespace {
@@ -32,8 +33,15 @@ PageDesign Design() {
         {IDS_KEY_FMTMONTH, "FmtMonth"},         {IDS_KEY_FMTYEAR, "FmtYear"},       {IDS_KEY_DATETYPE, "DateType"},
     };
     const BuiltInValues values{
-        {"MinValue", -29199}, {"MaxValue", 31348}, {"FillChar", "_"}, {"FmtSeparator", "-"}, {"FmtControl", 0},
-        {"FmtDay", 1},        {"FmtMonth", 1},     {"FmtYear", 2},    {"DateType", 1},
+        {"MinValue", DateToSerial(kMirevaneDates, CMXDateCtrl::kUsualMinValue)},
+        {"MaxValue", DateToSerial(kMirevaneDates, CMXDateCtrl::kUsualMaxValue)},
+        {"FillChar", "_"},
+        {"FmtSeparator", "-"},
+        {"FmtControl", 0},
+        {"FmtDay", 1},
+        {"FmtMonth", 1},
+        {"FmtYear", 2},
+        {"DateType", 1},
     };
     return {{"MXDate specific", kDialog, rows, EditHelp("Customize MX Date's properties", 4004)},
             {{"enumFCDate", kControl},

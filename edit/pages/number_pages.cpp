@@ -1,3 +1,6 @@
+#include "edit/number/currency_control.h"
+#include "edit/number/double_control.h"
+#include "edit/number/long_control.h"
 #include "edit/pages/common_tables.h"
 
 namespace {
@@ -7,9 +10,7 @@ using namespace number_page;
 constexpr CarrierIds kLongCarriers{248, 244, 245, 246, 247, 242, 243};
 constexpr CarrierIds kFractionCarriers{248, 243, 245, 246, 247, 241, 242};
 
-constexpr int kLongDigits = 10;
 constexpr int kWholeDigits = 15;
-constexpr int kCurrencyDecimals = 4;
 
 constexpr PageRow kThousandsRow = row::text("FmtThousands", kThousands).atMost(1);
 constexpr PageRow kDecimalRow = row::text("FmtDecimal", kDecimal).atMost(1);
@@ -44,20 +45,20 @@ PageDesign LongDesign() {
             kShowZeroRow,
             row::text("Text", IDC_TEXT).atMost(std::size("-2,147,483,648") - 1),
             row::longInteger("Value", IDC_VALUE),
-            row::integer("FmtIntDigits", kIntDigits).within(1, kLongDigits),
+            row::integer("FmtIntDigits", kIntDigits).within(1, CMXLongCtrl::kMostDigits),
         },
         ColorRows(),
         BehaviorRows(kLongCarriers),
         ClosingRows(),
     });
-    const BuiltInValues values{{"MinValue", INT32_MIN}, {"MaxValue", INT32_MAX}, {"FmtIntDigits", kLongDigits}};
+    const BuiltInValues values{
+        {"MinValue", INT32_MIN}, {"MaxValue", INT32_MAX}, {"FmtIntDigits", CMXLongCtrl::kMostDigits}};
     return {{"MXLong specific", kLongDialog, rows, EditHelp("Customize MX Long's properties", 4006)},
             {{"enumFCTL", kLongControl}},
             NumberDefaults(EngineType::Long, values)};
 }
 
 PageDesign DoubleDesign() {
-    constexpr double kLimit = 1.67e308;
     static const Rows rows = Join<PageRow>({
         {
             row::text("Text", IDC_TEXT),
@@ -77,8 +78,11 @@ PageDesign DoubleDesign() {
         ClosingRows(),
     });
     const BuiltInValues values{
-        {"MinValue", -kLimit}, {"MaxValue", kLimit}, {"FmtIntDigits", kWholeDigits},
-        {"FmtDecDigits", 3},   {"FmtDecimal", "."},
+        {"MinValue", -CMXDoubleCtrl::kUsualLimit},
+        {"MaxValue", CMXDoubleCtrl::kUsualLimit},
+        {"FmtIntDigits", CMXDoubleCtrl::kUsualDigits.whole},
+        {"FmtDecDigits", CMXDoubleCtrl::kUsualDigits.decimals},
+        {"FmtDecimal", "."},
     };
     return {{"MXDouble specific", kDoubleDialog, rows, EditHelp("Customize MX Double's properties", 4003)},
             {{"enumFCTL", kControl}},
@@ -88,7 +92,6 @@ PageDesign DoubleDesign() {
 /// Amounts travel as text, so that no digit is lost.
 Rows CurrencyRows() {
     constexpr size_t kLongestAmount = std::size("-922337203685477.5807") - 1;
-    constexpr size_t kLongestSymbol = 6;
     // With grouping, the symbol, and the brackets and blanks of any layout.
     constexpr size_t kLongestText = 35;
     Rows rows = Join<PageRow>({
@@ -100,7 +103,7 @@ Rows CurrencyRows() {
         ColorRows(),
         {
             row::index("FmtControl", kControl),
-            row::integer("FmtDecDigits", kDecDigits).within(0, kCurrencyDecimals),
+            row::integer("FmtDecDigits", kDecDigits).within(0, CMXCurrencyCtrl::kHeldDecimals),
             kDecimalRow,
             kWholeDigitsRow,
             kThousandsRow,
@@ -110,7 +113,7 @@ Rows CurrencyRows() {
             row::text("RawData", IDC_RAWDATA).atMost(kLongestAmount),
             kShowZeroRow,
             row::text("Text", IDC_TEXT).atMost(kLongestText),
-            row::text("FmtCurrency", kCurrency).atMost(kLongestSymbol),
+            row::text("FmtCurrency", kCurrency).atMost(CMXCurrencyCtrl::kLongestSymbol),
         },
         ClosingRows(),
     });
@@ -123,8 +126,12 @@ Rows CurrencyRows() {
 PageDesign CurrencyDesign() {
     static const Rows rows = CurrencyRows();
     const BuiltInValues values{
-        {"MinValue", CY{-INT64_MAX}}, {"MaxValue", CY{INT64_MAX}}, {"FmtIntDigits", kWholeDigits},
-        {"FmtDecDigits", 2},          {"FmtDecimal", "."},         {"FmtCurrency", "$"},
+        {"MinValue", CMXCurrencyCtrl::kLowest},
+        {"MaxValue", CMXCurrencyCtrl::kHighest},
+        {"FmtIntDigits", CMXCurrencyCtrl::kUsualDigits.whole},
+        {"FmtDecDigits", CMXCurrencyCtrl::kUsualDigits.decimals},
+        {"FmtDecimal", "."},
+        {"FmtCurrency", CMXCurrencyCtrl::kUsualSymbol},
     };
     return {{"MXCurrency specific", kCurrencyDialog, rows, EditHelp("Customize MX Currency's properties", 4001)},
             {{"enumFCTL_CUR", kControl}},

@@ -17,10 +17,16 @@ TEST_F(EditPages, EachPageAsksForItsOwnHelpTopic) {
         std::string page;
         int context;
     } cases[]{
-        {"Text", "MXText Specific", 4009}, {"Text", "Characters", 4010}, {"Text", "General", 4002},
-        {"Date", "MXDate specific", 4004}, {"Date", "Values", 4005},     {"Time", "MXTime specific", 4007},
+        {"Text", "MXText Specific", 4009},
+        {"Text", "Characters", 4010},
+        {"Text", "General", 4002},
+        {"Date", "MXDate specific", 4004},
+        {"Date", "Values", 4005},
+        {"Time", "MXTime specific", 4007},
         {"Time", "Values", 4008},
-
+        {"Long", "MXLong specific", 4006},
+        {"Double", "MXDouble specific", 4003},
+        {"Currency", "MXCurrency specific", 4001},
         {"Label", "General", 4002},
     };
     for (const auto& [kind, page, context] : cases) {

@@ -6,6 +6,9 @@ kinds=(
     'Text|228|item 219 "UU-%"|Mask|"UU-%"'
     'Date|220|item 251 3|FmtMonth|3'
     'Time|220|item 206 "am"|FmtAM|"am"'
+    'Long|220|item 238 "-5"|MinValue|-5'
+    'Double|220|item 239 "0.05"|MaxValue|0.05'
+    'Currency|220|item 239 "922337203685477.5806"|MaxValue|922337203685477.5806@'
     'Label|220|item 254 2|Alignment|2'
 )
 
