@@ -61,15 +61,13 @@ void CMXCmdCtrl::DoPropExchange(PropExchange& exchange) {
         exchange.Exchange("BorderStyle", m_borderStyle, kRoundedBorder);
     }
     int16_t colorSource = kCustomColors;  // the colours themselves are stored
-    // The row that a source happens to stand on while the form is designed must not disable the button for good.
-    bool enabled = AmbientUserMode() ? m_buttonEnabled : m_requestedEnabled;
 
     ExchangeColors(exchange, m_colors);
     exchange.Exchange("Toggle", m_toggle, false);
     exchange.Exchange("SizePicture", m_sizePicture, false);
     exchange.Exchange("MouseFocus", m_mouseFocus, true);
     exchange.Exchange("OwnPicDisabled", m_disabledPictureIsGenerated);
-    exchange.Exchange("Enabled", enabled, true);
+    exchange.Exchange("Enabled", m_buttonEnabled, true);
     exchange.Exchange("BevelWidth", m_bevelWidth, kUsualBevelWidth);
     exchange.Exchange("ButtonState", m_buttonState, kButtonUp);
     exchange.Exchange("CaptionPosition", m_captionPosition, 0);
@@ -90,7 +88,7 @@ void CMXCmdCtrl::DoPropExchange(PropExchange& exchange) {
 
     if (exchange.IsLoading()) {
         m_methodCanRun = true;
-        m_requestedEnabled = m_buttonEnabled = enabled;
+        m_requestedEnabled = m_buttonEnabled;
     }
 }
 

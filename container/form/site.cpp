@@ -49,8 +49,7 @@ Site::Site(Form& form, const ControlRecord& record, bool userMode)
       m_controlId(form.NextControlId()),
       m_position(record.position),
       m_tabIndex(record.tabIndex),
-      m_isDefault(record.isDefault),
-      m_sources(record.sources) {}
+      m_isDefault(record.isDefault) {}
 
 void Site::Load(const ControlRecord& record) {
     m_control = Query<IOleObject>(CoCreateInstance(CLSIDFromProgID(m_progId)));
@@ -67,7 +66,6 @@ void Site::Load(const ControlRecord& record) {
 
 void Site::Activate() {
     m_control->DoVerb(OLEIVERB_INPLACEACTIVATE);
-    for (const auto& [id, source] : std::exchange(m_sources, {})) BindSource(id, source);
     m_eventConnection.Connect(m_control.get(), events().iid(), *Make<EventSink>(*this));
     m_reportConnection.Connect(m_control.get(), IPropertyNotifySink::kIid, *identity());
 }
@@ -86,8 +84,7 @@ void Site::Close() {
 ControlRecord Site::Save() const {
     PropertySet properties;
     ThrowIfFailed(control<IPersistStorage>()->Save(properties));
-    return {m_name,   m_progId, m_position, GetRect().size(), m_tabIndex, m_isDefault, std::move(properties),
-            m_sources};
+    return {m_name, m_progId, m_position, GetRect().size(), m_tabIndex, m_isDefault, std::move(properties)};
 }
 
 HWND Site::window() const {

@@ -18,8 +18,6 @@ struct ControlRecord {
     bool isDefault = false;
     /// Nothing for a new control, which is reset.
     std::optional<PropertySet> properties;
-    /// The data sources that are bound to its properties. They outlast a change of mode, but are not stored.
-    std::map<DISPID, Ref<ICursor>> sources;
 };
 
 /// A control's place on a form. It and its control hold each other until Close.
@@ -101,6 +99,7 @@ private:
     const CoClassInfo* m_classInfo = nullptr;
     uint32_t m_miscStatus = 0;
     std::optional<CONTROLINFO> m_controlInfo;
+    /// By the property that each is bound to.
     std::map<DISPID, Ref<ICursor>> m_sources;
     Connection m_eventConnection;
     Connection m_reportConnection;

@@ -19,6 +19,7 @@ TEST_F(BoundSite, AnnouncesASourceAtRunTimeWithoutASecondFill) {
 
     // The write connects, and so does the announcement; one connection remains.
     Run("mode run");
+    source.BindTo("list", "ListDataSource");
     EXPECT_EQ(source.CountOf("Advise"), 3);
     EXPECT_EQ(source.CountOf("Unadvise"), 2);
     EXPECT_EQ(source.CountOf("Clone"), 2);
