@@ -5,6 +5,7 @@
 #include "resources/cmdbutton/page_dialog.h"
 #include "resources/cmdbutton/resources.h"
 #include "resources/cmdbutton/strings.h"
+#include "shared/control_module.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ std::vector<BuiltInValue> BuiltInValues() {
 
 PageDesign Design() {
     return {
-        .page = {"General",
+        .page = {ThisModule().LoadString(IDS_PAGE_CAPTION),
                  kButtonPageDialog,
                  kRows,
                  {"Customize the MX Command Button's properties", "MXCmd.HLP", kHelpContext}},

@@ -13,6 +13,7 @@ std::vector<StringResource> ListStrings(const SettingsKeys& keys, std::span<cons
         {IDS_KEY_BORDERSTYLE, "BorderStyle"},
         {IDS_KEY_CAPTION, "Caption"},
         {IDS_KEY_MOUSEPOINTER, "MousePointer"},
+        {IDS_KEY_LISTCOUNT, "ListCount"},
         {IDS_KEY_CONTENTS, "Contents"},
         {keys.font.bold, "FontBold"},
         {keys.font.italic, "FontItalic"},

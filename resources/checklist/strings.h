@@ -32,6 +32,8 @@ enum StringId {
     IDS_KEY_MOUSEPOINTER = 148,
     IDS_BAD_MOUSEICON = 149,
     IDS_BAD_MOUSEPOINTER = 150,
+    /// Reserved: the count always comes from the items.
+    IDS_KEY_LISTCOUNT = 151,
     IDS_CONTENTS_PAGE_NAME = 154,
     IDS_CONTENTS_PAGE_CAPTION = 155,
     IDS_KEY_CONTENTS = 156,

@@ -4,6 +4,8 @@ std::span<const StringResource> ButtonStrings() {
     static constexpr StringResource kStrings[]{
         {IDS_MXCMD, "Mirevane Command Button"},
         {IDS_MXCMD_PAGE, "Mirevane Command Property Page"},
+        {IDS_PAGE_CAPTION, "General"},
+        {IDS_PROPERTIES_VERB, "&Properties..."},
 
         {IDS_BAD_PICTURE, "Picture format not supported."},
         {IDS_BAD_BEVELWIDTH, "Bevel must be a number from 0 to 10"},
@@ -54,6 +56,10 @@ std::span<const StringResource> ButtonStrings() {
         {IDS_KEY_FONTUNDERLINE, "Font Underline"},
         {IDS_KEY_BORDERSTYLE, "BorderStyle"},
         {IDS_USUAL_FONT, "MS Sans Serif"},
+        {IDS_KEY_BORDER, "Border"},
+        {IDS_KEY_ROUNDEDCORNERS, "RoundedCorners"},
+        {IDS_KEY_ENABLED, "Enabled"},
+        {IDS_KEY_COLORSOURCE, "ColorSource"},
 
         {IDS_DATA_PROVIDER, "A provider-specific error occurred."},
         {IDS_DATA_OUTOFMEMORY, "The provider was unable to allocate sufficient memory."},

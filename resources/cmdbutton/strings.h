@@ -4,6 +4,8 @@
 
 constexpr int IDS_MXCMD = 1;
 constexpr int IDS_MXCMD_PAGE = 2;
+constexpr int IDS_PAGE_CAPTION = 101;
+constexpr int IDS_PROPERTIES_VERB = 200;
 
 constexpr int IDS_BAD_PICTURE = 1000;
 constexpr int IDS_BAD_BEVELWIDTH = 1001;
@@ -54,6 +56,12 @@ constexpr int IDS_KEY_FONTSTRIKETHRU = 2033;
 constexpr int IDS_KEY_FONTUNDERLINE = 2034;
 constexpr int IDS_KEY_BORDERSTYLE = 2035;
 constexpr int IDS_USUAL_FONT = 2028;
+
+// Reserved keys of the section, which are neither read nor written.
+constexpr int IDS_KEY_BORDER = 2003;
+constexpr int IDS_KEY_ROUNDEDCORNERS = 2009;
+constexpr int IDS_KEY_ENABLED = 2021;
+constexpr int IDS_KEY_COLORSOURCE = 2022;
 
 constexpr int IDS_DATA_PROVIDER = 2037;
 constexpr int IDS_DATA_OUTOFMEMORY = 2038;
