@@ -10,7 +10,7 @@ void FillCombo(benchmark::State& state) {
         CallMethod(*combo, "Clear");
         for (int64_t i = 0; i < state.range(); ++i) {
             const std::string number = std::to_string(i);
-            Variant item{number + "\tName " + number + "\tCity " + number};
+            Variant item{std::string{number}.append("\tName ").append(number).append("\tCity ").append(number)};
             Variant index;
             ThrowIfFailed(combo->Invoke(addItem, InvokeKind::Method, {&item, 1}, &index, nullptr));
         }

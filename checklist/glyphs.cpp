@@ -26,8 +26,8 @@ std::shared_ptr<const Glyphs> ShareGlyphs(const GlyphSources& sources) {
     static std::weak_ptr<const Glyphs> shared;
     std::shared_ptr<const Glyphs> glyphs = shared.lock();
     if (!glyphs) {
-        shared = glyphs =
-            std::make_shared<Glyphs>(LoadSheet(sources.threeD), LoadSheet(sources.flat), LoadMask(sources.mask));
+        shared = glyphs = std::make_shared<Glyphs>(
+            Glyphs{LoadSheet(sources.threeD), LoadSheet(sources.flat), LoadMask(sources.mask)});
     }
     return glyphs;
 }

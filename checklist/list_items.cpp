@@ -2,6 +2,7 @@
 
 #include "platform/kernel/ansi.h"
 #include "platform/kernel/crt.h"
+#include "shared/contents.h"
 
 std::string_view CMXListItem::value() const {
     return std::string_view{text}.substr(0, hasValue() ? text.find(';') : 0);
@@ -22,11 +23,8 @@ int32_t CMXListItem::Bits(int index) const {
 
 ListItems ParseContents(std::string_view contents) {
     ListItems items;
-    while (!contents.empty() && items.size() < kMostItems) {
-        const std::string_view line = contents.substr(0, contents.find('\r'));
-        items.push_back({.text = std::string{line}});
-        contents.remove_prefix(line.size());
-        if (!contents.empty()) contents.remove_prefix(contents.starts_with("\r\n") ? 2 : 1);
+    for (const std::string_view line : ItemsOfContents(contents)) {
+        if (items.size() < kMostItems) items.push_back({.text = std::string{line}});
     }
     return items;
 }
@@ -40,7 +38,7 @@ std::string ContentsOfOlderBlock(ByteView block) {
         const std::optional<uint16_t> length = ReadAt<uint16_t>(rest, 0);
         rest = Slice(rest, sizeof(uint16_t));
         if (!length || *length > rest.size()) break;
-        contents.append(UpToNul(AsText(rest.first(*length)))).append("\r\n");
+        contents.append(UpToNul(AsText(rest.first(*length)))).append(kItemEnd);
         rest = rest.subspan(*length);
     }
     return contents;

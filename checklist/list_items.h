@@ -29,7 +29,7 @@ using ListItems = std::vector<CMXListItem>;
 /// Counts and indexes are 16 bits wide.
 constexpr size_t kMostItems = INT16_MAX;
 
-/// One item a line. A line ends at a CR, with or without an LF.
+/// As many as a list can hold.
 ListItems ParseContents(std::string_view contents);
 
 /// The Contents for the list in an older block, from as many of its strings as lie wholly inside it.

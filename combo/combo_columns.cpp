@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int16_t kOnlyColumnWidth = 255;
-constexpr int16_t kUsualColumnWidth = 10;
 constexpr int kCellGap = 2;
 
 size_t CheckedColumn(int16_t column) {
@@ -27,10 +25,9 @@ void CMXComboBoxCtrl::SetColWidth(int16_t column, int16_t width) {
 }
 
 int16_t CMXComboBoxCtrl::EffectiveWidth(size_t column) const {
-    if (const std::optional<int16_t> given = m_colWidths.Find(column)) return *given;
-    if (m_pListDataSource && column < m_fieldMaxLengths.size())
-        return Saturate<int16_t>(int64_t{m_fieldMaxLengths[column]} * m_nAveCharWidth / m_nMaxCharWidth + 1);
-    return column == 0 && m_colWidths.empty() ? kOnlyColumnWidth : kUsualColumnWidth;
+    if (!m_pListDataSource || column >= m_fieldMaxLengths.size()) return m_colWidths.Get(column);
+    const int64_t longest = int64_t{m_fieldMaxLengths[column]} * m_nAveCharWidth / m_nMaxCharWidth;
+    return m_colWidths.Get(column, Saturate<int16_t>(longest + 1));
 }
 
 std::string_view CMXComboBoxCtrl::TextForEditField(std::string_view item) const {

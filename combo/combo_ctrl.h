@@ -4,6 +4,7 @@
 #include "combo/combo_parts.h"
 #include "controlbase/bound_control.h"
 #include "platform/user/controls/combo_box.h"
+#include "shared/column_widths.h"
 
 /// A combo box of several columns. It subclasses the system's combo box, whose list holds the items at run time;
 /// at design time it only draws a picture of itself.
@@ -131,7 +132,7 @@ private:
     RECT DrawOlderFrame(HDC dc, const RECT& bounds) const;
 
     // Columns, in combo_columns.cpp.
-    void ParseColWidths() { m_colWidths = ColumnWidths{m_strColWidths}; }
+    void ParseColWidths() { m_colWidths = ColumnWidths::Parse(m_strColWidths); }
     int16_t GetColWidth(int16_t column) const;
     void SetColWidth(int16_t column, int16_t width);
     int16_t EffectiveWidth(size_t column) const;

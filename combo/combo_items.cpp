@@ -1,7 +1,7 @@
 // What a program does with the items, the text and the selection.
 
 #include "combo/combo_ctrl.h"
-#include "combo/contents.h"
+#include "shared/contents.h"
 
 namespace {
 

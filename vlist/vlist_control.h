@@ -2,6 +2,7 @@
 
 #include "controlbase/bound_control.h"
 #include "platform/user/controls/scroll_bar.h"
+#include "shared/column_widths.h"
 #include "shared/screen_tip.h"
 #include "vlist/list_layout.h"
 #include "vlist/row_cache.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "shared/column_widths.h"
 #include "vlist/columns.h"
 #include "vlist/list_layout.h"
 #include "vlist/row_cache.h"
@@ -39,7 +40,7 @@ TEST(ColumnWidths, FallBackOnTheDeclaredLengthAndThenOnUsualOnes) {
     EXPECT_EQ(ColumnWidths{}.Get(1), 10);
     ColumnWidths widths = ColumnWidths::Parse("-3;; 65543x;");
     widths.Set(4, -5);
-    EXPECT_EQ(widths.ToBytes(), (Bytes{5, 0, 0xFD, 0xFF, 0, 0, 7, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(widths.ToBytes(), (Bytes{5, 0, 0xFD, 0xFF, 0, 0, 7, 0, 0xFF, 0xFF, 0xFB, 0xFF}));
     EXPECT_EQ(widths.Get(0), 10);
     EXPECT_EQ(widths.Get(0, 30), 30);
     EXPECT_EQ(widths.Get(1, 30), 0);
