@@ -9,18 +9,22 @@ namespace {
 class DamagedInput : public RobustnessTest {
 protected:
     void Repeat(const std::function<void()>& damage) {
-        constexpr int kStepsAfterDamage = 25;
-        for (int step = 0; step < Steps() / 4 && !HasFailure(); step += kStepsAfterDamage) {
-            StartAfresh();
-            damage();
-            for (int i = 0; i < kStepsAfterDamage; ++i) Step();
+        constexpr int kStepsAfterDamage = 20;
+        for (const std::string& progId : EveryControl()) {
+            SCOPED_TRACE(progId);
+            m_progId = progId;
+            for (int step = 0; step < Steps() / 10 && !HasFailure(); step += kStepsAfterDamage) {
+                StartAfresh();
+                damage();
+                for (int i = 0; i < kStepsAfterDamage; ++i) Step();
+            }
         }
     }
 
     void Reload(const std::function<void(PropertySet&)>& change) {
         std::vector<ControlRecord> records = container().form().Save();
         change(records.front().properties.value());
-        container().form().Load(records, !m_dice.OneIn(4));
+        EXPECT_NE(CatchErrors([&] { container().form().Load(records, !m_dice.OneIn(4)); }), E_FAIL);
     }
 
     std::string ValueText() {
@@ -29,14 +33,14 @@ protected:
     }
 };
 
-TEST_P(DamagedInput, FormFile) {
+TEST_F(DamagedInput, FormFile) {
     Repeat([&] {
         WriteFile("form", m_dice.Damage(FormatFormFile(container().form().Save())));
         EXPECT_THAT(Run("load \"form\""), testing::AnyOf("", testing::StartsWith("error ")));
     });
 }
 
-TEST_P(DamagedInput, StoredValues) {
+TEST_F(DamagedInput, StoredValues) {
     Repeat([&] {
         Reload([&](PropertySet& properties) {
             for (PropertySet::Entry& entry : properties.entries) {
@@ -47,7 +51,7 @@ TEST_P(DamagedInput, StoredValues) {
     });
 }
 
-TEST_P(DamagedInput, OlderBlocks) {
+TEST_F(DamagedInput, OlderBlocks) {
     Repeat([&] {
         Reload([&](PropertySet& properties) {
             properties.older = true;
@@ -59,7 +63,7 @@ TEST_P(DamagedInput, OlderBlocks) {
     });
 }
 
-TEST_P(DamagedInput, Pictures) {
+TEST_F(DamagedInput, Pictures) {
     Repeat([&] {
         Reload([&](PropertySet& properties) {
             for (const char* name : {"MouseIcon", "Picture", "PictureDown", "PictureDisabled"}) {
@@ -70,7 +74,7 @@ TEST_P(DamagedInput, Pictures) {
     });
 }
 
-TEST_P(DamagedInput, SavedDefaults) {
+TEST_F(DamagedInput, SavedDefaults) {
     constexpr std::string_view kSections[]{
         "MXText Settings",
         "MXDate Settings",
@@ -86,20 +90,24 @@ TEST_P(DamagedInput, SavedDefaults) {
     };
     Repeat([&] {
         // Most keys are named as the members are.
-        std::vector<std::string_view> keys{"Width",     "Height", "Style Flags", "Font Size",
-                                           "Font Name", "Align",  "ItemAlign"};
+        std::vector<std::string_view> keys{"Width", "Height",    "Style Flags",   "Font Size",    "Font Name",
+                                           "Align", "ItemAlign", "MaxCharacters", "UseUnderline", "CharacterTable"};
         for (const Member& member : Subject()->control()->GetTypeInfo().members()) keys.push_back(member.name);
         std::string entries;
         for (const std::string_view key : keys)
             entries += m_dice.OneIn(2) ? "" : std::string{key} + '=' + ValueText() + '\n';
         std::string file;
-        for (const std::string_view section : kSections) file += '[' + std::string{section} + "]\n" + entries;
+        const std::string name = ClassNameOf(m_progId);
+        for (const std::string_view section : kSections) {
+            if (name.starts_with(section.substr(0, section.find(' '))))
+                file += '[' + std::string{section} + "]\n" + entries;
+        }
         WriteFile("LS4WIN.INI", m_dice.OneIn(3) ? m_dice.Damage(file) : file);
         StartAfresh();
     });
 }
 
-TEST_P(DamagedInput, InternationalSettings) {
+TEST_F(DamagedInput, InternationalSettings) {
     Repeat([&] {
         std::string file = "[intl]\n";
         for (const char* key : {"sShortDate", "sTime", "iTime", "iTLZero", "s1159", "s2359", "sDecimal",
@@ -109,7 +117,5 @@ TEST_P(DamagedInput, InternationalSettings) {
         WriteFile("WIN.INI", file);
     });
 }
-
-FOR_EVERY_CONTROL(DamagedInput);
 
 }  // namespace

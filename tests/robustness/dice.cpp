@@ -1,5 +1,6 @@
+#include "tests/robustness/dice.h"
+
 #include "platform/kernel/byte_stream.h"
-#include "tests/robustness/robustness_test.h"
 
 int32_t Dice::Integer() {
     constexpr int32_t kEdges[]{-1,    13,        99,        255,           256,     257,

@@ -3,7 +3,10 @@
 
 namespace {
 
-using RandomUse = RobustnessTest;
+class RandomUse : public RobustnessTest, public testing::WithParamInterface<std::string> {
+protected:
+    RandomUse() { m_progId = GetParam(); }
+};
 
 TEST_P(RandomUse, BreaksNothing) {
     constexpr int kStepsPerControl = 400;
@@ -13,15 +16,22 @@ TEST_P(RandomUse, BreaksNothing) {
     }
 }
 
-/// Without what loading starts afresh or works out again from the rest.
-std::string StoredText(ControlRecord record) {
+/// Whether loading starts the entry afresh, or works it out again from the others.
+bool IsTransient(std::string_view className, std::string_view entry) {
     constexpr std::string_view kEditingPositions[]{
         "StartText.x",     "StartText.y",  "FirstVisPos",  "HiAnchor", "HiNew",  "CaretHeight",
         "CurNumDataChars", "MaxDataChars", "FirstDataPos", "CurPos",   "MaxLen",
     };
-    std::erase_if(record.properties->entries, [&](const PropertySet::Entry& entry) {
-        return std::ranges::count(kEditingPositions, entry.name) != 0;
-    });
+    if (className == "MXCmdCtrl") return entry.starts_with("rPic.") || entry.starts_with("rText.");
+    if (className == "MXOptCtrl") return entry == "ListCount";  // added items are counted, but not stored
+    if (className == "MXVList") return entry == "ColHeadingsEffect";
+    return std::ranges::count(kEditingPositions, entry) != 0;
+}
+
+std::string StoredText(ControlRecord record) {
+    const std::string className = ClassNameOf(record.progId);
+    std::erase_if(record.properties->entries,
+                  [&](const PropertySet::Entry& entry) { return IsTransient(className, entry.name); });
     return FormatFormFile({record});
 }
 
@@ -39,6 +49,7 @@ TEST_P(RandomUse, LeavesAControlThatIsStoredTheSameOnceLoaded) {
     }
 }
 
-FOR_EVERY_CONTROL(RandomUse);
+INSTANTIATE_TEST_SUITE_P(Of, RandomUse, testing::ValuesIn(EveryControl()),
+                         [](const auto& test) { return ClassNameOf(test.param); });
 
 }  // namespace

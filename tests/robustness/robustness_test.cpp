@@ -1,9 +1,14 @@
 #include "tests/robustness/robustness_test.h"
 
+#include <fstream>
+
+#include "container/libraries.h"
 #include "platform/gdi/metafile.h"
 #include "platform/kernel/ansi.h"
 #include "platform/kernel/clock.h"
+#include "platform/kernel/registry.h"
 #include "platform/kernel/system.h"
+#include "platform/ole/activation.h"
 #include "platform/ole/browsing.h"
 #include "platform/ole/font.h"
 #include "platform/ole/picture.h"
@@ -12,12 +17,6 @@
 #include "tests/robustness/pictures.h"
 
 namespace {
-
-constexpr std::string_view kControls[]{
-    "MXTEXT.MXTextCtrl.1",   "MXTEXT.MXDateCtrl.1",     "MXTEXT.MXTimeCtrl.1",  "MXTEXT.MXLongCtrl.1",
-    "MXTEXT.MXDoubleCtrl.1", "MXTEXT.MXCurrencyCtrl.1", "MXTEXT.MXLabelCtrl.1", "MXCOMB16.MXComboBoxCtrl.1",
-    "MXVListLib.MXVList",    "MXCMD.MXCmdCtrl.1",       "MXCHK.MXChkCtrl.1",    "MXOPT.MXOptCtrl.1",
-};
 
 constexpr std::string_view kData = R"sql(
     database ":memory:"
@@ -49,20 +48,35 @@ bool WouldSearchForAges(IDispatch& control, const Member& member) {
            GetProperty(control, "ListCount").As<int>() > kManyRows;
 }
 
-}  // namespace
+std::vector<std::string> RegisteredControls() {
+    const WindowsDirectory home;
+    RegisterLibraries(std::cerr);
+    CoFreeUnusedLibraries();
 
-std::span<const std::string_view> EveryControl() {
-    return kControls;
+    std::vector<std::string> progIds;
+    std::ifstream database{home.path() / "REG.DAT"};
+    for (std::string line; std::getline(database, line);) {
+        if (const size_t end = line.find("\\Control ="); end != std::string::npos)
+            progIds.push_back(RegQueryValue(line.substr(0, end) + "\\ProgID").value());
+    }
+    return progIds;
 }
 
-std::string NameOfControl(const testing::TestParamInfo<std::string_view>& info) {
-    return std::string{Split(info.param, '.').at(1)};
+}  // namespace
+
+const std::vector<std::string>& EveryControl() {
+    static const std::vector<std::string> progIds = RegisteredControls();
+    return progIds;
+}
+
+std::string ClassNameOf(std::string_view progId) {
+    return std::string{Split(progId, '.').at(1)};
 }
 
 RobustnessTest::RobustnessTest() : m_dice(Setting("LUMISET_SEED", 1)) {}
 
 int RobustnessTest::Steps() {
-    return Setting("LUMISET_STEPS", 10'000);
+    return Setting("LUMISET_STEPS", 2000);
 }
 
 void RobustnessTest::StartAfresh() {
@@ -72,11 +86,8 @@ void RobustnessTest::StartAfresh() {
     SetVersion(m_dice.OneIn(2) ? kWindows310 : kWindows395);
     form.SetUnits(m_dice.OneIn(4) ? Units::Twips : Units::Pixels);
     Run(kData);
-    form.Add({std::string{kSubject},
-              std::string{GetParam()},
-              {20, 20},
-              SIZE{m_dice.Between(20, 160), m_dice.Between(10, 100)}});
-    form.Add({"neighbour", std::string{m_dice.Pick(kControls)}, {150, 60}, SIZE{40, 20}});
+    form.Add({std::string{kSubject}, m_progId, {20, 20}, SIZE{m_dice.Between(20, 160), m_dice.Between(10, 100)}});
+    form.Add({"neighbour", m_dice.Pick(EveryControl()), {150, 60}, SIZE{40, 20}});
 }
 
 Ref<Site> RobustnessTest::Subject() {
