@@ -1,0 +1,56 @@
+# A day at the sample's order desk.
+source "$(dirname "$0")/../support/program_test.bash"
+
+cat "$top/examples/order-entry.mx" - >day.mx <<'SCRIPT'
+# Merely looking at the orders changes none of them.
+sql "CREATE TABLE before AS SELECT * FROM orders"
+key Alt+N
+get phone.Text
+> "(312) 555-0187"
+key Alt+L
+get due.Text
+> "2-Apr-1996"
+get quantity.Text
+> " 15,000"
+get price.Text
+> " $1.15"
+get next.Enabled
+> false
+key Alt+F
+sql "SELECT * FROM orders EXCEPT SELECT * FROM before"
+
+# Every order is for a part of the catalogue, which goes on to its millionth row.
+sql "SELECT number FROM orders WHERE part IS NOT (SELECT replace(code, '-', '') FROM parts WHERE id = 0 + substr(part, 3))"
+key Alt+E
+key End
+get catalogue.ListIndex
+> 999999
+get warehouse.ListCount
+> 4
+
+# A new order, by the keyboard alone.
+key Alt+A
+key Alt+C
+type "Ives Joinery"
+key Tab
+type "6175550100"
+key Tab
+type "06051996"
+key Tab
+type "0245p"
+key Tab
+type "ws000004"
+key Tab
+type "1500"
+key Tab
+type "2.05"
+key Alt+G
+type "7.5"
+key Alt+U
+sql "SELECT number, customer, phone, due, hour, part, quantity, price, weight FROM orders WHERE number > 1044"
+> 1045 "Ives Joinery" "6175550100" "1996-05-06" "14:45:00" "WS000004" 1500 2.05 7.5
+key Alt+D
+get customer.Text
+> "Tall Pine Fencing"
+SCRIPT
+"$bin/mxcontainer" --check day.mx
