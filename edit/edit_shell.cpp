@@ -191,6 +191,18 @@ void CMXEditShell::RebuildTexts() {
     InvalidateControl();
 }
 
+/// A field that holds the present value rebuilds nothing. Texts that were stored under another format would then
+/// be corrected by the next painting, which counts as a change and would be saved over a null field.
+void CMXEditShell::RefreshFromSource() {
+    ADBHelper::RefreshFromSource();
+    StartAfresh();
+}
+
+void CMXEditShell::StartAfresh() {
+    RebuildTexts();
+    m_bDataChanged = false;
+}
+
 void CMXEditShell::Reformat(std::string_view property) {
     RebuildTexts();
     Accepted(property);

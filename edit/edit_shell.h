@@ -57,6 +57,8 @@ protected:
     void UpdateText(std::string text);
     /// Writes the raw data and the display text from the value, and repaints.
     void RebuildTexts();
+    /// The same, without that counting as a change of the data.
+    void StartAfresh();
     /// Follows the write of a format property.
     void Reformat(std::string_view property);
     /// Follows a write of Value that changed it.
@@ -75,6 +77,7 @@ protected:
     std::optional<PageOfProperty> OnMapPropertyToPage(DISPID id) override;
     std::optional<std::string> OnGetDisplayString(DISPID id) override;
 
+    void RefreshFromSource() override;
     DataProperty GetDataProperty() const override { return static_cast<DataProperty>(m_dataProperty); }
     std::string GetBoundText() override { return GetText(); }
     void SetBoundText(const std::string& text) override { SetText(text); }

@@ -95,7 +95,7 @@ std::string FormatDate(int32_t day, DateStyle style) {
 }
 
 std::string Format(const Moment& moment, DateStyle style, const std::string& timeSeparator) {
-    const std::string date = moment.day ? FormatDate(*moment.day, style) : "";
+    std::string date = moment.day ? FormatDate(*moment.day, style) : "";
     if (!moment.second) return date;
     const chrono::hh_mm_ss time{chrono::seconds{*moment.second}};
     return date + (moment.day ? " " : "") + Padded(time.hours().count()) + timeSeparator +

@@ -8,7 +8,7 @@ class CMXDateCtrl : public CMXSeparatedEdit {
 public:
     static const ControlClass& Class();
 
-    CMXDateCtrl() : CMXSeparatedEdit(Class(), EngineType::Date) {}
+    CMXDateCtrl() : CMXSeparatedEdit(Class(), EngineType::Date) { StartAfresh(); }
 
     static constexpr Date kUsualMinValue{1, 20, 1900};
     static constexpr Date kUsualMaxValue{10, 28, 2065};

@@ -55,15 +55,3 @@ bool CMXNumEditEngine::IsAtLastDecimal() {
     const size_t point = WithEffectiveDecimal(m_editText).find(GetDecimalChar());
     return point != std::string::npos && m_curPos >= static_cast<int>(point) + decimals;
 }
-
-/// A field that holds the present value rebuilds nothing. Texts that were stored under another format would then
-/// be corrected by the next painting, which counts as a change and would be saved over a null field.
-void CMXNumEditEngine::RefreshFromSource() {
-    CMXEditShell::RefreshFromSource();
-    StartAfresh();
-}
-
-void CMXNumEditEngine::StartAfresh() {
-    RebuildTexts();
-    m_bDataChanged = false;
-}

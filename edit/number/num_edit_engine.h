@@ -43,8 +43,6 @@ protected:
     char GetThousandsChar() const;
     DigitLimits GetDigitLimits() const;
 
-    /// Builds both texts from the value, without that counting as a change of the data.
-    void StartAfresh();
     TypingPlace PlaceIn(std::string_view editText) const;
     /// The first character of a text that is written to a property of the format, unless it is part of numbers.
     char RequireNonNumeric(std::string_view text, int minusStringId, int digitStringId) const;
@@ -71,8 +69,6 @@ private:
     void SetFmtDecimal(const std::string& text);
     void SetFmtThousands(const std::string& text);
     void AcceptDecimalFormat(std::string_view property);
-
-    void RefreshFromSource() override;
 
     const DigitCounts m_usualDigits;
 };

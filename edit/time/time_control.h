@@ -8,7 +8,7 @@ class CMXTimeCtrl : public CMXSeparatedEdit {
 public:
     static const ControlClass& Class();
 
-    CMXTimeCtrl() : CMXSeparatedEdit(Class(), EngineType::Time) {}
+    CMXTimeCtrl() : CMXSeparatedEdit(Class(), EngineType::Time) { StartAfresh(); }
 
 private:
     /// The values of FmtHours, where "yes" is the 24-hour clock, and of FmtLeadingZero.
