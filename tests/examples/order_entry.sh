@@ -9,7 +9,7 @@ get phone.Text
 > "(312) 555-0187"
 key Alt+L
 get due.Text
-> "2-Apr-1996"
+> "04/02/1996"
 get quantity.Text
 > " 15,000"
 get price.Text
@@ -28,16 +28,16 @@ get catalogue.ListIndex
 get warehouse.ListCount
 > 4
 
-# A new order, by the keyboard alone.
-key Alt+A
+# A new order. Its first field still has the focus after the click.
 key Alt+C
+mouse click add 5 5
 type "Ives Joinery"
 key Tab
 type "6175550100"
 key Tab
-type "06051996"
+type "05/06/1996"
 key Tab
-type "0245p"
+type "14:45"
 key Tab
 type "ws000004"
 key Tab
@@ -46,9 +46,15 @@ key Tab
 type "2.05"
 key Alt+G
 type "7.5"
-key Alt+U
+key Enter
 sql "SELECT number, customer, phone, due, hour, part, quantity, price, weight FROM orders WHERE number > 1044"
 > 1045 "Ives Joinery" "6175550100" "1996-05-06" "14:45:00" "WS000004" 1500 2.05 7.5
+key Alt+O
+type "13/13/1996"
+key Alt+P
+> message "Please correct the delivery date."
+key Alt+O
+key Ctrl+Z
 key Alt+D
 get customer.Text
 > "Tall Pine Fencing"
