@@ -26,10 +26,14 @@ void RegisterLibraries(std::ostream& problems) {
     for (const std::filesystem::path& file : std::filesystem::directory_iterator{ProgramFolder()}) {
         if (file.extension() == ".OCX" && !registry.HasValue(ToDosPath(file.native()))) unregistered.insert(file);
     }
+    if (unregistered.empty()) return;
+
+    RegistryBatch batch;
     for (const std::filesystem::path& library : unregistered) {
         EXCEPINFO error;
         if (FAILED(CatchErrors([&] { Register(library); }, &error))) {
             problems << "Cannot register " << library.filename().native() << ". " << error.description << '\n';
         }
     }
+    if (!batch.Commit()) problems << "Cannot register the libraries. REG.DAT cannot be written\n";
 }

@@ -7,6 +7,9 @@
 
 namespace {
 
+/// Stands in for the file while a batch is open.
+Registry* g_gathered = nullptr;
+
 std::string DatabasePath() {
     return PathInWindowsDirectory("REG.DAT");
 }
@@ -23,6 +26,10 @@ std::optional<std::string> RegQueryValue(std::string_view key) {
 }
 
 Registry::Registry() {
+    if (g_gathered) {
+        *this = *g_gathered;
+        return;
+    }
     std::error_code error;
     const std::string text = ReadWholeFile(DatabasePath(), error).value_or("");
     m_readable = !error || error == std::errc::no_such_file_or_directory;
@@ -59,7 +66,24 @@ void Registry::DeleteKey(std::string_view key) {
 }
 
 bool Registry::Commit() const {
+    if (g_gathered) {
+        *g_gathered = *this;
+        return m_readable;
+    }
     std::string text;
     for (const std::string& line : m_lines) text.append(line).push_back('\n');
     return m_readable && !ReplaceFile(DatabasePath(), text, Durability::Cached);
+}
+
+RegistryBatch::RegistryBatch() {
+    g_gathered = &m_gathered;
+}
+
+RegistryBatch::~RegistryBatch() {
+    g_gathered = nullptr;
+}
+
+bool RegistryBatch::Commit() {
+    g_gathered = nullptr;
+    return m_gathered.Commit();
 }

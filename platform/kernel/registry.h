@@ -27,3 +27,18 @@ private:
     std::vector<std::string> m_lines;
     bool m_readable = false;
 };
+
+/// Until its own Commit, what others commit is gathered in memory, where they also read it. Replacing a file is
+/// slow when the disk is busy, and this way it happens once.
+class RegistryBatch {
+public:
+    RegistryBatch();
+    RegistryBatch(const RegistryBatch&) = delete;
+    RegistryBatch& operator=(const RegistryBatch&) = delete;
+    ~RegistryBatch();
+
+    [[nodiscard]] bool Commit();
+
+private:
+    Registry m_gathered;
+};

@@ -45,4 +45,18 @@ TEST_F(Profiles, DeletingARegistryKeyTakesItsSubkeysOnly) {
     EXPECT_EQ(RegQueryValue("AB"), "x = y");
 }
 
+TEST_F(Profiles, ABatchOfRegistryChangesIsSeenAtOnceAndWrittenAtItsEnd) {
+    WriteFile("REG.DAT", "old = 0\n");
+    RegistryBatch batch;
+    for (const char* key : {"a", "b"}) {
+        Registry registry;
+        registry.SetValue(key, "1");
+        ASSERT_TRUE(registry.Commit());
+    }
+    EXPECT_EQ(RegQueryValue("a"), "1");
+    EXPECT_EQ(ReadFile("REG.DAT"), "old = 0\n");
+    ASSERT_TRUE(batch.Commit());
+    EXPECT_EQ(ReadFile("REG.DAT"), "old = 0\na = 1\nb = 1\n");
+}
+
 }  // namespace
