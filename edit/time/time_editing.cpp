@@ -57,7 +57,10 @@ void CMXTimeCtrl::SetValue(int32_t time) {
 }
 
 Variant CMXTimeCtrl::GetBoundValue(VARTYPE columnType) {
-    return IsReal(columnType) ? Variant{static_cast<double>(GetValue()) / kSecondsPerDay} : GetValue();
+    // An impossible entry is saved as what leaving the field makes of it. As days, 25:00 would replace the date.
+    const int32_t typed = GetValue();
+    const int32_t time = IsTimeOfDay(typed) ? typed : kEmptyTime;
+    return IsReal(columnType) ? Variant{static_cast<double>(time) / kSecondsPerDay} : time;
 }
 
 void CMXTimeCtrl::SetBoundValue(const Variant& value) {
