@@ -1,5 +1,9 @@
 #include "platform/ole/result.h"
 
+#include <stdexcept>
+
+#include "platform/kernel/diagnostics.h"
+
 std::string_view DescribeResult(HRESULT code) {
     switch (code) {
         case E_OUTOFMEMORY: return "Out of memory";
@@ -31,7 +35,11 @@ EXCEPINFO DescribeCurrentException() {
         return error.info();
     } catch (const std::bad_alloc&) {
         return OleError{E_OUTOFMEMORY}.info();
+    } catch (const std::runtime_error& error) {
+        return {E_FAIL, error.what()};
     } catch (const std::exception& error) {
+        // A mistake of the program's own, such as a bad index, which a window procedure has nobody to tell of.
+        ReportMisuse(error.what());
         return {E_FAIL, error.what()};
     }
 }

@@ -26,14 +26,24 @@ protected:
 
 private:
     Variant ArgumentFor(const TypeDescription& type);
+    void FillSubject();
+    Member PickMember(IDispatch& control);
     void CallMember();
+    void WorkFont();
+    void Bind();
     void Listen();
     void React(std::span<Variant> arguments);
+    void ActInHandler();
     void WorkKeyboard();
     void WorkMouse();
+    void WorkMenu();
     void WorkSource();
     void WorkForm();
     void Browse();
+
+    // Each form has its own mix of steps, and a few members that come up often and so meet in every order.
+    int m_memberPercentage = 0;
+    std::array<int, 6> m_favorites{};
 
     /// Handlers could otherwise keep each other busy for ever.
     int m_reactionsLeft = 0;
