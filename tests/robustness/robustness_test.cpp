@@ -218,6 +218,14 @@ void RobustnessTest::React(std::span<Variant> arguments) {
     if (m_reactionsLeft == 0 || m_dice.OneIn(2)) return;
     --m_reactionsLeft;
     if (Subject()) ActInHandler();
+    LetGoOfRemovedSubject();
+}
+
+/// It must keep itself alive until the call that it is in returns.
+void RobustnessTest::LetGoOfRemovedSubject() {
+    if (m_listeningTo == Subject()) return;
+    StopHandling(kSubject);
+    m_reports.Disconnect();
 }
 
 void RobustnessTest::ActInHandler() {

@@ -32,6 +32,7 @@ private:
     void WorkFont();
     void Bind();
     void Listen();
+    void LetGoOfRemovedSubject();
     void React(std::span<Variant> arguments);
     void ActInHandler();
     void WorkKeyboard();

@@ -67,3 +67,7 @@ void ContainerTest::Handle(std::string_view name, EventHandler handler) {
     m_handlers[site->name()].Connect(site->control().get(), site->events().iid(),
                                      *Make<HandlerSink>(site->events(), std::move(handler)));
 }
+
+void ContainerTest::StopHandling(std::string_view name) {
+    m_handlers.erase(std::string{name});
+}

@@ -32,6 +32,8 @@ protected:
     /// could.
     using EventHandler = std::function<void(const Member& event, std::span<Variant> arguments)>;
     void Handle(std::string_view name, EventHandler handler);
+    /// Until then the handler's connection keeps the control alive, even after it has been removed.
+    void StopHandling(std::string_view name);
 
 private:
     std::ostringstream m_output;
