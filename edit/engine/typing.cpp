@@ -103,8 +103,10 @@ std::string CMXEditEngine::RawDataWithTypedChar(char typed, bool insert) {
 
     // Inserting pushes the last character out of a full run; overwriting replaces the one at the caret.
     const size_t dropped = insert ? m_template.CountInputPositions(m_template.EndOfRun(m_curPos)) : index + 1;
+    // A run that goes on beyond the most that a field can show has no last character to push out.
+    const bool goesOn = insert && dropped == EditTemplate::kMostPositions && raw.size() > dropped;
     raw.insert(index, 1, typed);
-    if (dropped < raw.size()) raw.erase(dropped, 1);
+    if (dropped < raw.size() && !goesOn) raw.erase(dropped, 1);
 
     // Editing cuts off what a short field does not show. What is too long for any field is kept.
     if (raw.size() <= EditTemplate::kMostPositions)

@@ -65,6 +65,8 @@ TEST_F(MaskedText, KeepsRawDataBeyondWhatItCanShow) {
     Run("mode run\nfocus edit\ntype \"A\"\nkey Delete");
     EXPECT_EQ(GetProperty(*ControlNamed("edit"), "RawData"), Variant{"A" + tail});
     EXPECT_EQ(GetProperty(*ControlNamed("edit"), "Text").As<std::string>().size(), 256);
+    Run("key Insert\ntype \"B\"");
+    EXPECT_EQ(GetProperty(*ControlNamed("edit"), "RawData"), Variant{"AB" + tail});
 }
 
 TEST_F(MaskedText, ShowsAValueWrittenAfterItWasScrolledFromItsStart) {
