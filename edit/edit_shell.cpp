@@ -105,14 +105,14 @@ std::vector<Member> CMXEditShell::SharedMembers() {
     };
 }
 
-std::vector<Member> CMXEditShell::Members(std::initializer_list<Numbered> shared, std::vector<Member> own) {
+std::vector<Member> CMXEditShell::Members(std::initializer_list<Numbered> shared, std::vector<Member> own,
+                                          unsigned textFlags) {
     static const std::vector<Member> available = SharedMembers();
     std::ranges::move(Pick(available, shared), std::back_inserter(own));
     std::ranges::sort(own, {}, [](const Member& member) { return static_cast<uint32_t>(member.id); });
 
-    own.push_back(property(DISPID_TEXT, "Text", &CMXEditShell::GetText, &CMXEditShell::SetText)
-                      .bindable(Member::kDisplayBind)
-                      .asDefault());
+    own.push_back(
+        property(DISPID_TEXT, "Text", &CMXEditShell::GetText, &CMXEditShell::SetText).with(textFlags).asDefault());
     own.push_back(
         property(DISPID_BORDERSTYLE, "BorderStyle", &CMXEditShell::m_borderStyle, &CMXEditShell::SetBorderStyle)
             .ofEnum("enumBS"));

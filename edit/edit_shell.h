@@ -19,7 +19,8 @@ public:
 
     /// A control's table: the shared members that it names, under its own numbers; its own members; and those that
     /// every edit has under a standard number, such as Text and the colours.
-    static std::vector<Member> Members(std::initializer_list<Numbered> shared, std::vector<Member> own);
+    static std::vector<Member> Members(std::initializer_list<Numbered> shared, std::vector<Member> own,
+                                       unsigned textFlags = Member::kBindable | Member::kDisplayBind);
     /// Likewise for Change, EndOfLine, InvalidKey, Invalid and OutOfRange, to which it adds the stock events.
     static std::vector<Member> Events(std::initializer_list<Numbered> own);
     /// The control's own pages, then those of every edit.

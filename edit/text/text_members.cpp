@@ -65,7 +65,7 @@ const ControlClass& CMXTextCtrl::Class() {
                                      {39, "HdnDataPropCount"}, {40, "ToolTip"},       {41, "DataField"},
                                      {42, "DataChanged"},
                                  },
-                                 OwnMembers())},
+                                 OwnMembers(), /*textFlags=*/0)},
                 .events = {"_DMXTextEvents", "{A5CC20A5-B5F5-11CD-98EC-0020AF234C9D}"_guid,
                            Events({{1, "Change"}, {2, "EndOfLine"}, {3, "InvalidKey"}, {4, "Invalid"}})},
             },
