@@ -48,8 +48,7 @@ void DeviceContext::Fill(const RECT& area, COLORREF color) const {
 
 HDC CreateContext(DeviceContext::Kind kind) {
     static const HPEN black = ObjectTable<PenObject>::AddStock({});
-    static const HBRUSH white = ObjectTable<BrushObject>::AddStock({});
-    return ObjectTable<DeviceContext>::Add({.kind = kind, .state = {black, white, GetStockObject(SYSTEM_FONT)}});
+    return ObjectTable<DeviceContext>::Add({.kind = kind, .state = {black, GetStockObject(SYSTEM_FONT)}});
 }
 
 const Image& Framebuffer() {
@@ -76,10 +75,6 @@ MemoryDC::MemoryDC() : Owned(CreateContext(DeviceContext::Kind::Memory)) {
 
 HPEN SelectObject(HDC dc, HPEN pen) {
     return Select(dc, &DrawingState::pen, pen);
-}
-
-HBRUSH SelectObject(HDC dc, HBRUSH brush) {
-    return Select(dc, &DrawingState::brush, brush);
 }
 
 HFONT SelectObject(HDC dc, HFONT font) {

@@ -5,7 +5,7 @@
 #include "platform/gdi/objects.h"
 #include "platform/gdi/region.h"
 
-// A fresh context has a black pen, a white brush, the system font, and black text on an opaque white background.
+// A fresh context has a black pen, the system font, and black text on an opaque white background.
 
 /// The pixels of the screen.
 const Image& Framebuffer();
@@ -27,7 +27,6 @@ public:
 
 /// Each answers the object that was selected before. A null handle changes nothing.
 HPEN SelectObject(HDC dc, HPEN pen);
-HBRUSH SelectObject(HDC dc, HBRUSH brush);
 HFONT SelectObject(HDC dc, HFONT font);
 HBITMAP SelectObject(HDC dc, HBITMAP bitmap);
 
@@ -68,7 +67,7 @@ private:
     MemoryDC m_dc;
 };
 
-/// Puts back the context's pen, brush, font, colours, modes, mapping and clipping at the end of the scope.
+/// Puts back the context's pen, font, colours, modes, mapping and clipping at the end of the scope.
 class SavedDC {
 public:
     explicit SavedDC(HDC dc);

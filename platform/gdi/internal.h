@@ -94,7 +94,6 @@ struct AxisMapping {
 /// What a SavedDC keeps.
 struct DrawingState {
     HPEN pen;
-    HBRUSH brush;
     HFONT font;
     COLORREF textColor = kBlack;
     COLORREF backColor = kWhite;

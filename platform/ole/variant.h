@@ -39,7 +39,7 @@ struct CY {
     int64_t int64 = 0;
 
     static constexpr int64_t kScale = 10'000;
-    constexpr auto operator<=>(const CY&) const = default;
+    constexpr auto operator<=>(const CY&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// With "." and without trailing zeros: "-1234.5".

@@ -8,7 +8,7 @@ Ref<IPropertyPage> CreatePropertyPage(const CLSID& clsid) {
     if (clsid == CLSID_ColorPropPage) return MakeColorPage();
     if (clsid == CLSID_FontPropPage) return MakeFontPage();
     if (clsid == CLSID_PicturePropPage) return MakePicturePage();
-    const auto page = Query<IPropertyPage>(CoCreateInstance(clsid));
+    auto page = Query<IPropertyPage>(CoCreateInstance(clsid));
     if (!page) throw OleError{E_NOINTERFACE};
     return page;
 }

@@ -17,7 +17,6 @@ constexpr uint32_t CBS_NOINTEGRALHEIGHT = 0x0400;
 constexpr uint32_t CBS_DISABLENOSCROLL = 0x0800;
 
 constexpr int CB_ERR = LB_ERR;
-constexpr int CB_ERRSPACE = LB_ERRSPACE;
 
 // Where nothing is said, a message is that of the edit field or the list.
 constexpr unsigned CB_GETEDITSEL = WM_USER;
