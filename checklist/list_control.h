@@ -145,6 +145,7 @@ private:
 
     void OnResetState() override;
     void ReadSavedDefaults();
+    void KeepListIndexInReach();
 
     void OnDraw(HDC dc, const RECT& bounds, const RECT& invalid) override;
     void OnDrawMetafile(HDC metafile, const RECT& bounds) override;

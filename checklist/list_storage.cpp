@@ -77,6 +77,7 @@ void CMXListCtrl::ExchangeLook(PropExchange& exchange) {
     exchange.Exchange("TopMargin", m_topMargin, kDefaultTopMargin);
     exchange.Exchange("Spacing", m_spacing, kDefaultSpacing);
     exchange.Exchange("ListIndex", m_listIndex, kNoItem);
+    if (exchange.IsLoading()) KeepListIndexInReach();
     exchange.Exchange("Alignment", m_alignment, 0);
     exchange.Exchange("ItemAlignment", m_itemAlignment, 0);
     exchange.Exchange("ItemGap", m_itemGap, kDefaultItemGap);
@@ -85,6 +86,12 @@ void CMXListCtrl::ExchangeLook(PropExchange& exchange) {
 void CMXListCtrl::ExchangeTipAndItemFont(PropExchange& exchange) {
     exchange.Exchange("ToolTip", m_toolTip, "");
     exchange.Exchange("ItemFont", m_itemFont, DefaultItemFont());
+}
+
+// Below -1 an index would be neither no item nor an item, and the arrows would go on from there. An index past the
+// items stays, for Contents that come later.
+void CMXListCtrl::KeepListIndexInReach() {
+    m_listIndex = std::max(m_listIndex, kNoItem);
 }
 
 void CMXListCtrl::OnResetState() {
@@ -106,6 +113,7 @@ void CMXListCtrl::ReadSavedDefaults() {
     ReadSaved(keys.topMargin, m_topMargin);
     ReadSaved(keys.spacing, m_spacing);
     ReadSaved(keys.listIndex, m_listIndex);
+    KeepListIndexInReach();
     ReadSaved(keys.alignment, m_alignment);
     ReadSaved(keys.itemAlignment, m_itemAlignment);
     ReadSaved(keys.itemGap, m_itemGap);
