@@ -16,11 +16,19 @@ std::optional<std::string> AsProfileText(const Variant& value) {
     }
 }
 
+/// A BOOL that holds another number than 0 or 1 reaches the exchange as that number, while its default still says
+/// that it is a Boolean. The file gets the Boolean that it means.
+Variant AsWritten(const Variant& value, const Variant& defaultValue) {
+    if (defaultValue.type() != VT_BOOL || value.type() == VT_BOOL) return value;
+    return Variant{value.As<int32_t>() != 0};
+}
+
 }  // namespace
 
 bool CMXIniPropExchange::ExchangeProp(std::string_view name, Variant& value, const Variant* defaultValue) {
     if (!defaultValue) return true;
-    const std::optional<std::string> text = AsProfileText(m_bReset ? *defaultValue : value);
+    const std::optional<std::string> text =
+        AsProfileText(m_bReset ? *defaultValue : AsWritten(value, *defaultValue));
     if (!text) return false;
     const bool written = WritePrivateProfileString(m_strIniSection, name, *text, m_strIniFile);
     m_succeeded &= written;

@@ -136,6 +136,15 @@ TEST_F(ControlBases, WritesCurrentOrBuiltInValuesWhole) {
     EXPECT_EQ(sample->count, 7);
 }
 
+TEST_F(ControlBases, SavesABooleanReadAsAnotherNumberAsOneOrZero) {
+    for (const auto& [saved, written] : {std::pair{"-1", "1"}, {"0x10", "1"}, {"0", "0"}}) {
+        WriteFile("LS4WIN.INI", std::string{"[Sample]\nFlag="} + saved + "\n");
+        const auto sample = NewSample();
+        ASSERT_EQ(Query<IMXDefaults>(sample)->SaveAsDefault(), S_OK);
+        EXPECT_THAT(ReadFile("LS4WIN.INI"), testing::HasSubstr(std::string{"\nFlag="} + written + "\n")) << saved;
+    }
+}
+
 TEST_F(ControlBases, AFailedWriteOfDefaultsIsAFailure) {
     const auto defaults = Query<IMXDefaults>(NewSample(kUnwritableFileString));
     EXPECT_EQ(defaults->SaveAsDefault(), E_FAIL);
