@@ -76,9 +76,12 @@ void CMXVListCtrl::StepUp() {
     StepTo(row);
 }
 
+/// The row arrived at stays in sight: where it would pass the last row that shows whole, it becomes that row.
 void CMXVListCtrl::StepDown() {
-    if (m_lFocusRow >= VisibleRows().last) SetTopRow(m_lTopIndex + 1);
-    StepTo(m_lFocusRow + 1);
+    const Row row = m_lFocusRow + 1;
+    const int wholeRows = std::max(PageRows(), 1);
+    if (row >= m_lTopIndex + wholeRows) SetTopRow(row - wholeRows + 1);
+    StepTo(row);
 }
 
 void CMXVListCtrl::StepTo(Row row) {
