@@ -14,7 +14,8 @@ Mnemonics::Mnemonics(std::string_view caption, std::string_view contents) {
     const std::string text = std::string{caption}.append("\r\n").append(contents);
     uint16_t line = kCaptionLine;
     for (size_t i = 0; i + 1 < text.size() && m_accelerators.size() < kMostMnemonics; ++i) {
-        if (text[i] == '\n') line = Saturate<uint16_t>(line + 1);
+        // Lines end where items do, at a CR; the LF that may follow it is no mark.
+        if (text[i] == '\r') line = Saturate<uint16_t>(line + 1);
         if (text[i] != '&') continue;
         if (text[i + 1] == '&') {
             ++i;

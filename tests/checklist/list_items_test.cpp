@@ -49,6 +49,13 @@ TEST(Mnemonics, EachKeyHasItsLineAndTheLastEndsTheTable) {
     EXPECT_TRUE(Mnemonics("R&&D", "").accelerators().empty());
 }
 
+TEST(Mnemonics, CountLinesWhereTheItemsEnd) {
+    const std::pair<std::string_view, int16_t> cases[]{
+        {"1;A\r2;&B", 1}, {"1;A\r\n2;&B", 1}, {"A\r\r&B", 2}, {"A\r\n\r\n&B", 2}, {"A\n&B", 0},
+    };
+    for (const auto& [contents, item] : cases) EXPECT_EQ(Mnemonics("", contents).ItemFor('B'), item) << contents;
+}
+
 TEST(Mnemonics, ReachAnyLineButNumberAtMost64) {
     std::string contents;
     for (int line = 0; line < 400; ++line) contents += line < 300 ? "x\r\n" : "&x\r\n";
