@@ -106,8 +106,10 @@ protected:
     void OnKeyDown(int key) override;
     /// Takes the focus, and tracks the press if it is on an item.
     void BeginPress(POINT point);
-    /// A list that gets the focus other than during a press makes its first item current, unless one is.
+    /// A list that gets the focus other than by a press or a mnemonic makes its first item current, unless one is.
     void EnsureCurrentItem();
+    /// Whether the focus that is arriving was brought by a mnemonic, which reports the choice itself.
+    bool IsFocusFromMnemonic() const { return m_focusCause == FocusCause::Mnemonic; }
 
     const bool m_newLook;
     const std::shared_ptr<const Glyphs> m_glyphs;
@@ -126,6 +128,8 @@ protected:
 
 private:
     struct RowLayout;
+    /// What is giving the list the focus, while it does.
+    enum class FocusCause { Other, Press, Mnemonic };
 
     static Member choiceProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field, auto last,
                                  int messageId);
@@ -192,6 +196,7 @@ private:
 
     /// As the container was last told them.
     Mnemonics m_mnemonics;
+    FocusCause m_focusCause = FocusCause::Other;
     bool m_mouseDown = false;
     int16_t m_hotItem = kNoItem;
     int16_t m_mouseDownItem = kNoItem;

@@ -2,6 +2,7 @@
 
 #include "checklist/list_control.h"
 #include "platform/gdi/text.h"
+#include "platform/kernel/scoped_value.h"
 #include "platform/user/painting.h"
 #include "resources/checklist/enumerations.h"
 #include "shared/mouse_pointer.h"
@@ -39,14 +40,17 @@ void CMXListCtrl::OnMnemonic(const MSG& msg) {
     if (!item) return;
     m_listIndex = *item;
     DoClick();
-    Control::OnMnemonic(msg);
+    {
+        const ScopedValue naming{m_focusCause, FocusCause::Mnemonic};
+        Control::OnMnemonic(msg);
+    }
     SetModifiedFlag();
     ReportMnemonic();
     InvalidateControl();
 }
 
 void CMXListCtrl::EnsureCurrentItem() {
-    if (!m_mouseDown && m_listIndex == kNoItem) m_listIndex = 0;
+    if (m_focusCause == FocusCause::Other && !m_mouseDown && m_listIndex == kNoItem) m_listIndex = 0;
 }
 
 void CMXListCtrl::OnEnabledChanged() {
@@ -85,7 +89,10 @@ bool CMXListCtrl::TrackHotItem(POINT point) {
 
 void CMXListCtrl::BeginPress(POINT point) {
     m_tip.Hide();
-    if (GetHwnd()) SetFocus(GetHwnd());
+    if (GetHwnd()) {
+        const ScopedValue pressing{m_focusCause, FocusCause::Press};
+        SetFocus(GetHwnd());
+    }
     if (!GetHwnd() || !TrackHotItem(point)) return;
     m_mouseDownItem = m_hotItem;
     m_mouseDown = true;

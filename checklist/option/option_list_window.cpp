@@ -40,7 +40,7 @@ void CMXOptCtrl::OnSetFocus(HWND previous) {
     CMXListCtrl::OnSetFocus(previous);
     m_tip.Dismiss();
     EnsureCurrentItem();
-    ReportSelection();
+    if (!IsFocusFromMnemonic()) ReportSelection();
     FireEvent("MXGotFocus");
     InvalidateControl();
 }
