@@ -24,6 +24,8 @@ public:
     void Run();
     /// Does nothing if the page that is shown refuses to be applied.
     void ShowPage(size_t index);
+    /// The item of the page shown that carries the property; 0 when it has none.
+    int ItemOfProperty(std::string_view property) const { return currentPage().ItemOfProperty(property); }
 
     /// Cancels the frame if it shows that site's control.
     void OnSiteClosing(Site& site);

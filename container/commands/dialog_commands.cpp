@@ -21,22 +21,94 @@ PropertyFrame& TopFrame() {
     return *frame;
 }
 
+/// An item as a script names it: by its number, or by a label.
+struct ItemName {
+    int id = 0;
+    /// Empty when it is named by its number.
+    std::string label;
+
+    /// As written: 204, or "DateType" in quotes.
+    std::string Written() const { return label.empty() ? std::to_string(id) : Quote(label); }
+};
+
+ItemName TakeItemName(Arguments& arguments) {
+    const Token token = arguments.Next("an item");
+    if (token.text && token.word.empty()) return {.label = *token.text};
+    const std::optional<Variant> number = ParseLiteral(token);
+    if (!number || number->type() != VT_I4 || number->As<int>() < INT16_MIN || number->As<int>() > INT16_MAX)
+        throw SyntaxError{"expected an item, a whole number from -32768 to 32767 or a label in quotes"};
+    return {.id = number->As<int>()};
+}
+
+/// Null when no page is shown in the top dialog.
+HWND ShownPage() {
+    for (const HWND child : GetChildWindows(TopDialog())) {
+        if ((GetWindowExStyle(child) & WS_EX_CONTROLPARENT) && IsWindowVisible(child)) return child;
+    }
+    return {};
+}
+
 /// On the page that is shown, or else in the dialog itself.
 HWND FindItem(int id) {
-    for (const HWND child : GetChildWindows(TopDialog())) {
-        const bool isShownPage = (GetWindowExStyle(child) & WS_EX_CONTROLPARENT) && IsWindowVisible(child);
-        if (isShownPage && GetDlgItem(child, id)) return GetDlgItem(child, id);
-    }
+    if (ShownPage() && GetDlgItem(ShownPage(), id)) return GetDlgItem(ShownPage(), id);
     const HWND item = GetDlgItem(TopDialog(), id);
     if (!item) throw OleError{E_INVALIDARG, "There is no item " + std::to_string(id)};
     return item;
 }
 
+/// A text as it reads: with no ampersand of a mnemonic, nor the colon that ends a label.
+std::string Plain(std::string_view text) {
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && ++i == text.size()) break;
+        plain += text[i];
+    }
+    plain = Trim(plain);
+    if (plain.ends_with(':')) plain.pop_back();
+    return std::string{Trim(plain)};
+}
+
+bool Reads(HWND window, std::string_view label) {
+    return EqualsIgnoreCase(Plain(GetWindowText(window)), Plain(label));
+}
+
+/// A button or a check box by its own text, anything else by the static text just before it.
+HWND FindLabelled(HWND dialog, std::string_view label) {
+    const std::vector<HWND> items = GetChildWindows(dialog);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const LRESULT code = DialogCodeOf(items[i]);
+        if ((code & DLGC_STATIC) || (GetWindowExStyle(items[i]) & WS_EX_CONTROLPARENT)) continue;
+        const bool isLabelled = (code & DLGC_BUTTON) ? Reads(items[i], label)
+                                                     : i > 0 && (DialogCodeOf(items[i - 1]) & DLGC_STATIC) &&
+                                                           Reads(items[i - 1], label);
+        if (isLabelled) return items[i];
+    }
+    return {};
+}
+
+/// The item of the shown page's row for that property; null when it has none.
+HWND FindRow(std::string_view property) {
+    PropertyFrame* frame = PropertyFrame::Current();
+    if (!frame || frame->hwnd() != TopDialog() || !ShownPage()) return {};
+    const int id = frame->ItemOfProperty(property);
+    return id == 0 ? HWND{} : GetDlgItem(ShownPage(), id);
+}
+
+/// A label is looked for on the page that is shown before the dialog itself.
+HWND FindItem(const ItemName& name) {
+    if (name.label.empty()) return FindItem(name.id);
+    HWND item = FindRow(name.label);
+    if (!item && ShownPage()) item = FindLabelled(ShownPage(), name.label);
+    if (!item) item = FindLabelled(TopDialog(), name.label);
+    if (!item) throw OleError{E_INVALIDARG, "There is no item " + name.Written()};
+    return item;
+}
+
 /// The item, with the focus on it.
-HWND Reach(int id) {
-    const HWND item = FindItem(id);
+HWND Reach(const ItemName& name) {
+    const HWND item = FindItem(name);
     if (!IsWindowEnabled(item) || (DialogCodeOf(item) & DLGC_STATIC))
-        throw OleError{E_FAIL, "Item " + std::to_string(id) + " takes no input"};
+        throw OleError{E_FAIL, "Item " + name.Written() + " takes no input"};
     GotoDlgCtrl(item);
     return item;
 }
@@ -99,17 +171,18 @@ Action Page(Arguments& arguments) {
 }
 
 Action Item(Arguments& arguments) {
-    const int id = arguments.Integer("an item");
+    const ItemName name = TakeItemName(arguments);
     if (arguments.empty())
-        return [id](Container& container) { container.Print(container.Format(ValueOf(FindItem(id)))); };
-    return [id, value = arguments.Value()](Container& container) { Change(Reach(id), container.Evaluate(value)); };
+        return [name](Container& container) { container.Print(container.Format(ValueOf(FindItem(name)))); };
+    return
+        [name, value = arguments.Value()](Container& container) { Change(Reach(name), container.Evaluate(value)); };
 }
 
 Action Press(Arguments& arguments) {
-    return [id = arguments.Integer("an item")](Container&) {
-        if (!(DialogCodeOf(FindItem(id)) & DLGC_BUTTON))
-            throw OleError{E_INVALIDARG, "Item " + std::to_string(id) + " is not a button"};
-        SendMessage(Reach(id), BM_CLICK);
+    return [name = TakeItemName(arguments)](Container&) {
+        if (!(DialogCodeOf(FindItem(name)) & DLGC_BUTTON))
+            throw OleError{E_INVALIDARG, "Item " + name.Written() + " is not a button"};
+        SendMessage(Reach(name), BM_CLICK);
     };
 }
 

@@ -1,5 +1,6 @@
 #include "platform/framework/property_page.h"
 
+#include "platform/kernel/ansi.h"
 #include "platform/kernel/scoped_value.h"
 #include "platform/user/host.h"
 #include "platform/user/message_box.h"
@@ -37,6 +38,13 @@ HWND PropertyPage::Activate(HWND parent, POINT position) {
 void PropertyPage::Help() {
     if (m_module && !m_description.help.file.empty())
         WinHelp((*m_module)->GetHelpFilePath(), m_description.help.context);
+}
+
+int PropertyPage::ItemOfProperty(std::string_view property) {
+    const auto found = std::ranges::find_if(rows(), [&](const PageRow& row) {
+        return !row.property.empty() && EqualsIgnoreCase(row.property, property);
+    });
+    return found == rows().end() ? 0 : found->item;
 }
 
 LRESULT PropertyPage::HandleMessage(const MSG& msg) {

@@ -32,6 +32,7 @@ public:
     bool IsPageDirty() final { return m_modified; }
     bool Apply() final;
     void Help() final;
+    int ItemOfProperty(std::string_view property) final;
 
 protected:
     /// The system's own pages belong to no module.

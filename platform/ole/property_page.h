@@ -34,4 +34,6 @@ struct IPropertyPage : IUnknown {
     /// False when something was refused; the page has then told the person why.
     virtual bool Apply() = 0;
     virtual void Help() = 0;
+    /// The item of the page's window that shows the property, hidden or not; 0 when it has none. Names ignore case.
+    virtual int ItemOfProperty(std::string_view property) = 0;
 };
