@@ -7,7 +7,7 @@
 
 // Declares the members of a dispatch interface. Types come from the C++ signatures:
 //
-//     property(27, "FmtDay", &CMXDateCtrl::m_fmtDay, &CMXDateCtrl::SetFmtDay).ofEnum("enumFmtDay"),
+//     property(37, "DateType", &CMXDateCtrl::m_dateType, &CMXDateCtrl::SetDateType).ofEnum("enumDT"),
 //     method(38, "AddItem", &CMXComboBoxCtrl::AddItem).taking({"Item", "Index"}),
 //
 // A getter, a setter or a method is a member function, or a lambda that takes the object first; a getter may also
