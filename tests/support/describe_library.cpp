@@ -149,7 +149,8 @@ void Describe(std::ostream& out, const std::vector<Line>& lines, IUnknown& contr
     out << "  ProgID " << Registered(lines, key + "\\ProgID") << '\n';
     out << "  status 0x" << std::hex << std::stoul(Registered(lines, key + "\\MiscStatus")) << std::dec << '\n';
     if (info.helpContext != 0) out << "  help " << info.helpContext << '\n';
-    for (const CLSID& page : Query<ISpecifyPropertyPages>(&control)->GetPages())
+    const auto pages = Query<ISpecifyPropertyPages>(&control);
+    for (const CLSID& page : pages ? pages->GetPages() : std::vector<CLSID>{})
         out << "  page " << page.ToString() << " \"" << CreatePropertyPage(page)->GetPageInfo().title << "\"\n";
     Describe(out, "dispatch", info.dispatch, false);
     Describe(out, "events", info.events, true);
