@@ -43,7 +43,12 @@ void CMXEditEngine::ShiftAfterDelete(int position) {
             raw.resize(lastOfRun);
         }
     }
-    raw.erase(raw.find_last_not_of(GetShownFillChar()) + 1);
+    if (m_type == EngineType::Date || m_type == EngineType::Time) {
+        // As an empty value's raw data is: a typed separator then still has positions to jump over.
+        raw.resize(std::max<size_t>(raw.size(), m_template.CountInputPositions(m_template.length())), m_fillChar);
+    } else {
+        raw.erase(raw.find_last_not_of(GetShownFillChar()) + 1);
+    }
     if (raw == m_rawData) return;
     m_rawData = std::move(raw);
     NotifyRawDataChange();

@@ -35,7 +35,7 @@ type "Ives Joinery"
 key Tab
 type "6175550100"
 key Tab
-type "05/06/1996"
+type "5/6/1996"
 key Tab
 type "14:45"
 key Tab
