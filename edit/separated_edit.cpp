@@ -27,6 +27,7 @@ void CMXSeparatedEdit::SetFmtSeparator(const std::string& text) {
 void CMXSeparatedEdit::SetFillChar(const std::string& text) {
     const char fill = text.empty() ? kUsualFillChar : text.front();
     Require(!IsDigit(fill), IDS_BAD_FILLCHAR);
+    Require(!IsEnteredLetter(fill), IDS_BAD_FILLCHAR);
     Require(!IsSeparator(fill), IDS_FILLCHAR_IS_SEPARATOR);
     m_fillChar = fill;
     InvalidateControl();

@@ -21,6 +21,8 @@ protected:
 
     /// Whether the character separates the parts, and so cannot mark the empty positions.
     virtual bool IsSeparator(char character) const { return character == m_fmtSeparator; }
+    /// Whether the character is a letter that the field takes as typed, and so cannot mark an empty position.
+    virtual bool IsEnteredLetter(char /*character*/) const { return false; }
 
     /// Before Value is read: it is to reflect what has been typed.
     void TakeTypedValue();

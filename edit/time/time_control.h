@@ -39,6 +39,10 @@ private:
     void ConvertVBXBlock(ByteView block) override;
     void ResetOwnProps(const CMXSettingsStore& settings) override;
 
+    /// A fill character A or P would be read as the half of the day.
+    bool IsEnteredLetter(char character) const override {
+        return AnsiLower(character) == 'a' || AnsiLower(character) == 'p';
+    }
     EditTemplate BuildTemplate() override;
     void ParseRawText() override { UpdateValue(Format().ParseRawText(m_rawData)); }
     void FormatRawText() override { UpdateRawData(Format().RawText(m_value)); }
