@@ -25,6 +25,22 @@ TimeParts PartsOfRawText(std::string_view raw) {
     return {part(0), part(2), part(4)};
 }
 
+/// "a" or "p" for the designator that comes first in the text, ignoring case; 0 for none. Where both start at one
+/// place, the longer one is meant.
+char DesignatorLetter(std::string_view text, const TimeFormat& format) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto starts = [&](const std::string& designator) {
+            return !designator.empty() && StartsWithIgnoreCase(text.substr(at), designator);
+        };
+        const bool morning = starts(format.morning);
+        const bool afternoon = starts(format.afternoon);
+        if (morning && afternoon && format.morning.size() == format.afternoon.size()) return '\0';
+        if (morning && afternoon) return format.morning.size() > format.afternoon.size() ? 'a' : 'p';
+        if (morning || afternoon) return morning ? 'a' : 'p';
+    }
+    return '\0';
+}
+
 std::string Digits(const TimeFormat& format, const TimeParts& parts, std::string_view separator) {
     const int hours = format.twelveHours ? (parts.hours + kNoon - 1) % kNoon + 1 : parts.hours;
     std::string text = Padded(hours, 2).append(separator).append(Padded(parts.minutes, 2));
@@ -86,6 +102,7 @@ int32_t TimeFormat::ParseRawText(std::string raw) const {
 
 int32_t TimeFormat::ParseTimeText(std::string_view text) const {
     if (HasNoDigits(text)) return kEmptyTime;
+    const char designator = DesignatorLetter(text, *this);
     TimeParts parts{crt::atoi(text), 0, 0};
     // A leading blank stands for the hour's zero, even where blanks separate.
     text = Trim(text);
@@ -95,5 +112,7 @@ int32_t TimeFormat::ParseTimeText(std::string_view text) const {
         text.remove_prefix(at + 1);
         *part = crt::atoi(text);
     }
-    return ToSeconds(parts, FirstCharacter(Field(text, text.find_first_of(kHalfDayLetters))));
+    // A text that carries neither designator may still say which half of the day it means by a first letter.
+    return ToSeconds(parts,
+                     designator ? designator : FirstCharacter(Field(text, text.find_first_of(kHalfDayLetters))));
 }

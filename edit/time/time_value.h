@@ -41,6 +41,7 @@ struct TimeFormat {
     size_t RawLength() const { return 4 + (showSeconds ? 2 : 0) + (twelveHours ? 1 : 0); }
 
     int32_t ParseRawText(std::string raw) const;
+    /// Takes the half of the day from the designators in use, or else from the first letter A or P.
     int32_t ParseTimeText(std::string_view text) const;
 
     char separator = ':';

@@ -26,6 +26,9 @@ TEST(Times, AreWrittenAndReadInEachFormat) {
         {{.showSeconds = false, .leadingZero = true}, 43200, "12:00 PM", "1200p"},
         {{.separator = '.', .twelveHours = false, .leadingZero = true}, 3909, "01.05.09 ", "010509"},
         {{}, kEmptyTime, "", "_______"},
+        {{.morning = "vm", .afternoon = "nm"}, 47109, " 1:05:09 nm", "010509p"},
+        {{.morning = "vorm", .afternoon = "nachm"}, 46800, " 1:00:00 nachm", "010000p"},
+        {{.morning = "vorm", .afternoon = "nachm"}, 3600, " 1:00:00 vorm", "010000a"},
     };
     for (const auto& [format, time, shown, raw] : cases) {
         EXPECT_EQ(format.DisplayText(time), shown);
