@@ -137,8 +137,9 @@ HRESULT ADBHelper::NDB_Cancelled(uint32_t /*events*/, DBReasons /*reasons*/) {
 
 HRESULT ADBHelper::NDB_SyncBefore(uint32_t events, DBReasons reasons) {
     if (!m_bDataChanged) return S_OK;
-    if (events & DBEVENT_CURRENT_ROW_CHANGED) return BeginRowUpdate();
+    if (events & DBEVENT_CURRENT_ROW_CHANGED) return IsSavable() ? BeginRowUpdate() : E_FAIL;
     if (!SavesRow(events, reasons)) return S_OK;
+    if (!IsSavable()) return E_FAIL;
 
     const HRESULT result = WriteField();
     if (SUCCEEDED(result)) {

@@ -29,6 +29,8 @@ protected:
     virtual Variant GetBoundValue(VARTYPE /*columnType*/) { return {}; }
     /// A null field is VT_NULL, an unreadable one VT_ERROR; without a current row the type is none of the known.
     virtual void SetBoundValue(const Variant& value) { SetBoundText(value.As<std::string>()); }
+    /// Asked before the value is saved: false holds up the save, as a field that refuses it would.
+    virtual bool IsSavable() { return true; }
 
     MX_EXPORT virtual HRESULT NDB_OKToDo(uint32_t events, DBReasons reasons);
     MX_EXPORT virtual HRESULT NDB_Cancelled(uint32_t events, DBReasons reasons);

@@ -30,6 +30,8 @@ private:
 
     Variant GetBoundValue(VARTYPE) override { return GetValue(); }
     void SetBoundValue(const Variant& value) override;
+    /// A date that does not exist would be saved as another.
+    bool IsSavable() override;
 
     void ExchangeOwnProps(PropExchange& exchange) override;
     void ConvertVBXBlock(ByteView block) override;

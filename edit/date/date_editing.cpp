@@ -52,6 +52,11 @@ void CMXDateCtrl::SetBoundValue(const Variant& value) {
     SetValue(serial && Type().Holds(*serial) ? *serial : Type().empty);
 }
 
+bool CMXDateCtrl::IsSavable() {
+    TakeTypedValue();
+    return m_value.empty() || IsComplete();
+}
+
 void CMXDateCtrl::SetDateType(int16_t type) {
     const bool wasNarrow = std::exchange(m_dateType, RequireRange(type, 0, 1, IDS_BAD_DATETYPE)) != 0;
     if (type == 1) {

@@ -34,6 +34,8 @@ private:
 
     Variant GetBoundValue(VARTYPE columnType) override;
     void SetBoundValue(const Variant& value) override;
+    /// A time beyond the day would be saved as another.
+    bool IsSavable() override;
 
     void ExchangeOwnProps(PropExchange& exchange) override;
     void ConvertVBXBlock(ByteView block) override;

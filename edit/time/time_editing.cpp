@@ -53,14 +53,19 @@ int32_t CMXTimeCtrl::GetValue() {
 }
 
 void CMXTimeCtrl::SetValue(int32_t time) {
-    if (std::exchange(m_value, RequireTime(time, IDS_BAD_TIME_VALUE)) != time) ShowWrittenValue();
+    // The empty time replaces an entry beyond the day, although leaving the field has already emptied the value.
+    if (std::exchange(m_value, RequireTime(time, IDS_BAD_TIME_VALUE)) != time || !IsSavable()) ShowWrittenValue();
 }
 
 Variant CMXTimeCtrl::GetBoundValue(VARTYPE columnType) {
-    // An impossible entry is saved as what leaving the field makes of it. As days, 25:00 would replace the date.
-    const int32_t typed = GetValue();
-    const int32_t time = IsTimeOfDay(typed) ? typed : kEmptyTime;
+    const int32_t time = GetValue();
     return IsReal(columnType) ? Variant{static_cast<double>(time) / kSecondsPerDay} : time;
+}
+
+bool CMXTimeCtrl::IsSavable() {
+    // Leaving the field empties a time beyond the day, but the entry stands until it is typed again.
+    const int32_t entry = Format().ParseRawText(m_rawData);
+    return entry == kEmptyTime || IsTimeOfDay(entry);
 }
 
 void CMXTimeCtrl::SetBoundValue(const Variant& value) {
