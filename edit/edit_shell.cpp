@@ -174,8 +174,8 @@ void CMXEditShell::NotifyDataChange(std::string_view property) {
 }
 
 void CMXEditShell::UpdateRawData(std::string raw) {
-    if (raw == m_rawData) return;
-    m_rawData = std::move(raw);
+    if (raw == RawData()) return;
+    ReplaceRawData(std::move(raw));
     NotifyRawDataChange();
 }
 

@@ -82,7 +82,7 @@ protected:
     DataProperty GetDataProperty() const override { return static_cast<DataProperty>(m_dataProperty); }
     std::string GetBoundText() override { return GetText(); }
     void SetBoundText(const std::string& text) override { SetText(text); }
-    std::string GetRawData() override { return m_rawData; }
+    std::string GetRawData() override { return RawData(); }
     void SetRawData(const std::string& raw) override;
 
     void NotifyBoundChange() override;
@@ -110,7 +110,6 @@ private:
 
     void DoPropExchange(PropExchange& exchange) final;
     void ExchangeCommonProps(PropExchange& exchange);
-    void ExchangePositions(PropExchange& exchange);
     void ConvertOlderProps(PropExchange& exchange);
     void ApplyStyleFlags(uint16_t flags);
     void OnResetState() final;

@@ -46,7 +46,7 @@ void CMXEditShell::ExchangeCommonProps(PropExchange& exchange) {
     exchange.Exchange("Insert", m_insert, true);
     exchange.Exchange("Modified", m_entryModified);
     exchange.Exchange("HideSelection", m_hideSelection);
-    exchange.Exchange("RawData", m_rawData);
+    ExchangeRawData(exchange);
     exchange.Exchange("Text", m_text);
     ExchangePositions(exchange);
     exchange.Exchange("MousePointer", m_mouse.pointer, PointerChoice::kIBeam);
@@ -58,28 +58,6 @@ void CMXEditShell::ExchangeCommonProps(PropExchange& exchange) {
     }
     exchange.Exchange("MouseIcon", m_mouse.icon);
     if (exchange.IsLoading()) ResetPositions();
-}
-
-/// They belong to the stored format, but a loaded control always starts afresh.
-void CMXEditShell::ExchangePositions(PropExchange& exchange) {
-    const std::pair<std::string_view, int> positions[]{
-        {"StartText.x", TextMargin()},
-        {"StartText.y", m_textTop},
-        {"FirstVisPos", m_firstVisPos},
-        {"HiAnchor", m_hiAnchor},
-        {"HiNew", m_hiNew},
-        {"CaretHeight", m_caretHeight},
-        {"CurNumDataChars", m_curNumDataChars},
-        {"MaxDataChars", m_maxDataChars},
-        {"FirstDataPos", m_firstDataPos},
-        {"CurPos", m_curPos},
-        {"MaxLen", m_template.length()},
-    };
-    for (const auto& [name, position] : positions) {
-        auto stored = static_cast<int16_t>(position);
-        exchange.Exchange(name, stored);
-    }
-    exchange.Exchange("DataReadOnly", m_dataReadOnly);
 }
 
 void CMXEditShell::ConvertOlderProps(PropExchange& exchange) {
@@ -143,7 +121,7 @@ void CMXEditShell::OnResetState() {
     m_mouse.pointer = settings.ReadInt(IDS_KEY_MOUSEPOINTER, PointerChoice::kIBeam);
 
     m_entryModified = false;
-    m_rawData.clear();
+    ReplaceRawData({});
     m_mask.clear();
     m_text.clear();
     ResetPositions();
@@ -172,10 +150,7 @@ void CMXEditShell::ResetStyle(const CMXSettingsStore& settings) {
 }
 
 void CMXEditShell::ResetPositions() {
-    m_firstVisPos = m_hiAnchor = m_hiNew = m_curPos = m_firstDataPos = m_curNumDataChars = m_maxDataChars = 0;
-    m_template = {};
-    m_textTop = 1;
-    m_caretHeight = kUnmeasuredCaretHeight;
+    ResetEditingState();
     m_dataReadOnly = false;
     m_fillChar = kUsualFillChar;
 }

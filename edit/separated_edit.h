@@ -31,6 +31,7 @@ protected:
 
     void ResetSeparators(const CMXSettingsStore& settings, std::string_view usualSeparator);
     char GetShownFillChar() const override { return m_fillChar; }
+    bool HasFixedParts() const override { return true; }
 
     /// Where an older block has its format flags and its separator.
     static constexpr size_t kOlderFlags = 0x20;

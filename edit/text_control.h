@@ -34,22 +34,22 @@ private:
     void ResetOwnProps(const CMXSettingsStore& settings) override;
     std::optional<PageOfProperty> OnMapPropertyToPage(DISPID id) override;
 
-    EditTemplate BuildTemplate() override {
+    EditTemplate BuildTemplate(char /*inserting*/) override {
         return m_mask.empty() ? EditTemplate{Limit()} : TemplateOfMask(m_mask);
     }
     void ParseRawText() override {}
     void FormatRawText() override {}
     void BuildDisplayText() override;
-    bool IsValidChar() override;
+    bool IsValidChar(char& character) override;
     bool IsComplete() override;
     bool IsInRange() override { return true; }
-    void SaveUndo() override { m_undo = m_rawData; }
+    void SaveUndo() override { m_undo = RawData(); }
     void RestoreUndo() override;
     bool ApplyText(const std::string& text) override;
     RawDataResult ApplyRawData(const std::string& raw) override;
     void ResetCaret() override;
     char AdjustTypedChar(char character) override { return Capitalizes() ? ToMaskUpperCase(character) : character; }
-    int GetMaxChars() override { return std::min(Limit(), m_maxDataChars); }
+    int GetMaxChars() override { return std::min(Limit(), CMXEditEngine::GetMaxChars()); }
     int GetLayoutLength(int templateLength, int rawLength) override {
         return IsUnlimited() ? rawLength : templateLength;
     }
@@ -62,7 +62,7 @@ private:
     bool IsUnlimited() const { return m_mask.empty() && Limit() == kNoLimit; }
     bool Capitalizes() const { return m_characters != kAnyCharacter && (m_characters & kCapitalize); }
     std::string CapitalizedRawData() const {
-        return m_mask.empty() && Capitalizes() ? CapitalizeWords(m_rawData) : m_rawData;
+        return m_mask.empty() && Capitalizes() ? CapitalizeWords(RawData()) : RawData();
     }
     std::string DisplayTextOf(std::string_view raw);
     bool CheckMaskData();

@@ -40,11 +40,11 @@ private:
     bool IsSeparator(char character) const override {
         return character == m_fmtSeparator || character == Format().separator;
     }
-    EditTemplate BuildTemplate() override;
+    EditTemplate BuildTemplate(char inserting) override;
     void ParseRawText() override;
     void FormatRawText() override { UpdateRawData(Format().RawText(m_value)); }
     void BuildDisplayText() override { UpdateText(Format().DisplayText(m_value)); }
-    bool IsValidChar() override { return IsDigit(m_typedChar) || m_typedChar == ' '; }
+    bool IsValidChar(char& character) override { return IsDigit(character) || character == ' '; }
     bool IsComplete() override { return IsValidDate(Type(), m_value); }
     bool IsInRange() override;
     void SaveUndo() override { m_undo = m_value; }

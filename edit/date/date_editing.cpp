@@ -84,7 +84,7 @@ bool CMXDateCtrl::IsInRange() {
     return DayNumber(m_value) >= DayNumber(m_minValue) && DayNumber(m_value) <= DayNumber(m_maxValue);
 }
 
-EditTemplate CMXDateCtrl::BuildTemplate() {
+EditTemplate CMXDateCtrl::BuildTemplate(char /*inserting*/) {
     const DateFormat format = Format();
     const bool yearFirst = format.order == DateFormat::kYearMonthDay;
     return EditTemplate{yearFirst ? 4 : 2}
@@ -95,7 +95,7 @@ EditTemplate CMXDateCtrl::BuildTemplate() {
 }
 
 void CMXDateCtrl::ParseRawText() {
-    const Date typed = Format().ParseRawText(m_rawData, m_value.year != 0 ? m_value.year : Today().year);
+    const Date typed = Format().ParseRawText(RawData(), m_value.year != 0 ? m_value.year : Today().year);
     if (std::exchange(m_value, typed) != typed) NotifyDataChange("Value");
 }
 
@@ -118,7 +118,7 @@ CMXEditEngine::RawDataResult CMXDateCtrl::ApplyRawData(const std::string& raw) {
     if (!raw.empty() && raw.size() != DateFormat::kRawLength) return RawDataResult::Refused;
     const Date before = m_value;
     const bool wasChanged = m_bDataChanged;
-    m_rawData = raw;
+    ReplaceRawData(raw);
     ParseRawText();
     if (!IsAnotherDateThan(before)) {
         m_bDataChanged = wasChanged;

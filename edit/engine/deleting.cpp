@@ -4,8 +4,7 @@ void CMXEditEngine::DeleteAtCaret() {
     if (!IsEditable()) return;
     const std::string before = m_rawData;
     ShiftAfterDelete(m_curPos);
-    // Deleting the decimal character can leave more whole digits than the number may have.
-    if ((m_type == EngineType::Double || m_type == EngineType::Currency) && !IsComplete()) {
+    if (KeepsOnlyCompleteDeletions() && !IsComplete()) {
         m_rawData = before;
         return Beep();
     }
@@ -36,14 +35,14 @@ void CMXEditEngine::ShiftAfterDelete(int position) {
     if (m_template.IsInput(position) && index < raw.size()) {
         const size_t lastOfRun = m_template.CountInputPositions(m_template.EndOfRun(position)) - 1;
         raw.erase(index, 1);
-        const bool hasParts = !m_mask.empty() || m_type == EngineType::Date || m_type == EngineType::Time;
+        const bool hasParts = !m_mask.empty() || HasFixedParts();
         if (lastOfRun < raw.size() && hasParts) {
             raw.insert(lastOfRun, 1, GetShownFillChar());  // so that the later runs keep their places
         } else if (lastOfRun < raw.size() && m_template.length() < EditTemplate::kMostPositions) {
             raw.resize(lastOfRun);
         }
     }
-    if (m_type == EngineType::Date || m_type == EngineType::Time) {
+    if (HasFixedParts()) {
         // As an empty value's raw data is: a typed separator then still has positions to jump over.
         raw.resize(std::max<size_t>(raw.size(), m_template.CountInputPositions(m_template.length())), m_fillChar);
     } else {

@@ -6,8 +6,8 @@
 #include "platform/user/host.h"
 #include "platform/user/input.h"
 
-void CMXEditEngine::BuildEditText() {
-    m_template = BuildTemplate();
+void CMXEditEngine::BuildEditText(char inserting) {
+    m_template = BuildTemplate(inserting);
     const int rawLength = Saturate<int16_t>(m_rawData.size());
     m_maxDataChars = m_template.CountInputPositions(m_template.length());
     m_curNumDataChars = std::min(rawLength, m_maxDataChars);
@@ -61,6 +61,34 @@ void CMXEditEngine::NotifyParent(uint16_t code) const {
     const HWND hwnd = m_control.GetHwnd();
     if (hwnd && m_control.AmbientUserMode())
         SendMessage(GetParent(hwnd), WM_COMMAND, GetDlgCtrlID(hwnd), MAKELONG(hwnd.value, code));
+}
+
+void CMXEditEngine::ExchangePositions(PropExchange& exchange) {
+    const std::pair<std::string_view, int> positions[]{
+        {"StartText.x", TextMargin()},
+        {"StartText.y", m_textTop},
+        {"FirstVisPos", m_firstVisPos},
+        {"HiAnchor", m_hiAnchor},
+        {"HiNew", m_hiNew},
+        {"CaretHeight", m_caretHeight},
+        {"CurNumDataChars", m_curNumDataChars},
+        {"MaxDataChars", m_maxDataChars},
+        {"FirstDataPos", m_firstDataPos},
+        {"CurPos", m_curPos},
+        {"MaxLen", m_template.length()},
+    };
+    for (const auto& [name, position] : positions) {
+        auto stored = static_cast<int16_t>(position);
+        exchange.Exchange(name, stored);
+    }
+    exchange.Exchange("DataReadOnly", m_dataReadOnly);
+}
+
+void CMXEditEngine::ResetEditingState() {
+    m_firstVisPos = m_hiAnchor = m_hiNew = m_curPos = m_firstDataPos = m_curNumDataChars = m_maxDataChars = 0;
+    m_template = {};
+    m_textTop = 1;
+    m_caretHeight = kUnmeasuredCaretHeight;
 }
 
 void CMXEditEngine::Undo() {

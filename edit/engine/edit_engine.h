@@ -40,15 +40,17 @@ protected:
 
     // The hooks.
 
-    virtual EditTemplate BuildTemplate() = 0;
+    /// `inserting` is the character on its way into the raw data at the caret, for a template that must make room
+    /// for it; else 0.
+    virtual EditTemplate BuildTemplate(char inserting) = 0;
     /// Takes the value from the raw data.
     virtual void ParseRawText() = 0;
     /// Writes the raw data from the value.
     virtual void FormatRawText() = 0;
     /// Writes the display text from the value.
     virtual void BuildDisplayText() = 0;
-    /// Whether `m_typedChar` may be entered at the start of the selection. It may change that character.
-    virtual bool IsValidChar() = 0;
+    /// Whether the character may be entered at the start of the selection. It may change the character.
+    virtual bool IsValidChar(char& character) = 0;
     virtual bool IsComplete() = 0;
     virtual bool IsInRange() = 0;
     virtual void SaveUndo() = 0;
@@ -59,6 +61,11 @@ protected:
 
     /// False when no value can be taken from the raw data, although it may be complete.
     virtual bool IsReadable() { return true; }
+    /// A field of fixed parts, such as a date's: a typed separator jumps to the next part, and a deletion leaves
+    /// the other parts in their places and the raw data at its full length.
+    virtual bool HasFixedParts() const { return false; }
+    /// Whether a deletion that leaves an incomplete entry is undone.
+    virtual bool KeepsOnlyCompleteDeletions() const { return false; }
     /// Whether the caret has reached a place that counts as the end of the line before the last position does.
     virtual bool IsAtLastDecimal() { return false; }
     /// After a click has left the caret at position 0.
@@ -83,8 +90,13 @@ protected:
     // The value (edit_engine.cpp).
 
     EngineType GetEngineType() const { return m_type; }
+    const std::string& RawData() const { return m_rawData; }
+    /// Without reporting anything.
+    void ReplaceRawData(std::string raw) { m_rawData = std::move(raw); }
+    const EditTemplate& Template() const { return m_template; }
+    const std::string& EditText() const { return m_editText; }
     /// Builds the template afresh and merges the raw data into it.
-    void BuildEditText();
+    void BuildEditText(char inserting = 0);
     RawDataResult PutRawData(const std::string& raw);
     bool PutText(const std::string& text);
     /// The one place where an edit or a written text fires Change.
@@ -98,6 +110,12 @@ protected:
     void OnSetFocus();
     void OnKillFocus(HWND next);
 
+    /// The positions belong to the stored format, but a loaded control always starts afresh.
+    void ExchangePositions(PropExchange& exchange);
+    void ExchangeRawData(PropExchange& exchange) { exchange.Exchange("RawData", m_rawData); }
+    /// Forgets the template and every position.
+    void ResetEditingState();
+
     // The keyboard (typing.cpp, keys.cpp, movement.cpp, deleting.cpp).
 
     void OnChar(int character);
@@ -110,6 +128,9 @@ protected:
     bool HasSelection() const { return m_hiAnchor != m_hiNew; }
     int GetSelectionStart() const { return HasSelection() ? std::min(m_hiAnchor, m_hiNew) : m_curPos; }
     int GetSelectionLength() const { return std::abs(m_hiNew - m_hiAnchor); }
+    int CaretPosition() const { return m_curPos; }
+    /// The caret shows there when it is next placed.
+    void SetCaretPosition(int position) { m_curPos = position; }
     void ClearSelection();
     void SelectAll();
     void SetSelStart(int32_t start);
@@ -142,15 +163,9 @@ protected:
     /// Shows the caret's position, scrolling back if it lies left of what is shown.
     void RevealCaret();
 
-    std::string m_rawData;
     /// The display text.
     std::string m_text;
     std::string m_mask;
-    EditTemplate m_template;
-    std::string m_editText;
-    char m_typedChar = 0;
-    /// The character on its way into the raw data, for a template that must make room for it; else 0.
-    char m_insertingChar = 0;
     char m_fillChar = kUsualFillChar;
 
     bool m_autoScroll = true;
@@ -165,16 +180,6 @@ protected:
     int16_t m_borderStyle = 1;
     int16_t m_borderEffect = 0;
     int16_t m_justification = kLeft;
-
-    int m_curPos = 0;
-    int m_hiAnchor = 0;
-    int m_hiNew = 0;
-    int m_firstVisPos = 0;
-    int m_firstDataPos = 0;
-    int m_curNumDataChars = 0;
-    int m_maxDataChars = 0;
-    int m_textTop = 1;
-    int m_caretHeight = kUnmeasuredCaretHeight;
 
     std::string m_toolTip;
     CMXScreenTip m_tip;
@@ -196,8 +201,8 @@ private:
 
     void MoveToTypingPosition();
     bool JumpPastSeparator(char separator);
-    void AcceptTypedChar();
-    bool InsertTypedChar();
+    void AcceptTypedChar(char typed);
+    bool InsertTypedChar(char typed);
     std::string RawDataWithTypedChar(char typed, bool insert);
     bool IsTooWide() const;
     void RefuseForWidth(const std::string& rawBefore, int rawIndex);
@@ -239,6 +244,19 @@ private:
     void PlaceCaret(bool redraw);
     void ShowEndOfSelection();
     void MakeCaret(bool wide);
+
+    std::string m_rawData;
+    EditTemplate m_template;
+    std::string m_editText;
+    int m_curPos = 0;
+    int m_hiAnchor = 0;
+    int m_hiNew = 0;
+    int m_firstVisPos = 0;
+    int m_firstDataPos = 0;
+    int m_curNumDataChars = 0;
+    int m_maxDataChars = 0;
+    int m_textTop = 1;
+    int m_caretHeight = kUnmeasuredCaretHeight;
 
     Control& m_control;
     EngineType m_type;

@@ -49,10 +49,7 @@ void CMXEditEngine::SetSelText(const std::string& text) {
     ClampSelection();
     EditClear();
     if (!text.empty()) MoveToTypingPosition();
-    for (const char character : text) {
-        m_typedChar = character;
-        InsertTypedChar();
-    }
+    for (const char character : text) InsertTypedChar(character);
     AnchorSelection();
     MarkModified();
 }
@@ -82,9 +79,8 @@ void CMXEditEngine::EditPaste() {
     MoveToTypingPosition();
 
     bool inserted = false;
-    for (const char character : pasted) {
-        m_typedChar = character;
-        if (IsValidChar() && InsertTypedChar()) inserted = true;
+    for (char character : pasted) {
+        if (IsValidChar(character) && InsertTypedChar(character)) inserted = true;
     }
     if (inserted || m_rawData != before) MarkModified();
 }

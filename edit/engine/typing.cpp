@@ -19,8 +19,8 @@ void CMXEditEngine::OnChar(int character) {
     if (!IsEditable() || HoldsCapture()) return;
     const auto typed = static_cast<char>(character);
     MoveToTypingPosition();
-    m_typedChar = typed;
-    if (IsControlCharacter(character) || IsValidChar()) return AcceptTypedChar();
+    char accepted = typed;
+    if (IsControlCharacter(character) || IsValidChar(accepted)) return AcceptTypedChar(accepted);
     if (JumpPastSeparator(typed)) return;
 
     Beep();
@@ -36,7 +36,7 @@ void CMXEditEngine::MoveToTypingPosition() {
 }
 
 bool CMXEditEngine::JumpPastSeparator(char separator) {
-    if (m_type != EngineType::Date && m_type != EngineType::Time) return false;
+    if (!HasFixedParts()) return false;
     for (int position = m_curPos; position < std::min(kSeparatorReach, m_template.length()); ++position) {
         if ((m_template.IsInput(position) ? m_fillChar : m_template.LiteralAt(position)) != separator) continue;
         const int passed = m_template.CountInputPositions(position) - m_template.CountInputPositions(m_curPos);
@@ -46,26 +46,23 @@ bool CMXEditEngine::JumpPastSeparator(char separator) {
     return false;
 }
 
-void CMXEditEngine::AcceptTypedChar() {
-    int16_t key = static_cast<uint8_t>(m_typedChar);
+void CMXEditEngine::AcceptTypedChar(char typed) {
+    int16_t key = static_cast<uint8_t>(typed);
     m_control.FireEvent(DISPID_KEYPRESS, std::ref(key));
-    m_typedChar = static_cast<char>(key);
+    typed = static_cast<char>(key);
 
     if (key == VK_BACK) {
         HasSelection() ? EditDelete() : DeleteBeforeCaret();
-    } else if (!IsControlCharacter(key) && m_typedChar != '\0' && InsertTypedChar()) {
+    } else if (!IsControlCharacter(key) && typed != '\0' && InsertTypedChar(typed)) {
         MarkModified();
     }
 }
 
-bool CMXEditEngine::InsertTypedChar() {
-    const char typed = m_typedChar;
+bool CMXEditEngine::InsertTypedChar(char typed) {
     const std::string rawBefore = m_rawData;
     const bool insert = m_insert || HasSelection();
     if (HasSelection()) EditClear();
-    m_insertingChar = typed;
-    BuildEditText();
-    m_insertingChar = 0;
+    BuildEditText(typed);
 
     const int position = m_template.NextInput(m_curPos);
     if (position < 0) {

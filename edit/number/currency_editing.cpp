@@ -62,7 +62,7 @@ bool CMXCurrencyCtrl::IsChange(CY amount) const {
 }
 
 std::optional<CY> CMXCurrencyCtrl::EnteredAmount() const {
-    return TextToCurrency(WithEffectiveDecimal(m_rawData), GetDecimalChar());
+    return TextToCurrency(WithEffectiveDecimal(RawData()), GetDecimalChar());
 }
 
 void CMXCurrencyCtrl::FormatRawText() {
@@ -71,5 +71,5 @@ void CMXCurrencyCtrl::FormatRawText() {
 
 /// Fifteen whole digits can be more than an amount holds.
 bool CMXCurrencyCtrl::IsReadable() {
-    return HasNoDigits(m_rawData) || EnteredAmount();
+    return HasNoDigits(RawData()) || EnteredAmount();
 }

@@ -87,8 +87,8 @@ void CMXDoubleCtrl::ResetLimits(const CMXSettingsStore& settings) {
 
 void CMXDoubleCtrl::ParseRawText() {
     // Infinity and NaN show as an empty field, and passing through it is not to make them zero.
-    if (m_rawData.empty() && !std::isfinite(m_value)) return;
-    std::string text = m_rawData;
+    if (RawData().empty() && !std::isfinite(m_value)) return;
+    std::string text = RawData();
     if (const size_t point = text.find(GetDecimalChar()); point != std::string::npos) text[point] = '.';
     UpdateValue(crt::atof(text));
 }

@@ -85,16 +85,16 @@ int32_t CMXLongCtrl::InitialValue() const {
 }
 
 /// The sign has a place only while it is needed, so that the last digit of a positive number ends the line.
-EditTemplate CMXLongCtrl::BuildTemplate() {
-    const bool takingMinus = m_insertingChar == '-' && m_curPos == 0;
-    const bool hasSignPlace = AllowsMinus() && (m_rawData.empty() || m_rawData.starts_with('-') || takingMinus);
+EditTemplate CMXLongCtrl::BuildTemplate(char inserting) {
+    const bool takingMinus = inserting == '-' && CaretPosition() == 0;
+    const bool hasSignPlace = AllowsMinus() && (RawData().empty() || RawData().starts_with('-') || takingMinus);
     return EditTemplate{(hasSignPlace ? 1 : 0) + m_fmtIntDigits};
 }
 
 void CMXLongCtrl::ParseRawText() {
-    UpdateValue(ReadLong(m_rawData).value);
+    UpdateValue(ReadLong(RawData()).value);
 }
 
 bool CMXLongCtrl::IsInRange() {
-    return CMXNumberEdit::IsInRange() && !ReadLong(m_rawData).overflowed;
+    return CMXNumberEdit::IsInRange() && !ReadLong(RawData()).overflowed;
 }

@@ -22,9 +22,11 @@ private:
     void ResetLimits(const CMXSettingsStore& settings) override;
     int32_t InitialValue() const override;
 
-    EditTemplate BuildTemplate() override;
+    EditTemplate BuildTemplate(char inserting) override;
     void ParseRawText() override;
     void FormatRawText() override { UpdateRawData(std::to_string(m_value)); }
-    bool IsValidChar() override { return MayTypeIntoInteger(m_typedChar, PlaceIn(m_editText), GetDigitLimits()); }
+    bool IsValidChar(char& character) override {
+        return MayTypeIntoInteger(character, PlaceIn(EditText()), GetDigitLimits());
+    }
     bool IsInRange() override;
 };

@@ -36,22 +36,22 @@ TypingPlace CMXNumEditEngine::PlaceIn(std::string_view editText) const {
     return {editText, GetSelectionStart(), GetSelectionLength(), m_insert};
 }
 
-EditTemplate CMXNumEditEngine::BuildTemplate() {
+EditTemplate CMXNumEditEngine::BuildTemplate(char /*inserting*/) {
     const int decimals = GetDecDigits();
     return EditTemplate{(AllowsMinus() ? 1 : 0) + m_fmtIntDigits + (decimals > 0 ? 1 + decimals : 0)};
 }
 
-bool CMXNumEditEngine::IsValidChar() {
-    return MayTypeIntoFraction(m_typedChar, PlaceIn(WithEffectiveDecimal(m_editText)), GetDigitLimits());
+bool CMXNumEditEngine::IsValidChar(char& character) {
+    return MayTypeIntoFraction(character, PlaceIn(WithEffectiveDecimal(EditText())), GetDigitLimits());
 }
 
 bool CMXNumEditEngine::IsComplete() {
-    return FitsDigitLimits(WithEffectiveDecimal(m_rawData), GetDigitLimits());
+    return FitsDigitLimits(WithEffectiveDecimal(RawData()), GetDigitLimits());
 }
 
 bool CMXNumEditEngine::IsAtLastDecimal() {
     const int decimals = GetDecDigits();
     if (decimals == 0) return false;
-    const size_t point = WithEffectiveDecimal(m_editText).find(GetDecimalChar());
-    return point != std::string::npos && m_curPos >= static_cast<int>(point) + decimals;
+    const size_t point = WithEffectiveDecimal(EditText()).find(GetDecimalChar());
+    return point != std::string::npos && CaretPosition() >= static_cast<int>(point) + decimals;
 }

@@ -51,8 +51,8 @@ protected:
     void ConvertOlderFormat(ByteView block);
     void ResetFormat(const CMXSettingsStore& settings);
 
-    EditTemplate BuildTemplate() override;
-    bool IsValidChar() override;
+    EditTemplate BuildTemplate(char inserting) override;
+    bool IsValidChar(char& character) override;
     bool IsComplete() override;
     bool IsAtLastDecimal() override;
 
@@ -66,6 +66,8 @@ protected:
 
 private:
     bool HasDecimals() const { return GetEngineType() != EngineType::Long; }
+    /// Deleting the decimal character can leave more whole digits than the number may have.
+    bool KeepsOnlyCompleteDeletions() const override { return HasDecimals(); }
     void SetFmtDecimal(const std::string& text);
     void SetFmtThousands(const std::string& text);
     void AcceptDecimalFormat(std::string_view property);

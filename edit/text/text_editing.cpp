@@ -3,7 +3,7 @@
 #include "edit/text_control.h"
 
 std::string CMXTextCtrl::DisplayTextOf(std::string_view raw) {
-    return m_mask.empty() ? std::string{raw.substr(0, Limit())} : BuildTemplate().Merge(raw, GetShownFillChar());
+    return m_mask.empty() ? std::string{raw.substr(0, Limit())} : BuildTemplate(0).Merge(raw, GetShownFillChar());
 }
 
 std::string CMXTextCtrl::GetText() {
@@ -17,29 +17,29 @@ std::string CMXTextCtrl::GetBoundText() {
 
 void CMXTextCtrl::BuildDisplayText() {
     UpdateRawData(CapitalizedRawData());
-    UpdateText(DisplayTextOf(m_passwordChar ? std::string(m_rawData.size(), m_passwordChar) : m_rawData));
+    UpdateText(DisplayTextOf(m_passwordChar ? std::string(RawData().size(), m_passwordChar) : RawData()));
 }
 
-bool CMXTextCtrl::IsValidChar() {
+bool CMXTextCtrl::IsValidChar(char& character) {
     std::optional<char> accepted;
     if (m_mask.empty()) {
-        accepted = FitToFlags(m_typedChar, m_characters, m_characterTable);
-    } else if (const char kind = m_template.KindAt(m_template.NextInput(GetSelectionStart()))) {
+        accepted = FitToFlags(character, m_characters, m_characterTable);
+    } else if (const char kind = Template().KindAt(Template().NextInput(GetSelectionStart()))) {
         // A blank may be typed wherever the table does not decide, though it does not make a complete entry.
-        accepted = m_typedChar == ' ' && kind != '?' ? ' ' : FitToMask(m_typedChar, kind, m_characterTable);
+        accepted = character == ' ' && kind != '?' ? ' ' : FitToMask(character, kind, m_characterTable);
     }
-    m_typedChar = accepted.value_or(m_typedChar);
+    character = accepted.value_or(character);
     return accepted.has_value();
 }
 
 bool CMXTextCtrl::IsComplete() {
     if (m_mask.empty() || !m_validateMask) return true;
     BuildEditText();
-    return std::ssize(m_rawData) >= GetMaxChars() && CheckMaskData();
+    return std::ssize(RawData()) >= GetMaxChars() && CheckMaskData();
 }
 
 bool CMXTextCtrl::CheckMaskData() {
-    std::string raw = m_rawData;
+    std::string raw = RawData();
     const bool valid = ::CheckMaskData(m_mask, raw, m_characterTable);
     UpdateRawData(std::move(raw));
     return valid;
@@ -50,22 +50,22 @@ void CMXTextCtrl::PrepareFocus(int inputPositions) {
 }
 
 void CMXTextCtrl::RestoreUndo() {
-    if (m_undo == m_rawData) return;
+    if (m_undo == RawData()) return;
     UpdateRawData(m_undo);
-    m_curPos = std::min<int>(m_curPos, Saturate<int16_t>(m_rawData.size()));
+    SetCaretPosition(std::min<int>(CaretPosition(), Saturate<int16_t>(RawData().size())));
     m_entryModified = false;
 }
 
 bool CMXTextCtrl::ApplyText(const std::string& text) {
     std::string raw = m_mask.empty() ? text : ExtractRawData(m_mask, text, GetShownFillChar());
-    if (raw == m_rawData) return false;
+    if (raw == RawData()) return false;
     UpdateRawData(std::move(raw));
     return true;
 }
 
 CMXEditEngine::RawDataResult CMXTextCtrl::ApplyRawData(const std::string& raw) {
-    if (raw == m_rawData) return RawDataResult::Unchanged;
-    m_rawData = raw;
+    if (raw == RawData()) return RawDataResult::Unchanged;
+    ReplaceRawData(raw);
     BuildDisplayText();
     return RawDataResult::Changed;
 }

@@ -160,5 +160,5 @@ void CMXTextCtrl::ResetOwnProps(const CMXSettingsStore& settings) {
     m_validateMask = settings.ReadInt(IDS_KEY_VALIDATEMASK, TRUE) != 0;
     StoreFillChar(settings.ReadCString(IDS_KEY_FILLCHAR));
     m_passwordChar = FirstCharacter(settings.ReadCString(IDS_KEY_PASSWORDCHAR));
-    m_rawData = AmbientDisplayName();
+    ReplaceRawData(AmbientDisplayName());
 }

@@ -45,11 +45,11 @@ private:
     bool IsEnteredLetter(char character) const override {
         return AnsiLower(character) == 'a' || AnsiLower(character) == 'p';
     }
-    EditTemplate BuildTemplate() override;
-    void ParseRawText() override { UpdateValue(Format().ParseRawText(m_rawData)); }
+    EditTemplate BuildTemplate(char inserting) override;
+    void ParseRawText() override { UpdateValue(Format().ParseRawText(RawData())); }
     void FormatRawText() override { UpdateRawData(Format().RawText(m_value)); }
     void BuildDisplayText() override;
-    bool IsValidChar() override;
+    bool IsValidChar(char& character) override;
     bool IsComplete() override { return IsTimeOfDay(m_value); }
     bool IsInRange() override { return m_value >= m_minValue && m_value <= m_maxValue; }
     void SaveUndo() override { m_undo = m_value; }

@@ -64,7 +64,7 @@ Variant CMXTimeCtrl::GetBoundValue(VARTYPE columnType) {
 
 bool CMXTimeCtrl::IsSavable() {
     // Leaving the field empties a time beyond the day, but the entry stands until it is typed again.
-    const int32_t entry = Format().ParseRawText(m_rawData);
+    const int32_t entry = Format().ParseRawText(RawData());
     return entry == kEmptyTime || IsTimeOfDay(entry);
 }
 
@@ -78,7 +78,7 @@ void CMXTimeCtrl::SetBoundValue(const Variant& value) {
     SetValue(IsTimeOfDay(time) ? time : kEmptyTime);
 }
 
-EditTemplate CMXTimeCtrl::BuildTemplate() {
+EditTemplate CMXTimeCtrl::BuildTemplate(char /*inserting*/) {
     const TimeFormat format = Format();
     EditTemplate shape = EditTemplate{2}.AddLiteral(format.separator).AddInputs(2);
     if (format.showSeconds) shape.AddLiteral(format.separator).AddInputs(2);
@@ -92,11 +92,11 @@ void CMXTimeCtrl::BuildDisplayText() {
 }
 
 /// It is the start of the selection that the character will take, not the caret's end of it.
-bool CMXTimeCtrl::IsValidChar() {
-    const int position = m_template.NextInput(GetSelectionStart());
-    if (Format().twelveHours && position == m_template.length() - 1)
-        return AnsiLower(m_typedChar) == 'a' || AnsiLower(m_typedChar) == 'p';
-    return IsDigit(m_typedChar) || (m_typedChar == ' ' && position == 0);
+bool CMXTimeCtrl::IsValidChar(char& character) {
+    const int position = Template().NextInput(GetSelectionStart());
+    if (Format().twelveHours && position == Template().length() - 1)
+        return AnsiLower(character) == 'a' || AnsiLower(character) == 'p';
+    return IsDigit(character) || (character == ' ' && position == 0);
 }
 
 void CMXTimeCtrl::RestoreUndo() {
