@@ -26,7 +26,8 @@ private:
     bool m_succeeded = true;
 };
 
-/// Reads back what CMXIniPropExchange wrote, or a person did: an integer may also be hexadecimal or octal.
+/// Reads back what CMXIniPropExchange wrote, or a person did: an integer may also be hexadecimal or octal, and one
+/// too large for T gives the nearest that T holds.
 template <class T>
 T FromProfileText(const std::string& text) {
     if constexpr (std::same_as<T, std::string>) {
@@ -34,9 +35,13 @@ T FromProfileText(const std::string& text) {
     } else if constexpr (std::floating_point<T>) {
         constexpr double kGreatest = std::numeric_limits<T>::max();
         return static_cast<T>(std::clamp(crt::atof(text), -kGreatest, kGreatest));
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<T>(FromProfileText<std::underlying_type_t<T>>(text));
+    } else if constexpr (std::same_as<T, bool>) {
+        return crt::strtol(text) != 0;
     } else if constexpr (std::unsigned_integral<T>) {
-        return static_cast<T>(crt::strtoul(text));
+        return Saturate<T>(crt::strtoul(text));
     } else {
-        return static_cast<T>(crt::strtol(text));
+        return Saturate<T>(crt::strtol(text));
     }
 }

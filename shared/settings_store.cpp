@@ -1,5 +1,7 @@
 #include "shared/settings_store.h"
 
+#include <charconv>
+
 #include "platform/kernel/crt.h"
 #include "platform/kernel/profile.h"
 
@@ -9,6 +11,21 @@ constexpr size_t kLongBuffer = 20;
 constexpr size_t kFloatBuffer = 17;
 constexpr size_t kDoubleBuffer = 35;
 constexpr size_t kStringBuffer = 256;
+
+/// The decimal number that a text starts with, as the C library reads it, except that a number too large for T
+/// gives the nearest one that T holds: the file is edited by hand, and a margin of 99999 is a wide one, not a
+/// negative one.
+template <std::integral T>
+T ReadDecimal(std::string_view text) {
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(" \t")));
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    uint64_t magnitude = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), magnitude).ec == std::errc::result_out_of_range)
+        magnitude = UINT64_MAX;
+    const auto wide = static_cast<int64_t>(std::min<uint64_t>(magnitude, INT64_MAX));
+    return Saturate<T>(negative ? -wide : wide);
+}
 
 }  // namespace
 
@@ -21,12 +38,14 @@ bool CMXSettingsStore::HasKey(int keyId) const {
 
 int16_t CMXSettingsStore::ReadInt(int keyId, int16_t defaultValue) const {
     const std::string_view key = m_module.LoadString(keyId);
-    return key.empty() ? defaultValue : GetPrivateProfileInt(m_szSection, key, defaultValue, m_szFileName);
+    const std::optional<std::string> text =
+        key.empty() ? std::nullopt : FindPrivateProfileString(m_szSection, key, m_szFileName);
+    return text ? ReadDecimal<int16_t>(*text) : defaultValue;
 }
 
 int32_t CMXSettingsStore::ReadLong(int keyId, int32_t defaultValue) const {
     const std::string text = ReadString(keyId, kLongBuffer);
-    return text.empty() ? defaultValue : crt::atol(text);
+    return text.empty() ? defaultValue : ReadDecimal<int32_t>(text);
 }
 
 OLE_COLOR CMXSettingsStore::ReadColor(int keyId, OLE_COLOR defaultValue) const {

@@ -64,8 +64,23 @@ private:
         if (!ExchangeProp(name, value, defaultValue)) return false;
         if (!m_loading) return true;
         std::optional<T> loaded = value.TryAs<T>();
+        if (!loaded) loaded = NearestNumber<T>(value);
         if (loaded) member = std::move(*loaded);
         return loaded.has_value();
+    }
+
+    /// A stored number too large for an integer member gives the nearest one that the member holds. Stored forms
+    /// are edited by hand too.
+    template <class T>
+    static std::optional<T> NearestNumber(const Variant& value) {
+        if constexpr (std::is_enum_v<T>) {
+            const auto number = NearestNumber<std::underlying_type_t<T>>(value);
+            return number ? std::optional{static_cast<T>(*number)} : std::nullopt;
+        } else if constexpr (std::integral<T> && !std::same_as<T, bool> && sizeof(T) < sizeof(int64_t)) {
+            const std::optional<double> number = value.TryAs<double>();
+            if (number && !std::isnan(*number)) return Saturate<T>(*number);
+        }
+        return std::nullopt;
     }
 
     bool m_loading;
