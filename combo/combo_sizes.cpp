@@ -86,9 +86,11 @@ bool CMXComboBoxCtrl::OnSetExtent(SIZE extent) {
     return true;
 }
 
+/// A live window has its site ask again, which then takes the height that the window insists on. At design time the
+/// picture fills the site as the developer sized it.
 void CMXComboBoxCtrl::OnSize(SIZE client) {
     Default();
-    if (client.cy != GetControlSize().cy) SetControlSize({client.cx, GetControlSize().cy});
+    if (InUserMode() && client.cy != GetControlSize().cy) SetControlSize({client.cx, GetControlSize().cy});
 }
 
 void CMXComboBoxCtrl::SizeDropDownList() const {

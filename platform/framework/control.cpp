@@ -32,7 +32,7 @@ void Control::DoPropExchange(PropExchange& exchange) {
     SIZE extent = PixelsToHimetric(m_size);
     exchange.Exchange("_ExtentX", extent.cx);
     exchange.Exchange("_ExtentY", extent.cy);
-    if (exchange.IsLoading()) SetControlSize(HimetricToPixels(extent));
+    if (exchange.IsLoading()) ApplyControlSize(HimetricToPixels(extent));
 
     // The defaults are kept from the exchange, which would otherwise take these for the control's own properties.
     const auto stock = [&](DISPID id, std::string_view name, auto& member, auto defaultValue) {

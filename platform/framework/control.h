@@ -70,6 +70,8 @@ public:
 
     /// In pixels. The window, when there is one, is given this size.
     SIZE GetControlSize() const { return m_size; }
+    /// The control asks for a size. On a site, the request comes back through OnSetExtent, as the container's own
+    /// would, so that the control may answer it with the size it really takes.
     void SetControlSize(SIZE size);
     RECT GetRectInContainer() const { return RECT::At(m_position, m_size); }
     /// The window that reflects a subclassed window's notifications; for any other control its own.
@@ -204,6 +206,7 @@ private:
     void SetClientSite(IOleClientSite* site);
     void Close();
     void DestroyControlWindow();
+    void ApplyControlSize(SIZE size);
     void PlaceWindow();
     void TakeFocus();
     bool DeclaresStock(DISPID id) const;

@@ -81,6 +81,14 @@ bool Control::HasFocus() const {
 }
 
 void Control::SetControlSize(SIZE size) {
+    if (m_clientSite) {
+        OnSetExtent(PixelsToHimetric(size));
+    } else {
+        ApplyControlSize(size);
+    }
+}
+
+void Control::ApplyControlSize(SIZE size) {
     m_size = {std::clamp<int>(size.cx, 0, INT16_MAX), std::clamp<int>(size.cy, 0, INT16_MAX)};
     PlaceWindow();
 }
@@ -91,7 +99,7 @@ void Control::PlaceWindow() {
 }
 
 bool Control::OnSetExtent(SIZE extent) {
-    SetControlSize(HimetricToPixels(extent));
+    ApplyControlSize(HimetricToPixels(extent));
     return true;
 }
 
