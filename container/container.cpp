@@ -85,3 +85,7 @@ void Container::OnHelp(std::string_view file, uint32_t context) {
 void Container::OnClipboardChanged() {
     if (m_display) m_display->ExportClipboard();
 }
+
+void Container::OnClipboardWanted() {
+    if (m_display) m_display->ImportClipboard();
+}

@@ -49,6 +49,7 @@ private:
     void OnBeep() override;
     void OnMenuOpened() override { Print("menu"); }
     void OnClipboardChanged() override;
+    void OnClipboardWanted() override;
     void OnDialogOpened(std::string_view caption) override;
     bool OnMessageBox(std::string_view text) override;
     void OnHelp(std::string_view file, uint32_t context) override;

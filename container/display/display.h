@@ -16,6 +16,8 @@ public:
 
     /// Offers the system's clipboard to other programs.
     virtual void ExportClipboard() = 0;
+    /// Takes what another program has put on the host's clipboard into the system's, if it is new.
+    virtual void ImportClipboard() = 0;
 };
 
 /// The entry point "OpenDisplay" of the display module. Throws std::runtime_error when there is no window to be

@@ -139,8 +139,20 @@ public:
     bool closed() const override { return m_closed; }
 
     void ExportClipboard() override {
+        if (m_syncingClipboard) return;
+        const ScopedValue syncing{m_syncingClipboard, true};
         m_sharedText = AnsiToUtf8(GetClipboardText().value_or(""));
-        if (!m_importing) SDL_SetClipboardText(m_sharedText.c_str());
+        SDL_SetClipboardText(m_sharedText.c_str());
+    }
+
+    /// Also when SDL has said nothing: it does not hear of every program that sets the clipboard.
+    void ImportClipboard() override {
+        if (m_syncingClipboard) return;
+        const SdlPointer<char, SDL_free> text{SDL_GetClipboardText()};
+        if (!text || *text == '\0' || text.get() == m_sharedText) return;
+        const ScopedValue syncing{m_syncingClipboard, true};
+        m_sharedText = text.get();
+        SetClipboardText(Utf8ToAnsi(text.get()));
     }
 
 private:
@@ -182,13 +194,6 @@ private:
     void OnWindowEvent(const SDL_WindowEvent& event) {
         m_shownScreen = {};
         if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) ImportClipboard();
-    }
-
-    void ImportClipboard() {
-        const SdlPointer<char, SDL_free> text{SDL_GetClipboardText()};
-        if (!text || *text == '\0' || text.get() == m_sharedText) return;
-        const ScopedValue importing{m_importing, true};
-        SetClipboardText(Utf8ToAnsi(text.get()));
     }
 
     void OnKeyDown(const SDL_Keysym& key) {
@@ -239,8 +244,10 @@ private:
     /// The virtual key that each key of the real keyboard went down as.
     std::array<int, SDL_NUM_SCANCODES> m_keysDown{};
     std::deque<std::pair<char, bool>> m_composedKeys;
+    /// The host's clipboard as it was last brought in or offered.
     std::string m_sharedText;
-    bool m_importing = false;
+    /// While the two clipboards are being made alike, each change of one tells the other.
+    bool m_syncingClipboard = false;
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ void WinHelp(std::string_view file, uint32_t context) {
 }
 
 const std::optional<std::string>& GetClipboardText() {
+    if (g_host) g_host->OnClipboardWanted();
     return g_clipboard;
 }
 

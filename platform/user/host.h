@@ -24,6 +24,8 @@ public:
     virtual void OnBeep() {}
     virtual void OnMenuOpened() {}
     virtual void OnClipboardChanged() {}
+    /// The clipboard is about to be read: the host may first bring in what another program has put on its own.
+    virtual void OnClipboardWanted() {}
     virtual void OnDialogOpened(std::string_view /*caption*/) {}
     /// Answers whether there is a person to show the box to. If not, it counts as dismissed.
     virtual bool OnMessageBox(std::string_view /*text*/) { return false; }
@@ -35,6 +37,6 @@ void MessageBeep();
 /// Asks for a topic of a help file. The system has no viewer; the request goes to the host.
 void WinHelp(std::string_view file, uint32_t context);
 
-/// The clipboard holds a text (CF_TEXT) or nothing.
+/// The clipboard holds a text (CF_TEXT) or nothing. Reading it asks the host for the newest one.
 const std::optional<std::string>& GetClipboardText();
 void SetClipboardText(std::string_view text);
