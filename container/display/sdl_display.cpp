@@ -187,6 +187,7 @@ private:
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
+            case SDL_MOUSEWHEEL: OnWheel(event.wheel); break;
             default: break;
         }
     }
@@ -234,6 +235,13 @@ private:
         const MouseAction press = event.clicks % 2 == 0 ? MouseAction::DoubleClick : MouseAction::Down;
         WorkMouse(event.state == SDL_PRESSED ? press : MouseAction::Up, {event.x, event.y},
                   kButtons[event.button - SDL_BUTTON_LEFT], ModifiersOf(SDL_GetModState()));
+    }
+
+    static void OnWheel(const SDL_MouseWheelEvent& event) {
+        const int notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
+        POINT onScreen;
+        SDL_GetMouseState(&onScreen.x, &onScreen.y);
+        if (notches != 0) TurnWheel(onScreen, notches, ModifiersOf(SDL_GetModState()));
     }
 
     SdlPointer<SDL_Window, SDL_DestroyWindow> m_window;

@@ -1,5 +1,7 @@
+#include "platform/kernel/ansi.h"
 #include "platform/kernel/system.h"
 #include "platform/user/appearance.h"
+#include "platform/user/controls/scroll_bar.h"
 #include "platform/user/input.h"
 #include "platform/user/internal.h"
 #include "platform/user/painting.h"
@@ -53,6 +55,20 @@ int HitTest(const WindowObject& window, POINT onScreen) {
     return window.OnScreen().contains(onScreen) ? HTBORDER : HTNOWHERE;
 }
 
+bool IsVerticalScrollBar(HWND hwnd) {
+    return EqualsIgnoreCase(GetClassName(hwnd), "ScrollBar") && (GetWindowStyle(hwnd) & SBS_VERT) &&
+           IsWindowVisible(hwnd) && IsWindowEnabled(hwnd);
+}
+
+/// A window whose vertical scroll bar is a child window of its own scrolls by that bar.
+LRESULT PassWheelOn(const WindowObject& window, const MSG& msg) {
+    for (const HWND child : GetChildWindows(msg.hwnd)) {
+        if (IsVerticalScrollBar(child)) return SendMessage(child, msg.message, msg.wParam, msg.lParam);
+    }
+    if (!(window.style & WS_CHILD)) return 0;
+    return SendMessage(window.parent->handle, msg.message, msg.wParam, msg.lParam);
+}
+
 /// The parent has the first word.
 bool ChooseCursor(const WindowObject& window, const MSG& msg) {
     if ((window.style & WS_CHILD) && SendMessage(window.parent->handle, msg.message, msg.wParam, msg.lParam))
@@ -76,6 +92,7 @@ LRESULT DefWindowProc(const MSG& msg) {
         case WM_PRINT: Print(msg.hwnd, HDC{msg.wParam}, msg.lParam); break;
         case WM_NCHITTEST: return HitTest(*window, UnpackPoint(msg.lParam));
         case WM_SETCURSOR: return ChooseCursor(*window, msg);
+        case WM_MOUSEWHEEL: return PassWheelOn(*window, msg);
         case WM_PAINT: static_cast<void>(PaintDC{msg}); break;
         case WM_ERASEBKGND:
             if (window == &Desktop()) FillRect(HDC{msg.wParam}, window->client, GetSysColor(COLOR_BACKGROUND));

@@ -133,3 +133,12 @@ void WorkMouse(MouseAction action, POINT onScreen, MouseButton button, Modifiers
         PostMessage(hit.hwnd, WM_NCLBUTTONDOWN, hit.code, PackPoint(onScreen));
     }
 }
+
+/// Goes where the pointer is, whoever holds the mouse.
+void TurnWheel(POINT onScreen, int notches, Modifiers modifiers) {
+    HoldModifiers(modifiers);
+    SetCursorPos(onScreen);
+    const HWND under = WindowUnder(Desktop().handle, onScreen).value_or(Hit{}).hwnd;
+    const auto turn = static_cast<WPARAM>(Saturate<int16_t>(notches * kWheelDelta));
+    if (under) PostMessage(under, WM_MOUSEWHEEL, turn, PackPoint(onScreen));
+}

@@ -30,3 +30,5 @@ enum class MouseAction { Move, Down, Up, DoubleClick };
 
 void WorkMouse(MouseAction action, POINT onScreen, MouseButton button = MouseButton::Left,
                Modifiers modifiers = {});
+/// Positive notches turn the wheel away from the person, which scrolls up.
+void TurnWheel(POINT onScreen, int notches, Modifiers modifiers = {});

@@ -82,6 +82,9 @@ constexpr unsigned WM_RBUTTONDBLCLK = 0x0206;
 constexpr unsigned WM_MBUTTONDOWN = 0x0207;
 constexpr unsigned WM_MBUTTONUP = 0x0208;
 constexpr unsigned WM_MBUTTONDBLCLK = 0x0209;
+/// w: the turn, signed, in kWheelDelta a notch, positive away from the person; l: a screen point. The window under
+/// the pointer gets it; one without a vertical scroll bar passes it to its parent.
+constexpr unsigned WM_MOUSEWHEEL = 0x020A;
 constexpr unsigned WM_PARENTNOTIFY = 0x0210;  // w: WM_CREATE or WM_DESTROY, l: (child, its identifier)
 constexpr unsigned WM_PRINT = 0x0317;         // w: the context to draw into, l: PRF_ flags
 constexpr unsigned WM_USER = 0x0400;
@@ -111,6 +114,15 @@ constexpr unsigned MK_RBUTTON = 0x02;
 constexpr unsigned MK_SHIFT = 0x04;
 constexpr unsigned MK_CONTROL = 0x08;
 constexpr unsigned MK_MBUTTON = 0x10;
+
+/// One notch of a mouse wheel, which scrolls three lines.
+constexpr int kWheelDelta = 120;
+constexpr int kWheelLines = 3;
+
+/// What a WM_MOUSEWHEEL scrolls, in lines, positive ones up.
+constexpr int WheelLines(WPARAM wParam) {
+    return static_cast<int16_t>(wParam) * kWheelLines / kWheelDelta;
+}
 
 // What an edit field tells its parent through WM_COMMAND.
 constexpr uint16_t EN_SETFOCUS = 0x0100;

@@ -7,6 +7,10 @@ LRESULT ScrollBarControl::OnMessage(const MSG& msg) {
         case WM_SIZE: m_scroller->Place(hwnd(), GetClientRect(hwnd())); break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: m_scroller->Press(ClientToScreen(hwnd(), UnpackPoint(msg.lParam))); break;
+        case WM_MOUSEWHEEL:
+            if (!HasStyle(SBS_VERT)) return SystemControl::OnMessage(msg);
+            m_scroller->TurnWheel(WheelLines(msg.wParam));
+            break;
         case SBM_GETPOS: return m_scroller->position();
         case SBM_SETPOS:
             m_scroller->SetPosition(Saturate<int16_t>(msg.lParam));

@@ -117,6 +117,14 @@ bool Scroller::Track(const MSG& msg) {
     return tick || IsMouseMessage(msg.message);
 }
 
+void Scroller::TurnWheel(int lines) {
+    if (!active() || m_grip || lines == 0) return;
+    const HWND hwnd = m_hwnd;
+    for (int line = 0; line < std::abs(lines) && IsWindow(hwnd); ++line)
+        m_listener(lines > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
+    if (IsWindow(hwnd)) m_listener(SB_ENDSCROLL, 0);
+}
+
 void Scroller::Move(POINT onScreen) {
     if (std::exchange(m_grip->onScreen, onScreen) == onScreen) return;
     if (m_grip->part == SB_THUMBTRACK) return DragThumb(onScreen);

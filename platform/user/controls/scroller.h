@@ -30,6 +30,9 @@ public:
     void Press(POINT onScreen);
     /// Sees the window's messages first, and answers true for those that belong to a press.
     bool Track(const MSG& msg);
+    /// Scrolls as a press of an arrow would: by lines, negative ones down, and then the end of the scroll. An
+    /// inactive bar, or one held by a press, does nothing.
+    void TurnWheel(int lines);
 
 private:
     /// A stretch along the bar.

@@ -18,6 +18,10 @@ ScrollingControl::Bar& ScrollingControl::BarOf(Scroller::Direction direction) {
 
 LRESULT ScrollingControl::HandleMessage(const MSG& msg) {
     if (m_vertical.scroller.Track(msg) || m_horizontal.scroller.Track(msg) || PressBar(msg)) return 0;
+    if (msg.message == WM_MOUSEWHEEL && m_vertical.axis.hasBar) {
+        m_vertical.scroller.TurnWheel(WheelLines(msg.wParam));
+        return 0;
+    }
     const LRESULT result = SystemControl::HandleMessage(msg);
     if (msg.message == WM_NCCALCSIZE) MakeRoomForBars(FromLParam<RECT>(msg.lParam));
     if (msg.message == WM_NCPAINT || (msg.message == WM_PAINT && msg.wParam == 0)) PaintBars(HDC{msg.wParam});

@@ -66,4 +66,18 @@ TEST_F(ListBox, GetsAScrollBarWithTheFirstItemThatDoesNotFit) {
     EXPECT_THAT(Told(), ElementsAre(LBN_SELCHANGE, LBN_DBLCLK));
 }
 
+TEST_F(ListBox, TheWheelScrollsItsBarThreeRowsANotch) {
+    for (const auto* text : {"quince", "sloe", "tayberry", "ugli"}) Send(LB_ADDSTRING, 0, text);
+    const auto rowOnTop = [&] {
+        Click({50, 5});
+        return Send(LB_GETCURSEL);
+    };
+    TurnWheel({50, 30}, -1);
+    EXPECT_EQ(rowOnTop(), 3);
+    TurnWheel({50, 30}, -5);
+    EXPECT_EQ(rowOnTop(), 4);
+    TurnWheel({50, 30}, 1);
+    EXPECT_EQ(rowOnTop(), 1);
+}
+
 }  // namespace

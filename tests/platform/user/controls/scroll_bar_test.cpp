@@ -28,6 +28,30 @@ TEST_F(ScrollBar, TellsWhichPartWasClickedWithoutMovingOrTakingTheFocus) {
     EXPECT_EQ(GetFocus(), m_parent);
 }
 
+TEST_F(ScrollBar, AWheelNotchIsThreeLinesOfTheArrowsWhereverThePointerIsInTheBarsWindow) {
+    for (const POINT at : {POINT{8, 70}, POINT{300, 70}}) {
+        TurnWheel(at, -1);
+        RunUntilIdle();
+        EXPECT_THAT(Told(), ElementsAre(SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL));
+    }
+    TurnWheel({8, 70}, 2);
+    RunUntilIdle();
+    EXPECT_THAT(Told(),
+                ElementsAre(SB_LINEUP, SB_LINEUP, SB_LINEUP, SB_LINEUP, SB_LINEUP, SB_LINEUP, SB_ENDSCROLL));
+    EXPECT_EQ(GetScrollPos(m_control), 50);
+}
+
+TEST_F(ScrollBar, TheWheelLeavesAHorizontalOrInactiveBar) {
+    Make("ScrollBar", SBS_HORZ, {149, 17});
+    SetScrollRange(m_control, 100);
+    TurnWheel({50, 8}, -1);
+    RunUntilIdle();
+    Make("ScrollBar", SBS_VERT, {17, 149});
+    TurnWheel({8, 70}, -1);
+    RunUntilIdle();
+    EXPECT_THAT(Told(), ElementsAre());
+}
+
 TEST_F(ScrollBar, TracksADraggedThumbUpToTheEnd) {
     Mouse(MouseAction::Down, {8, 70});
     Mouse(MouseAction::Move, {8, 90});
