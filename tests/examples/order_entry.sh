@@ -28,9 +28,24 @@ get catalogue.ListIndex
 get warehouse.ListCount
 > 4
 
-# A new order. Its first field still has the focus after the click.
-key Alt+C
+# A button that has the focus shows it, by a dotted frame 4 pixels inside its edges, whether Tab or a click gave it.
+key Alt+G
+key Tab
+pixel first 4 4
+> #3F3F3F
+pixel first 5 4
+> #C0C0C0
+mouse click next 5 5
+focus
+> next
+pixel next 6 4
+> #3F3F3F
+get catalogue.ToolTip
+> "Every part that the warehouses stock"
+
+# A new order. Add is disabled while the order is new, so it cannot keep the focus.
 mouse click add 5 5
+key Alt+C
 type "Ives Joinery"
 key Tab
 type "6175550100"
