@@ -53,8 +53,9 @@ OLE_COLOR CMXSettingsStore::ReadColor(int keyId, OLE_COLOR defaultValue) const {
 }
 
 float CMXSettingsStore::ReadFloat(int keyId, float defaultValue) const {
+    constexpr double kGreatest = std::numeric_limits<float>::max();
     const std::string text = ReadString(keyId, kFloatBuffer);
-    return text.empty() ? defaultValue : static_cast<float>(crt::atof(text));
+    return text.empty() ? defaultValue : static_cast<float>(std::clamp(crt::atof(text), -kGreatest, kGreatest));
 }
 
 double CMXSettingsStore::ReadDouble(int keyId, double defaultValue) const {

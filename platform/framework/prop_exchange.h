@@ -79,6 +79,10 @@ private:
         } else if constexpr (std::integral<T> && !std::same_as<T, bool> && sizeof(T) < sizeof(int64_t)) {
             const std::optional<double> number = value.TryAs<double>();
             if (number && !std::isnan(*number)) return Saturate<T>(*number);
+        } else if constexpr (std::floating_point<T>) {
+            constexpr double kGreatest = std::numeric_limits<T>::max();
+            const std::optional<double> number = value.TryAs<double>();
+            if (number && !std::isnan(*number)) return static_cast<T>(std::clamp(*number, -kGreatest, kGreatest));
         }
         return std::nullopt;
     }
