@@ -69,8 +69,8 @@ private:
         return loaded.has_value();
     }
 
-    /// A stored number too large for an integer member gives the nearest one that the member holds. Stored forms
-    /// are edited by hand too.
+    /// A stored number too large for a numeric member gives the nearest one that the member holds: stored forms are
+    /// edited by hand too.
     template <class T>
     static std::optional<T> NearestNumber(const Variant& value) {
         if constexpr (std::is_enum_v<T>) {
