@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr size_t kFieldTextSize = 1000;
 /// Is left in a variant by a move that brings no row.
 constexpr auto kNoValidType = static_cast<VARTYPE>(0x1FF);
 
@@ -34,28 +33,36 @@ std::optional<CursorColumn> FindColumn(ICursor& cursor, std::string_view field) 
 }
 
 /// Reads through a clone, so that the bindings of the source itself are nobody's concern.
-HRESULT FetchField(IUnknown* source, std::string_view field, VARTYPE type, DBFETCHROWS fetch) {
+HRESULT FetchField(IUnknown* source, std::string_view field, VARTYPE type, size_t rowLength, DBFETCHROWS& fetch) {
     const auto cursor = Query<ICursorMove>(source);
     Ref<ICursorMove> clone;
     if (!cursor || FAILED(cursor->Clone(clone))) return E_FAIL;
     const auto column = FindColumn(*clone, field);
     if (!column) return E_FAIL;
 
-    const DBCOLUMNBINDING binding{.columnID = column->id, .cbMaxLen = fetch.pVarData.size(), .dwDataType = type};
-    const HRESULT bound = clone->SetBindings({&binding, 1}, fetch.pData.size());
+    const DBCOLUMNBINDING binding{.columnID = column->id, .dwDataType = type};
+    const HRESULT bound = clone->SetBindings({&binding, 1}, rowLength);
     return FAILED(bound) ? bound : clone->Move(DBBMK_CURRENT, 0, &fetch);
 }
 
+/// The whole text, however long: the cursor makes room for it.
 std::string ReadFieldText(IUnknown* source, std::string_view field) {
-    const char* text = nullptr;
-    std::array<char, kFieldTextSize> buffer{};
-    const HRESULT result = FetchField(source, field, VT_LPSTR, FetchInto(text, buffer));
-    return SUCCEEDED(result) && result != DB_S_ENDOFCURSOR && text ? text : "";
+    using TextPointer = const char*;
+    DBFETCHROWS fetch{.dwFlags = DBROWFETCH_CALLEEALLOCATES};
+    const HRESULT result = FetchField(source, field, VT_LPSTR, sizeof(TextPointer), fetch);
+    if (FAILED(result) || result == DB_S_ENDOFCURSOR || fetch.cRowsReturned == 0) return "";
+
+    const auto text = fetch.Read<TextPointer>(0);
+    const auto texts = fetch.pVarData;
+    const auto offset = reinterpret_cast<uintptr_t>(text) - reinterpret_cast<uintptr_t>(texts.data());
+    return text && offset < texts.size() ? std::string{UpToNul({text, texts.size() - offset})} : "";
 }
 
 Variant ReadFieldVariant(IUnknown* source, std::string_view field) {
     Variant value = Variant::OfType(kNoValidType);
-    return SUCCEEDED(FetchField(source, field, VT_VARIANT, FetchInto(value))) ? value : Variant::OfType(VT_ERROR);
+    DBFETCHROWS fetch = FetchInto(value);
+    return SUCCEEDED(FetchField(source, field, VT_VARIANT, sizeof value, fetch)) ? value
+                                                                                 : Variant::OfType(VT_ERROR);
 }
 
 }  // namespace
