@@ -65,6 +65,18 @@ Variant ReadFieldVariant(IUnknown* source, std::string_view field) {
                                                                                  : Variant::OfType(VT_ERROR);
 }
 
+/// S_FALSE when the source stands at either end, where a row's bookmark would be longer than one byte.
+HRESULT FindCurrentRow(IUnknown* source) {
+    const auto cursor = Query<ICursorMove>(source);
+    if (!cursor) return E_FAIL;
+    Bytes bookmark;
+    const HRESULT result = cursor->GetBookmark(COLUMN_BMK, 1, bookmark);
+    if (result == DB_E_BUFFERTOOSMALL) return S_OK;
+    if (FAILED(result)) return result;
+    const bool atEnd = std::ranges::equal(bookmark, DBBMK_BEGINNING) || std::ranges::equal(bookmark, DBBMK_END);
+    return atEnd ? S_FALSE : S_OK;
+}
+
 }  // namespace
 
 MX_DEFINE_NOTIFY_SINK(ADBHelper)
@@ -115,6 +127,9 @@ HRESULT ADBHelper::BeginRowUpdate() {
     auto mode = EditMode::None;
     HRESULT result = updater->GetEditMode(mode);
     if (FAILED(result) || mode != EditMode::None) return result;
+    // Without a row, what was typed has nowhere to go yet: a new row will take it, and a row moved to replaces it.
+    result = FindCurrentRow(m_dataSource.get());
+    if (result != S_OK) return FAILED(result) ? result : S_OK;
     result = updater->BeginUpdate(RowAction::Update);
     return FAILED(result) ? result : updater->Update();
 }
@@ -169,6 +184,10 @@ HRESULT ADBHelper::NDB_SyncAfter(uint32_t events, DBReasons reasons) {
     m_awaitingSave = false;
     // What was typed has gone with its row. Trying to save it would hold up every move from here.
     if (HasReason(reasons, DBREASON_DELETED)) m_bDataChanged = false;
+    // Still changed after a move, the value had no row to be saved in. It waits for a new row, and stays while the
+    // cursor has still no row; a row moved to replaces it.
+    if (m_bDataChanged && (HasReason(reasons, DBREASON_ADDNEW) || FindCurrentRow(m_dataSource.get()) == S_FALSE))
+        return S_OK;
     if (BringsOtherData(events, reasons)) RefreshFromSource();
     return S_OK;
 }
