@@ -1,6 +1,7 @@
 #include "container/data/field_values.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "container/data/date_fields.h"
 #include "container/data/users_setting.h"
@@ -90,23 +91,67 @@ Variant AsNumber(const Variant& value) {
     return text;
 }
 
+bool IsReal(const Variant& value) {
+    return value.type() == VT_R4 || value.type() == VT_R8 || value.type() == VT_DATE;
+}
+
+/// Automation would round the rest to the nearest integer.
+bool IsWhole(const Variant& number) {
+    if (number.type() == VT_CY) return number.As<CY>().int64 % CY::kScale == 0;
+    if (!IsReal(number) && number.type() != VT_BSTR) return true;
+    const auto real = number.As<double>();
+    return real == std::trunc(real);
+}
+
+/// SQLite stores a NaN as null, and no column of numbers is meant for an endless amount.
+const Variant& RequireFinite(const Variant& value) {
+    if (IsReal(value) && !std::isfinite(value.As<double>())) throw OleError{DISP_E_OVERFLOW, "Not a finite number"};
+    return value;
+}
+
+const Variant& RequireWhole(const Variant& number) {
+    if (!IsWhole(RequireFinite(number))) throw OleError{DISP_E_OVERFLOW, "Not a whole number"};
+    return number;
+}
+
+/// True and False, and the numbers that automation gives them; any other number would be taken for True.
+bool ToTruth(const Variant& value) {
+    const bool truth = value.As<bool>();
+    if (value.type() == VT_BOOL) return truth;
+    if (value.type() == VT_BSTR) {
+        const std::string text = value.As<std::string>();
+        if (EqualsIgnoreCase(text, "True") || EqualsIgnoreCase(text, "False")) return truth;
+    }
+    const auto number = value.As<double>();
+    if (number != 0 && number != 1 && number != -1) throw OleError{DISP_E_OVERFLOW, "Neither true nor false"};
+    return truth;
+}
+
 SqlValue Convert(const Column& column, const Variant& value, const Surroundings& surroundings) {
     if (value.type() == VT_EMPTY || value.type() == VT_NULL) return SqlNull{};
     if (column.kind != ColumnKind::Any && column.kind != ColumnKind::Text && IsBlank(value)) return SqlNull{};
     switch (column.kind) {
-        case ColumnKind::Any: return StoreAsItIs(value);
+        case ColumnKind::Any: return StoreAsItIs(RequireFinite(value));
         case ColumnKind::Text: return AnsiToUtf8(value.As<std::string>());
         case ColumnKind::Short:
         case ColumnKind::Long:
-        case ColumnKind::Huge:
+        case ColumnKind::Huge: return StoreAsItIs(RequireWhole(AsNumber(value)).ChangeType(column.type));
         case ColumnKind::Real:
-        case ColumnKind::Currency: return StoreAsItIs(AsNumber(value).ChangeType(column.type));
-        case ColumnKind::Boolean: return int64_t{value.As<bool>()};
+        case ColumnKind::Currency: return StoreAsItIs(RequireFinite(AsNumber(value).ChangeType(column.type)));
+        case ColumnKind::Boolean: return int64_t{ToTruth(value)};
         case ColumnKind::Date:
         case ColumnKind::DateTime:
         case ColumnKind::Time: return StoreMoment(column.kind, value, surroundings.previous, surroundings.sample);
     }
     return SqlNull{};
+}
+
+/// For an error message: a text in quotes and cut short, a number as the control would show it.
+std::string Described(const Variant& value) {
+    constexpr size_t kLongest = 40;
+    const std::string text = value.TryAs<std::string>().value_or("");
+    if (value.type() != VT_BSTR) return text;
+    return '"' + (text.size() > kLongest ? text.substr(0, kLongest) + "..." : text) + '"';
 }
 
 Variant OrElse(const auto& wanted, const Variant& otherwise) {
@@ -139,7 +184,7 @@ SqlValue ToStored(const Column& column, const Variant& value, const Surroundings
     try {
         return Convert(column, value, surroundings);
     } catch (const OleError& error) {
-        throw OleError{DB_E_SCHEMAVIOLATION,
-                       "The value does not fit the column " + Utf8ToAnsi(column.name) + ": " + error.what()};
+        throw OleError{DB_E_SCHEMAVIOLATION, "The value " + Described(value) + " does not fit the column " +
+                                                 Utf8ToAnsi(column.name) + ": " + error.what()};
     }
 }

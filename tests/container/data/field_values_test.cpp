@@ -104,16 +104,63 @@ TEST_F(FieldValues, TextsFollowTheUsersSettings) {
 }
 
 TEST_F(FieldValues, AValueThatWouldBeStoredAsAnotherIsRefused) {
-    for (const auto& [type, value] : std::initializer_list<std::pair<const char*, Variant>>{{"SMALLINT", 32'768},
-                                                                                            {"REAL", "1,5"},
-                                                                                            {"INTEGER", "12a"},
-                                                                                            {"DATE", "2/30/1995"},
-                                                                                            {"DATE", "257/1/1995"},
-                                                                                            {"DATE", -693'960},
-                                                                                            {"TIME", "24:00"},
-                                                                                            {"TIME", 86'400}}) {
-        EXPECT_THROW(ToStored(Of(type), value), OleError) << value.As<std::string>();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    for (const auto& [type, value] :
+         std::initializer_list<std::pair<const char*, Variant>>{{"SMALLINT", 32'768},
+                                                                {"SMALLINT", 40'000.0},
+                                                                {"INTEGER", int64_t{INT32_MAX} + 1},
+                                                                {"INTEGER", 7.5},
+                                                                {"INTEGER", CY{25'000}},
+                                                                {"BIGINT", "7.5"},
+                                                                {"INTEGER", kNaN},
+                                                                {"BOOLEAN", 5},
+                                                                {"BOOLEAN", "2"},
+                                                                {"BOOLEAN", 0.5},
+                                                                {"REAL", kNaN},
+                                                                {"REAL", -kInfinity},
+                                                                {"MONEY", kInfinity},
+                                                                {"", kNaN},
+                                                                {"REAL", "1,5"},
+                                                                {"INTEGER", "12a"},
+                                                                {"DATE", "2/30/1995"},
+                                                                {"DATE", "257/1/1995"},
+                                                                {"DATE", -693'960},
+                                                                {"TIME", "24:00"},
+                                                                {"TIME", 86'400}}) {
+        EXPECT_THROW(ToStored(Of(type), value), OleError) << type << ' ' << value.As<std::string>();
     }
+}
+
+TEST_F(FieldValues, WholeNumbersAndTruthValuesAreStoredWhateverTheirType) {
+    ExpectStored({
+        {"INTEGER", 7.0, 7},
+        {"INTEGER", CY{30'000}, 3},
+        {"SMALLINT", "-32,768", -32'768},
+        {"BIGINT", int64_t{INT64_MAX}, int64_t{INT64_MAX}},
+        {"BOOLEAN", true, 1},
+        {"BOOLEAN", 0, 0},
+        {"BOOLEAN", 1.0, 1},
+        {"BOOLEAN", "false", 0},
+        {"REAL", 1e308, 1e308},
+    });
+}
+
+TEST_F(FieldValues, ARefusalNamesTheColumnAndTheValue) {
+    const auto refusal = [](const char* type, const Variant& value) {
+        try {
+            ToStored(Of(type), value);
+        } catch (const OleError& error) {
+            EXPECT_EQ(error.code(), DB_E_SCHEMAVIOLATION);
+            return std::string{error.what()};
+        }
+        return std::string{"stored"};
+    };
+    EXPECT_EQ(refusal("INTEGER", 7.5), "The value 7.5 does not fit the column c: Not a whole number");
+    EXPECT_EQ(refusal("REAL", std::numeric_limits<double>::quiet_NaN()),
+              "The value nan does not fit the column c: Not a finite number");
+    EXPECT_EQ(refusal("INTEGER", std::string(50, 'x')),
+              "The value \"" + std::string(40, 'x') + "...\" does not fit the column c: Type mismatch");
 }
 
 TEST_F(FieldValues, CurrencyComesBackExactly) {

@@ -12,12 +12,12 @@ using testing::IsSupersetOf;
 class BoundEdit : public ContainerTest {
 protected:
     BoundEdit() {
-        m_other.Execute("CREATE TABLE people(name TEXT)");
+        m_other.Execute("CREATE TABLE people(name TEXT, age INTEGER)");
         Start();
     }
 
     void Start() {
-        m_other.Execute("DELETE FROM people; INSERT INTO people VALUES ('Ann'), ('Bob')");
+        m_other.Execute("DELETE FROM people; INSERT INTO people(name) VALUES ('Ann'), ('Bob')");
         Check(R"(
             database "people.db"
             source s "people"
@@ -95,6 +95,60 @@ TEST_F(BoundEdit, NoFailingCallLosesWhatWasTyped) {
     EXPECT_EQ(FirstName(), "Anna");
     EXPECT_THAT(failed,
                 IsSupersetOf({"Advise", "Clone", "GetNextRows", "Move", "BeginUpdate", "SetColumn", "Update"}));
+}
+
+TEST_F(BoundEdit, NoFailingCallLosesWhatWasTypedWithoutARow) {
+    const auto empty = [&] {
+        m_other.Execute("DELETE FROM people");
+        Run("cursor s requery");
+    };
+    empty();
+    std::set<std::string> failed;
+    for (int nth = 1;; ++nth) {
+        const FailingSource source{container(), "s", nth};
+        source.BindTo("t", "DataSource");
+        Run("focus t\ntype \"Di\"");
+        const bool refused = !Run("cursor s add").empty();
+        SCOPED_TRACE(source.failedMethod());
+
+        EXPECT_EQ(Run("get t.Text\nget t.DataChanged"), "\"Di\"\ntrue\n");
+        if (!refused) Run("cursor s update");
+        const bool saved = m_other.Prepare("SELECT name FROM people").Run() == std::vector<SqlRow>{{"Di"}};
+        if (!saved) {
+            EXPECT_EQ(Run("get t.Text\nget t.DataChanged"), "\"Di\"\ntrue\n");
+        }
+        if (!source.hasFailed()) {
+            EXPECT_TRUE(saved);
+            break;
+        }
+        failed.insert(source.failedMethod());
+        Run("remove t");
+        Start();
+        empty();
+    }
+    EXPECT_THAT(failed, IsSupersetOf({"GetEditMode", "GetBookmark", "SetColumn"}));
+}
+
+TEST_F(BoundEdit, AValueThatItsColumnWouldChangeIsRefusedWhateverFails) {
+    for (int nth = 1;; ++nth) {
+        const FailingSource source{container(), "s", nth};
+        Run("set t.DataField \"age\"");
+        source.BindTo("t", "DataSource");
+        Run("set t.Text \"7.5\"");
+        const bool refused = !Run("cursor s next").empty();
+        SCOPED_TRACE(source.failedMethod());
+
+        // Unless the control has not heard of the move.
+        EXPECT_EQ(Run("cursor s row"), refused ? "1\n" : "2\n");
+        EXPECT_EQ(Run("get t.Text\nget t.DataChanged"), "\"7.5\"\ntrue\n");
+        EXPECT_EQ(m_other.Prepare("SELECT count(age) FROM people").Run()[0][0], SqlValue{0});
+        if (!source.hasFailed()) {
+            EXPECT_TRUE(refused);
+            break;
+        }
+        Run("remove t");
+        Start();
+    }
 }
 
 TEST_F(BoundEdit, AHandlerMayRemoveTheControlWhileItIsRefreshed) {
