@@ -3,6 +3,7 @@
 #include "container/script/literals.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/scoped_value.h"
+#include "platform/user/message_box.h"
 #include "platform/user/queue.h"
 
 Container::Container(std::ostream& output, Display* display) : m_output(output), m_display(display) {}
@@ -19,7 +20,7 @@ void Container::RunUntilIdle() {
 }
 
 bool Container::ProvideInput() {
-    if (m_display && m_display->closed()) return false;
+    if (m_display && m_display->closed() && MayClose()) return false;
     if (const Action step = NextStep()) {
         EXCEPINFO error;
         if (FAILED(CatchErrors([&] { step(*this); }, &error))) PrintError(error);
@@ -28,6 +29,14 @@ bool Container::ProvideInput() {
     if (!m_display || m_syntaxError) return false;
     m_display->AwaitInput(NextTimerDue());
     return true;
+}
+
+bool Container::MayClose() {
+    EXCEPINFO error;
+    if (SUCCEEDED(CatchErrors([&] { m_sources.SaveChanges(); }, &error))) return true;
+    m_display->KeepOpen();
+    MessageBox("The changes could not be saved: " + error.description, "Lumiset");
+    return false;
 }
 
 Action Container::NextStep() {

@@ -54,6 +54,8 @@ private:
     bool OnMessageBox(std::string_view text) override;
     void OnHelp(std::string_view file, uint32_t context) override;
 
+    /// Whether the person may close the window: not while a change cannot be saved. A message box tells why not.
+    bool MayClose();
     Action NextStep();
     void PrintError(const EXCEPINFO& error);
     Variant LoadPicture(const Token& token);

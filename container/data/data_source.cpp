@@ -51,6 +51,10 @@ void DataSource::Requery() {
     });
 }
 
+void DataSource::SaveChanges() {
+    Check(m_notifier.Attempt([&] { m_editor.LeaveRow(DBEVENT_CURRENT_ROW_CHANGED, DBREASON_MOVE, [] {}); }));
+}
+
 size_t DataSource::RowNumber() const {
     return m_table->rows().size() == 0 && m_editor.mode() != EditMode::Add ? 0 : m_position.number;
 }

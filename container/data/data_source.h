@@ -23,6 +23,8 @@ public:
     void DeleteRow();
     /// Reads the table's columns and rows afresh, and goes to the first.
     void Requery();
+    /// Saves what the bound controls have changed in the current row, as leaving it would, but stays.
+    void SaveChanges();
 
     /// From 1. The beginning is 0; the end, and a row that is being added, come after the last row.
     size_t RowNumber() const;

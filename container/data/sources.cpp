@@ -18,6 +18,10 @@ Ref<DataSource> Sources::Get(std::string_view name) const {
     throw OleError{E_INVALIDARG, "There is no source named " + std::string{name}};
 }
 
+void Sources::SaveChanges() const {
+    for (const Named& named : m_sources) named.source->SaveChanges();
+}
+
 Bytes Sources::TakeBookmark(const std::string& name) {
     Bytes bookmark = Get(name)->CurrentBookmark();
     m_bookmarks[bookmark] = name;

@@ -14,6 +14,8 @@ public:
     void Add(std::string name, std::string table);
     /// Throws when there is none.
     Ref<DataSource> Get(std::string_view name) const;
+    /// Of every source, also those that a later one of the same name hides. Throws at the first that fails.
+    void SaveChanges() const;
     /// Of the source's current row.
     Bytes TakeBookmark(const std::string& name);
 

@@ -13,6 +13,8 @@ public:
     /// at the latest just after the tick count `until`.
     virtual void AwaitInput(std::optional<int64_t> until) = 0;
     virtual bool closed() const = 0;
+    /// Undoes the person's closing, which the form has refused.
+    virtual void KeepOpen() = 0;
 
     /// Offers the system's clipboard to other programs.
     virtual void ExportClipboard() = 0;

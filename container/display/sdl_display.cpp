@@ -137,6 +137,7 @@ public:
     }
 
     bool closed() const override { return m_closed; }
+    void KeepOpen() override { m_closed = false; }
 
     void ExportClipboard() override {
         if (m_syncingClipboard) return;
