@@ -33,9 +33,18 @@ bool Container::ProvideInput() {
 
 bool Container::MayClose() {
     EXCEPINFO error;
-    if (SUCCEEDED(CatchErrors([&] { m_sources.SaveChanges(); }, &error))) return true;
+    if (FAILED(CatchErrors([&] { m_sources.SaveChanges(); }, &error)))
+        return StayOpen("The changes could not be saved: " + error.description);
+    // Such a change waits for a new row, which the form may offer no way to make: a second close gives it up.
+    const std::string holder = m_form.HolderOfUnsavedChange();
+    if (holder.empty() || std::exchange(m_warnedOfUnsavedChange, true)) return true;
+    return StayOpen("What was typed in " + holder +
+                    " has no row to be saved in. Add a new row for it, or close the window again to give it up.");
+}
+
+bool Container::StayOpen(const std::string& reason) {
     m_display->KeepOpen();
-    MessageBox("The changes could not be saved: " + error.description, "Lumiset");
+    MessageBox(reason, "Lumiset");
     return false;
 }
 

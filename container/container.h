@@ -56,6 +56,8 @@ private:
 
     /// Whether the person may close the window: not while a change cannot be saved. A message box tells why not.
     bool MayClose();
+    /// Tells the person why not. Always false.
+    bool StayOpen(const std::string& reason);
     Action NextStep();
     void PrintError(const EXCEPINFO& error);
     Variant LoadPicture(const Token& token);
@@ -68,6 +70,7 @@ private:
     std::deque<Action> m_steps;
     std::exception_ptr m_syntaxError;
     bool m_printedError = false;
+    bool m_warnedOfUnsavedChange = false;
     /// The file that each picture came from, by its contents, which is all that a control keeps.
     std::map<Bytes, std::string> m_pictureFiles;
     Sources m_sources;

@@ -111,6 +111,12 @@ std::vector<Ref<Site>> Form::InTabOrder() const {
     return sites;
 }
 
+std::string Form::HolderOfUnsavedChange() const {
+    const auto holder =
+        std::ranges::find_if(m_sites, [](const Ref<Site>& site) { return site->HoldsUnsavedChange(); });
+    return holder == m_sites.end() ? "" : (*holder)->name();
+}
+
 void Form::SetTabIndex(Site& site, int index) {
     if (index < 0) throw OleError{CTL_E_INVALIDPROPERTYVALUE};
     std::vector<Ref<Site>> order = InTabOrder();

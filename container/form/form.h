@@ -45,6 +45,9 @@ public:
     void Remove(Site& site);
 
     std::vector<ControlRecord> Save() const;
+    /// The name of a control that holds a change which its data source has not taken, as where the source has no
+    /// row to save it in; else empty.
+    std::string HolderOfUnsavedChange() const;
     /// Replaces all controls. If one cannot be made, that is thrown and the form stays as it was.
     void Load(const std::vector<ControlRecord>& records, bool userMode);
 

@@ -109,6 +109,15 @@ void Site::BindSource(DISPID id, const Ref<ICursor>& source) {
     if (!source) m_sources.erase(id);
 }
 
+bool Site::HoldsUnsavedChange() const {
+    if (m_sources.empty() || !m_control) return false;
+    try {
+        return GetProperty(*control(), "DataChanged").As<bool>();
+    } catch (const OleError&) {
+        return false;  // a control that only reads from its source
+    }
+}
+
 HRESULT Site::GetCursor(DISPID id, Ref<ICursor>& cursor) {
     const auto found = m_sources.find(id);
     cursor = found == m_sources.end() ? Ref<ICursor>{} : found->second;

@@ -47,6 +47,8 @@ public:
 
     /// Writes a property of the control. If that binds a data source or takes one away, the site knows it.
     void SetProperty(std::string_view name, const Variant& value);
+    /// Whether the control is bound, and says that it has changed its value since the source last took it.
+    bool HoldsUnsavedChange() const;
 
     bool ActsLike(uint32_t miscStatusBit) const { return (m_miscStatus & miscStatusBit) != 0; }
     bool IsEnabled() const;

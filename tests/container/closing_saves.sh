@@ -48,3 +48,42 @@ sql "SELECT name FROM people UNION ALL SELECT note FROM notes"
 > "new"
 SCRIPT
 expect 0 "" "$bin/mxcontainer" --check read.mx
+
+# What was typed with no row to save it in: closing says so once, and Add New gives it a row.
+cat >empty.mx <<'SCRIPT'
+database "empty.db"
+sql "CREATE TABLE IF NOT EXISTS people(name TEXT)"
+source s "people"
+new name MXTEXT.MXTextCtrl.1 10 10 160 24
+new add MXCMD.MXCmdCtrl.1 10 100 80 24
+set name.DataField "name"
+set add.DataMethod 1
+mode run
+set name.DataSource s
+set add.DataSource s
+trace name KeyPress
+trace add Click
+get name.Text
+SCRIPT
+# Ed is given up; Di is added.
+for typed in Ed Di; do
+    open_window empty.mx
+    await '""'
+    retype 20 "$typed" "name.KeyPress($(printf %d "'${typed: -1}"))"
+    ask_to_close
+    await 'message "What was typed in name has no row to be saved in. Add a new row for it, or close the window again to give it up."'
+    xdotool key Return
+    if [[ $typed == Di ]]; then
+        xdotool mousemove 40 110 click 1
+        await 'add.Click()'
+    fi
+    ask_to_close
+    wait $! || fail "closing the window gave status $?"
+done
+
+cat >read.mx <<'SCRIPT'
+database "empty.db"
+sql "SELECT name FROM people"
+> "Di"
+SCRIPT
+expect 0 "" "$bin/mxcontainer" --check read.mx
