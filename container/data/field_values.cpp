@@ -149,7 +149,7 @@ SqlValue Convert(const Column& column, const Variant& value, const Surroundings&
 /// For an error message: a text in quotes and cut short, a number as the control would show it.
 std::string Described(const Variant& value) {
     constexpr size_t kLongest = 40;
-    const std::string text = value.TryAs<std::string>().value_or("");
+    std::string text = value.TryAs<std::string>().value_or("");
     if (value.type() != VT_BSTR) return text;
     return '"' + (text.size() > kLongest ? text.substr(0, kLongest) + "..." : text) + '"';
 }
