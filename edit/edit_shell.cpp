@@ -289,7 +289,7 @@ void CMXEditShell::SetToolTip(const std::string& text) {
 }
 
 void CMXEditShell::StoreFillChar(std::string_view text) {
-    m_fillChar = text.empty() || text.front() == '\0' ? kUsualFillChar : text.front();
+    m_fillChar = text.empty() || text.front() == '\0' ? kEditBuiltIns.fillChar : text.front();
 }
 
 std::optional<PageOfProperty> CMXEditShell::OnMapPropertyToPage(DISPID id) {

@@ -143,5 +143,5 @@ private:
     void OnButtonUp(int button, POINT point) override;
     void ShowEditMenu(POINT point) const;
 
-    PointerChoice m_mouse{.pointer = PointerChoice::kIBeam};
+    PointerChoice m_mouse{.pointer = kEditBuiltIns.mousePointer};
 };

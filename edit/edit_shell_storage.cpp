@@ -36,25 +36,25 @@ void CMXEditShell::DoPropExchange(PropExchange& exchange) {
 }
 
 void CMXEditShell::ExchangeCommonProps(PropExchange& exchange) {
-    exchange.Exchange("AutoScroll", m_autoScroll, true);
-    exchange.Exchange("BorderEffect", m_borderEffect, 0);
-    exchange.Exchange("DataProperty", m_dataProperty, 0);
-    exchange.Exchange("ReadOnly", m_readOnly, false);
-    exchange.Exchange("EOLTab", m_eolTab, false);
-    exchange.Exchange("ErrorBeep", m_errorBeep, false);
-    exchange.Exchange("FocusSelect", m_focusSelect, false);
-    exchange.Exchange("Insert", m_insert, true);
+    exchange.Exchange("AutoScroll", m_autoScroll, kEditBuiltIns.autoScroll);
+    exchange.Exchange("BorderEffect", m_borderEffect, kEditBuiltIns.borderEffect);
+    exchange.Exchange("DataProperty", m_dataProperty, kEditBuiltIns.storedDataProperty);
+    exchange.Exchange("ReadOnly", m_readOnly, kEditBuiltIns.readOnly);
+    exchange.Exchange("EOLTab", m_eolTab, kEditBuiltIns.eolTab);
+    exchange.Exchange("ErrorBeep", m_errorBeep, kEditBuiltIns.errorBeep);
+    exchange.Exchange("FocusSelect", m_focusSelect, kEditBuiltIns.focusSelect);
+    exchange.Exchange("Insert", m_insert, kEditBuiltIns.insert);
     exchange.Exchange("Modified", m_entryModified);
     exchange.Exchange("HideSelection", m_hideSelection);
     ExchangeRawData(exchange);
     exchange.Exchange("Text", m_text);
     ExchangePositions(exchange);
-    exchange.Exchange("MousePointer", m_mouse.pointer, PointerChoice::kIBeam);
+    exchange.Exchange("MousePointer", m_mouse.pointer, kEditBuiltIns.mousePointer);
     if (exchange.IsConverting()) {
         ConvertOlderProps(exchange);
     } else {
         exchange.Exchange("Mask", m_mask);
-        exchange.Exchange("Justification", m_justification, kLeft);
+        exchange.Exchange("Justification", m_justification, kEditBuiltIns.storedJustification);
     }
     exchange.Exchange("MouseIcon", m_mouse.icon);
     if (exchange.IsLoading()) ResetPositions();
@@ -86,12 +86,12 @@ void CMXEditShell::ApplyStyleFlags(uint16_t flags) {
 
 void CMXEditShell::ExchangeBorderStyle(PropExchange& exchange) {
     if (!exchange.IsConverting()) {
-        exchange.Exchange("BorderStyle", m_borderStyle, 1);
+        exchange.Exchange("BorderStyle", m_borderStyle, kEditBuiltIns.borderStyle);
         return;
     }
     exchange.ConvertOlderFont(GetFontHolder());
     int16_t unused = 0;
-    if (!exchange.Exchange("BorderStyle", unused)) SetBorderStyle(1);
+    if (!exchange.Exchange("BorderStyle", unused)) SetBorderStyle(kEditBuiltIns.borderStyle);
 }
 
 void CMXEditShell::ExchangeChar(PropExchange& exchange, std::string_view name, char& member, char defaultValue) {
@@ -105,7 +105,7 @@ void CMXEditShell::ExchangeFillChar(PropExchange& exchange) {
     if (exchange.IsConverting()) {
         exchange.Exchange("FillChar", text, "");
     } else {
-        ExchangeChar(exchange, "FillChar", text.front(), kUsualFillChar);
+        ExchangeChar(exchange, "FillChar", text.front(), kEditBuiltIns.fillChar);
     }
     StoreFillChar(text);
 }
@@ -114,11 +114,11 @@ void CMXEditShell::OnResetState() {
     Control::OnResetState();
     const CMXSettingsStore& settings = Settings();
     ApplySavedColorsAndFont(*this, settings);
-    m_dataProperty = settings.ReadInt(IDS_KEY_DATAPROPERTY,
-                                      static_cast<int16_t>(HasValue() ? DataProperty::Value : DataProperty::Text));
+    m_dataProperty = settings.ReadInt(
+        IDS_KEY_DATAPROPERTY, HasValue() ? kEditBuiltIns.valueDataProperty : kEditBuiltIns.textDataProperty);
     ResetStyle(settings);
-    m_hideSelection = settings.ReadInt(IDS_KEY_HIDESELECTION, TRUE) != 0;
-    m_mouse.pointer = settings.ReadInt(IDS_KEY_MOUSEPOINTER, PointerChoice::kIBeam);
+    m_hideSelection = settings.ReadInt(IDS_KEY_HIDESELECTION, kEditBuiltIns.hideSelection) != 0;
+    m_mouse.pointer = settings.ReadInt(IDS_KEY_MOUSEPOINTER, kEditBuiltIns.mousePointer);
 
     m_entryModified = false;
     ReplaceRawData({});
@@ -138,19 +138,19 @@ void CMXEditShell::ResetStyle(const CMXSettingsStore& settings) {
 
     const auto read = [&](int key, int16_t builtIn) { return hasKeys ? settings.ReadInt(key, builtIn) : builtIn; };
     const EngineType type = GetEngineType();
-    m_autoScroll = read(IDS_KEY_AUTOSCROLL, TRUE) != 0;
-    m_borderEffect = read(IDS_KEY_BORDEREFFECT, 0);
-    m_borderStyle = read(IDS_KEY_BORDERSTYLE, 1);
-    m_readOnly = read(IDS_KEY_READONLY, FALSE) != 0;
-    m_eolTab = read(IDS_KEY_EOLTAB, FALSE) != 0;
-    m_errorBeep = read(IDS_KEY_ERRORBEEP, FALSE) != 0;
-    m_focusSelect = read(IDS_KEY_FOCUSSELECT, FALSE) != 0;
-    m_insert = read(IDS_KEY_INSERT, TRUE) != 0;
+    m_autoScroll = read(IDS_KEY_AUTOSCROLL, kEditBuiltIns.autoScroll) != 0;
+    m_borderEffect = read(IDS_KEY_BORDEREFFECT, kEditBuiltIns.borderEffect);
+    m_borderStyle = read(IDS_KEY_BORDERSTYLE, kEditBuiltIns.borderStyle);
+    m_readOnly = read(IDS_KEY_READONLY, kEditBuiltIns.readOnly) != 0;
+    m_eolTab = read(IDS_KEY_EOLTAB, kEditBuiltIns.eolTab) != 0;
+    m_errorBeep = read(IDS_KEY_ERRORBEEP, kEditBuiltIns.errorBeep) != 0;
+    m_focusSelect = read(IDS_KEY_FOCUSSELECT, kEditBuiltIns.focusSelect) != 0;
+    m_insert = read(IDS_KEY_INSERT, kEditBuiltIns.insert) != 0;
     m_justification = read(IDS_KEY_JUSTIFICATION, DefaultJustification(type));
 }
 
 void CMXEditShell::ResetPositions() {
     ResetEditingState();
     m_dataReadOnly = false;
-    m_fillChar = kUsualFillChar;
+    m_fillChar = kEditBuiltIns.fillChar;
 }

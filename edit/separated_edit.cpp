@@ -25,7 +25,7 @@ void CMXSeparatedEdit::SetFmtSeparator(const std::string& text) {
 }
 
 void CMXSeparatedEdit::SetFillChar(const std::string& text) {
-    const char fill = text.empty() ? kUsualFillChar : text.front();
+    const char fill = text.empty() ? kEditBuiltIns.fillChar : text.front();
     Require(!IsDigit(fill), IDS_BAD_FILLCHAR);
     Require(!IsEnteredLetter(fill), IDS_BAD_FILLCHAR);
     Require(!IsSeparator(fill), IDS_FILLCHAR_IS_SEPARATOR);
@@ -43,8 +43,8 @@ void CMXSeparatedEdit::ReportValueAhead() {
     BoundPropertyChanged("Value");
 }
 
-void CMXSeparatedEdit::ResetSeparators(const CMXSettingsStore& settings, std::string_view usualSeparator) {
+void CMXSeparatedEdit::ResetSeparators(const CMXSettingsStore& settings, char usualSeparator) {
     StoreFillChar(settings.ReadCString(IDS_KEY_FILLCHAR));
-    m_fmtSeparator = FirstCharacter(settings.ReadCString(IDS_KEY_FMTSEPARATOR, usualSeparator));
-    m_autoScroll = true;
+    m_fmtSeparator = FirstCharacter(settings.ReadCString(IDS_KEY_FMTSEPARATOR, TextOf(usualSeparator)));
+    m_autoScroll = kEditBuiltIns.autoScroll;
 }

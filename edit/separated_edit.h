@@ -29,7 +29,7 @@ protected:
     /// Reports a value that the raw data does not hold yet.
     void ReportValueAhead();
 
-    void ResetSeparators(const CMXSettingsStore& settings, std::string_view usualSeparator);
+    void ResetSeparators(const CMXSettingsStore& settings, char usualSeparator);
     char GetShownFillChar() const override { return m_fillChar; }
     bool HasFixedParts() const override { return true; }
 

@@ -3,6 +3,20 @@
 #include "edit/edit_shell.h"
 #include "edit/text/mask.h"
 
+/// The masked text edit's own built-in values.
+struct TextBuiltIns {
+    int16_t characters = kAnyCharacter;
+    /// No limit, which MaxLength reads as 0.
+    int16_t maxLength = EditTemplate::kMostPositions;
+    char passwordChar = 0;
+    bool useFillChar = true;
+    bool validateMask = true;
+    const char* mask = "";
+    const char* characterTable = "";
+};
+
+constexpr TextBuiltIns kTextBuiltIns;
+
 /// The masked text edit. Its raw data is its value.
 class CMXTextCtrl : public CMXEditShell {
 public:
@@ -12,7 +26,7 @@ public:
 
 private:
     /// A MaxLength of 0 is held as this.
-    static constexpr int16_t kNoLimit = EditTemplate::kMostPositions;
+    static constexpr int16_t kNoLimit = kTextBuiltIns.maxLength;
 
     static std::vector<Member> OwnMembers();
 
@@ -69,9 +83,9 @@ private:
 
     std::string m_characterTable;
     std::string m_undo;
-    int16_t m_characters = kAnyCharacter;
-    int16_t m_maxLength = kNoLimit;
-    char m_passwordChar = 0;
-    bool m_useFillChar = true;
-    bool m_validateMask = true;
+    int16_t m_characters = kTextBuiltIns.characters;
+    int16_t m_maxLength = kTextBuiltIns.maxLength;
+    char m_passwordChar = kTextBuiltIns.passwordChar;
+    bool m_useFillChar = kTextBuiltIns.useFillChar;
+    bool m_validateMask = kTextBuiltIns.validateMask;
 };

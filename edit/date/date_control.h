@@ -3,15 +3,29 @@
 #include "edit/date/date_format.h"
 #include "edit/separated_edit.h"
 
+/// The date edit's own built-in values. A stored set that lacks a limit gives the widest range of an automation
+/// date; a reset gives the usual range.
+struct DateBuiltIns {
+    int16_t fmtControl = 0;
+    int16_t fmtDay = DateFormat::kPlain;
+    int16_t fmtMonth = DateFormat::kPlain;
+    int16_t fmtYear = DateFormat::kFourDigits;
+    int16_t dateType = 1;
+    char fmtSeparator = '-';
+    Date minValue{1, 20, 1900};
+    Date maxValue{10, 28, 2065};
+    int32_t storedMinValue = kVisualBasicDates.smallest;
+    int32_t storedMaxValue = kVisualBasicDates.largest;
+};
+
+constexpr DateBuiltIns kDateBuiltIns;
+
 /// The date edit. It holds dates, and gives and takes them as serials of its DateType.
 class CMXDateCtrl : public CMXSeparatedEdit {
 public:
     static const ControlClass& Class();
 
     CMXDateCtrl() : CMXSeparatedEdit(Class(), EngineType::Date) { StartAfresh(); }
-
-    static constexpr Date kUsualMinValue{1, 20, 1900};
-    static constexpr Date kUsualMaxValue{10, 28, 2065};
 
 private:
     static std::vector<Member> OwnMembers();
@@ -52,13 +66,13 @@ private:
     bool ApplyText(const std::string& text) override;
     RawDataResult ApplyRawData(const std::string& raw) override;
 
-    int16_t m_fmtControl = 0;
-    int16_t m_fmtDay = DateFormat::kPlain;
-    int16_t m_fmtMonth = DateFormat::kPlain;
-    int16_t m_fmtYear = DateFormat::kFourDigits;
-    int16_t m_dateType = 1;
+    int16_t m_fmtControl = kDateBuiltIns.fmtControl;
+    int16_t m_fmtDay = kDateBuiltIns.fmtDay;
+    int16_t m_fmtMonth = kDateBuiltIns.fmtMonth;
+    int16_t m_fmtYear = kDateBuiltIns.fmtYear;
+    int16_t m_dateType = kDateBuiltIns.dateType;
     Date m_value;
     Date m_undo;
-    Date m_minValue = kUsualMinValue;
-    Date m_maxValue = kUsualMaxValue;
+    Date m_minValue = kDateBuiltIns.minValue;
+    Date m_maxValue = kDateBuiltIns.maxValue;
 };

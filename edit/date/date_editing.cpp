@@ -62,16 +62,16 @@ void CMXDateCtrl::SetDateType(int16_t type) {
     if (type == 1) {
         NarrowToMirevaneDates();
     } else if (wasNarrow) {
-        if (m_maxValue == kUsualMaxValue) m_maxValue = SerialToDate(Type(), Type().largest);
-        if (m_minValue == kUsualMinValue) m_minValue = SerialToDate(Type(), Type().smallest);
+        if (m_maxValue == kDateBuiltIns.maxValue) m_maxValue = SerialToDate(Type(), Type().largest);
+        if (m_minValue == kDateBuiltIns.minValue) m_minValue = SerialToDate(Type(), Type().smallest);
     }
     Accepted("DateType");
 }
 
 void CMXDateCtrl::NarrowToMirevaneDates() {
     const auto isHeld = [](const Date& limit) { return kMirevaneDates.Holds(DateToSerial(kMirevaneDates, limit)); };
-    if (!isHeld(m_maxValue)) m_maxValue = kUsualMaxValue;
-    if (!isHeld(m_minValue)) m_minValue = kUsualMinValue;
+    if (!isHeld(m_maxValue)) m_maxValue = kDateBuiltIns.maxValue;
+    if (!isHeld(m_minValue)) m_minValue = kDateBuiltIns.minValue;
     if (m_value.month == 0 || m_value.day == 0 || m_value.year == 0 || IsInRange()) return;
 
     if (DayNumber(m_value) > DayNumber(m_maxValue)) m_value = m_maxValue;

@@ -85,13 +85,13 @@ void CMXDateCtrl::ExchangeOwnProps(PropExchange& exchange) {
     ExchangeBorderStyle(exchange);
     ExchangeFillChar(exchange);
     if (!exchange.IsConverting()) {
-        ExchangeChar(exchange, "FmtSeparator", m_fmtSeparator, '-');
-        exchange.Exchange("FmtControl", m_fmtControl, 0);
-        exchange.Exchange("FmtDay", m_fmtDay, DateFormat::kPlain);
-        exchange.Exchange("FmtMonth", m_fmtMonth, DateFormat::kPlain);
-        exchange.Exchange("FmtYear", m_fmtYear, DateFormat::kFourDigits);
+        ExchangeChar(exchange, "FmtSeparator", m_fmtSeparator, kDateBuiltIns.fmtSeparator);
+        exchange.Exchange("FmtControl", m_fmtControl, kDateBuiltIns.fmtControl);
+        exchange.Exchange("FmtDay", m_fmtDay, kDateBuiltIns.fmtDay);
+        exchange.Exchange("FmtMonth", m_fmtMonth, kDateBuiltIns.fmtMonth);
+        exchange.Exchange("FmtYear", m_fmtYear, kDateBuiltIns.fmtYear);
     }
-    exchange.Exchange("DateType", m_dateType, 1);
+    exchange.Exchange("DateType", m_dateType, kDateBuiltIns.dateType);
     exchange.Exchange("ToolTip", m_toolTip, "");
     if (exchange.IsConverting()) {
         m_undo = SerialToDate(kVisualBasicDates, 0);
@@ -99,8 +99,8 @@ void CMXDateCtrl::ExchangeOwnProps(PropExchange& exchange) {
     } else {
         ExchangeDate(exchange, "Date", m_value, 0);
         ExchangeDate(exchange, "Undo", m_undo, 0);
-        ExchangeDate(exchange, "MaxValue", m_maxValue, kVisualBasicDates.largest);
-        ExchangeDate(exchange, "MinValue", m_minValue, kVisualBasicDates.smallest);
+        ExchangeDate(exchange, "MaxValue", m_maxValue, kDateBuiltIns.storedMaxValue);
+        ExchangeDate(exchange, "MinValue", m_minValue, kDateBuiltIns.storedMinValue);
     }
     exchange.Exchange("DataField", m_dataField, "");
 }
@@ -124,18 +124,18 @@ void CMXDateCtrl::ConvertVBXBlock(ByteView block) {
 }
 
 void CMXDateCtrl::ResetOwnProps(const CMXSettingsStore& settings) {
-    m_fmtControl = settings.ReadInt(IDS_KEY_FMTCONTROL, 0);
-    m_fmtDay = settings.ReadInt(IDS_KEY_FMTDAY, DateFormat::kPlain);
-    m_fmtMonth = settings.ReadInt(IDS_KEY_FMTMONTH, DateFormat::kPlain);
-    m_fmtYear = settings.ReadInt(IDS_KEY_FMTYEAR, DateFormat::kFourDigits);
-    m_dateType = settings.ReadInt(IDS_KEY_DATETYPE, 1);
+    m_fmtControl = settings.ReadInt(IDS_KEY_FMTCONTROL, kDateBuiltIns.fmtControl);
+    m_fmtDay = settings.ReadInt(IDS_KEY_FMTDAY, kDateBuiltIns.fmtDay);
+    m_fmtMonth = settings.ReadInt(IDS_KEY_FMTMONTH, kDateBuiltIns.fmtMonth);
+    m_fmtYear = settings.ReadInt(IDS_KEY_FMTYEAR, kDateBuiltIns.fmtYear);
+    m_dateType = settings.ReadInt(IDS_KEY_DATETYPE, kDateBuiltIns.dateType);
     // The limits were saved in the DateType that stands beside them.
     const auto readLimit = [&](int key, const Date& usual) {
         return SerialToDate(Type(), settings.ReadLong(key, DateToSerial(Type(), usual)));
     };
-    m_maxValue = readLimit(IDS_KEY_MAXVALUE, kUsualMaxValue);
-    m_minValue = readLimit(IDS_KEY_MINVALUE, kUsualMinValue);
-    ResetSeparators(settings, "-");
+    m_maxValue = readLimit(IDS_KEY_MAXVALUE, kDateBuiltIns.maxValue);
+    m_minValue = readLimit(IDS_KEY_MINVALUE, kDateBuiltIns.minValue);
+    ResetSeparators(settings, kDateBuiltIns.fmtSeparator);
     m_value = m_undo = {};
     RebuildTexts();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit/engine/edit_built_ins.h"
 #include "edit/engine/edit_template.h"
 #include "platform/framework/control.h"
 #include "shared/screen_tip.h"
@@ -16,9 +17,11 @@ enum class EngineType { Text, Date, Time, Long, Double, Currency };
 /// may change anything, any of them may lie beyond it.
 class CMXEditEngine {
 public:
+    /// What a reset gives.
     static constexpr int16_t DefaultJustification(EngineType type) {
-        if (type == EngineType::Text) return kLeft;
-        return type == EngineType::Date || type == EngineType::Time ? kCenter : kRight;
+        if (type == EngineType::Text) return kEditBuiltIns.textJustification;
+        return type == EngineType::Date || type == EngineType::Time ? kEditBuiltIns.fixedFieldJustification
+                                                                    : kEditBuiltIns.numberJustification;
     }
 
 protected:
@@ -31,7 +34,6 @@ protected:
     static constexpr int16_t kCenter = 1;
     static constexpr int16_t kRight = 2;
 
-    static constexpr char kUsualFillChar = '_';
     static constexpr int kUnmeasuredCaretHeight = 46;
 
     CMXEditEngine(Control& control, EngineType type)
@@ -166,20 +168,20 @@ protected:
     /// The display text.
     std::string m_text;
     std::string m_mask;
-    char m_fillChar = kUsualFillChar;
+    char m_fillChar = kEditBuiltIns.fillChar;
 
-    bool m_autoScroll = true;
-    bool m_hideSelection = true;
-    bool m_readOnly = false;
+    bool m_autoScroll = kEditBuiltIns.autoScroll;
+    bool m_hideSelection = kEditBuiltIns.hideSelection;
+    bool m_readOnly = kEditBuiltIns.readOnly;
     bool m_dataReadOnly = false;
-    bool m_eolTab = false;
-    bool m_errorBeep = false;
-    bool m_focusSelect = false;
-    bool m_insert = true;
+    bool m_eolTab = kEditBuiltIns.eolTab;
+    bool m_errorBeep = kEditBuiltIns.errorBeep;
+    bool m_focusSelect = kEditBuiltIns.focusSelect;
+    bool m_insert = kEditBuiltIns.insert;
     bool m_entryModified = false;
-    int16_t m_borderStyle = 1;
-    int16_t m_borderEffect = 0;
-    int16_t m_justification = kLeft;
+    int16_t m_borderStyle = kEditBuiltIns.borderStyle;
+    int16_t m_borderEffect = kEditBuiltIns.borderEffect;
+    int16_t m_justification = kEditBuiltIns.storedJustification;
 
     std::string m_toolTip;
     CMXScreenTip m_tip;

@@ -163,34 +163,36 @@ void CMXLabelCtrl::DoPropExchange(PropExchange& exchange) {
     if (exchange.IsConverting()) {
         exchange.ConvertOlderFont(GetFontHolder());
     } else {
-        exchange.Exchange("BorderStyle", m_borderStyle, 1);
+        exchange.Exchange("BorderStyle", m_borderStyle, kLabelBuiltIns.storedBorderStyle);
     }
-    exchange.Exchange("Align", m_align, 0);
-    exchange.Exchange("Alignment", m_alignment, kLeft);
-    exchange.Exchange("BackgroundStyle", m_backgroundStyle, kNormalBack);
-    exchange.Exchange("BorderEffect", m_borderEffect, kNoEffect);
-    exchange.Exchange("ChiselText", m_chiselText, kNoChisel);
-    exchange.Exchange("LabelStyle", m_labelStyle, kCaption);
-    exchange.Exchange("MousePointer", m_mouse.pointer, 0);
+    const LabelBuiltIns& builtIn = kLabelBuiltIns;
+    exchange.Exchange("Align", m_align, builtIn.align);
+    exchange.Exchange("Alignment", m_alignment, builtIn.alignment);
+    exchange.Exchange("BackgroundStyle", m_backgroundStyle, builtIn.backgroundStyle);
+    exchange.Exchange("BorderEffect", m_borderEffect, builtIn.borderEffect);
+    exchange.Exchange("ChiselText", m_chiselText, builtIn.chiselText);
+    exchange.Exchange("LabelStyle", m_labelStyle, builtIn.labelStyle);
+    exchange.Exchange("MousePointer", m_mouse.pointer, builtIn.mousePointer);
     exchange.Exchange("MouseIcon", m_mouse.icon);
-    exchange.Exchange("ChiselColor", m_chiselColor, kWhite);
-    exchange.Exchange("WordWrap", m_wordWrap, false);
+    exchange.Exchange("ChiselColor", m_chiselColor, builtIn.chiselColor);
+    exchange.Exchange("WordWrap", m_wordWrap, builtIn.wordWrap);
 }
 
 void CMXLabelCtrl::OnResetState() {
     Control::OnResetState();
     const CMXSettingsStore& settings = ThisModule().GetSettings(kLabelSection);
     ApplySavedColorsAndFont(*this, settings);
-    m_align = settings.ReadInt(IDS_KEY_ALIGN, 0);
-    m_alignment = settings.ReadInt(IDS_KEY_ALIGNMENT, kLeft);
-    m_backgroundStyle = settings.ReadInt(IDS_KEY_BACKGROUNDSTYLE, kNormalBack);
-    m_borderEffect = settings.ReadInt(IDS_KEY_BORDEREFFECT, kNoEffect);
-    m_chiselColor = settings.ReadColor(IDS_KEY_CHISELCOLOR, kWhite);
-    m_chiselText = settings.ReadInt(IDS_KEY_CHISELTEXT, kNoChisel);
-    m_labelStyle = settings.ReadInt(IDS_KEY_LABELSTYLE, kCaption);
-    m_mouse.pointer = settings.ReadInt(IDS_KEY_MOUSEPOINTER, 0);
-    m_wordWrap = settings.ReadInt(IDS_KEY_WORDWRAP, FALSE) != 0;
-    m_borderStyle = settings.ReadInt(IDS_KEY_BORDERSTYLE, 0) == 1 ? 1 : 0;
+    const LabelBuiltIns& builtIn = kLabelBuiltIns;
+    m_align = settings.ReadInt(IDS_KEY_ALIGN, builtIn.align);
+    m_alignment = settings.ReadInt(IDS_KEY_ALIGNMENT, builtIn.alignment);
+    m_backgroundStyle = settings.ReadInt(IDS_KEY_BACKGROUNDSTYLE, builtIn.backgroundStyle);
+    m_borderEffect = settings.ReadInt(IDS_KEY_BORDEREFFECT, builtIn.borderEffect);
+    m_chiselColor = settings.ReadColor(IDS_KEY_CHISELCOLOR, builtIn.chiselColor);
+    m_chiselText = settings.ReadInt(IDS_KEY_CHISELTEXT, builtIn.chiselText);
+    m_labelStyle = settings.ReadInt(IDS_KEY_LABELSTYLE, builtIn.labelStyle);
+    m_mouse.pointer = settings.ReadInt(IDS_KEY_MOUSEPOINTER, builtIn.mousePointer);
+    m_wordWrap = settings.ReadInt(IDS_KEY_WORDWRAP, builtIn.wordWrap) != 0;
+    m_borderStyle = settings.ReadInt(IDS_KEY_BORDERSTYLE, builtIn.borderStyle) == 1 ? 1 : 0;
     SetCaption(AmbientDisplayName());
 }
 

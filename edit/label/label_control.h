@@ -2,6 +2,26 @@
 
 #include "edit/pointer_choice.h"
 
+/// The label's built-in values. A stored set that lacks BorderStyle gives a single line; a reset gives none.
+struct LabelBuiltIns {
+    int16_t align = 0;
+    /// Left.
+    int16_t alignment = 0;
+    /// Normal.
+    int16_t backgroundStyle = 1;
+    int16_t borderEffect = 0;
+    int16_t borderStyle = 0;
+    int16_t storedBorderStyle = 1;
+    int16_t chiselText = 0;
+    /// A caption.
+    int16_t labelStyle = 0;
+    int16_t mousePointer = PointerChoice::kDefault;
+    bool wordWrap = false;
+    OLE_COLOR chiselColor = kWhite;
+};
+
+constexpr LabelBuiltIns kLabelBuiltIns;
+
 /// The label: a caption or an etched line, on a transparent, solid or textured background.
 class CMXLabelCtrl : public Control {
 public:
@@ -52,14 +72,14 @@ private:
     void DrawCaption(HDC dc, const RECT& inside) const;
 
     /// Only stored.
-    int16_t m_align = 0;
-    int16_t m_alignment = kLeft;
-    int16_t m_backgroundStyle = kNormalBack;
-    int16_t m_borderEffect = kNoEffect;
-    int16_t m_borderStyle = 0;
-    int16_t m_chiselText = kNoChisel;
-    int16_t m_labelStyle = kCaption;
-    PointerChoice m_mouse;
-    bool m_wordWrap = false;
-    OLE_COLOR m_chiselColor = kWhite;
+    int16_t m_align = kLabelBuiltIns.align;
+    int16_t m_alignment = kLabelBuiltIns.alignment;
+    int16_t m_backgroundStyle = kLabelBuiltIns.backgroundStyle;
+    int16_t m_borderEffect = kLabelBuiltIns.borderEffect;
+    int16_t m_borderStyle = kLabelBuiltIns.borderStyle;
+    int16_t m_chiselText = kLabelBuiltIns.chiselText;
+    int16_t m_labelStyle = kLabelBuiltIns.labelStyle;
+    PointerChoice m_mouse{.pointer = kLabelBuiltIns.mousePointer};
+    bool m_wordWrap = kLabelBuiltIns.wordWrap;
+    OLE_COLOR m_chiselColor = kLabelBuiltIns.chiselColor;
 };

@@ -2,16 +2,20 @@
 
 #include "edit/number/number_edit.h"
 
+/// A stored set keeps the limits that the control has when it lacks them.
+struct CurrencyBuiltIns : NumberBuiltIns<CY> {
+    const char* fmtCurrency;
+};
+
+constexpr CurrencyBuiltIns kCurrencyBuiltIns{{.minValue = {-INT64_MAX}, .maxValue = {INT64_MAX}, .digits = {15, 2}},
+                                             "$"};
+
 /// The edit for an amount of money. Its raw data is written with WIN.INI's decimal character whatever the format,
 /// and is read with that or the effective one.
 class CMXCurrencyCtrl : public CMXNumberEdit<CY> {
 public:
-    static constexpr CY kLowest{-INT64_MAX};
-    static constexpr CY kHighest{INT64_MAX};
-    static constexpr DigitCounts kUsualDigits{15, 2};
     static constexpr int kHeldDecimals = 4;
     static constexpr size_t kLongestSymbol = 6;
-    static constexpr const char* kUsualSymbol = "$";
 
     static const ControlClass& Class();
 
@@ -44,5 +48,5 @@ private:
     void FormatRawText() override;
     bool IsReadable() override;
 
-    std::string m_fmtCurrency = kUsualSymbol;
+    std::string m_fmtCurrency = kCurrencyBuiltIns.fmtCurrency;
 };

@@ -17,7 +17,7 @@ char RawDecimalChar() {
 
 std::string CMXCurrencyCtrl::GetSymbol() const {
     if (m_fmtControl != kWinIniFormat) return m_fmtCurrency;
-    return GetProfileString("intl", "sCurrency", kUsualSymbol, kLongestSymbol + 1);
+    return GetProfileString("intl", "sCurrency", kCurrencyBuiltIns.fmtCurrency, kLongestSymbol + 1);
 }
 
 int CMXCurrencyCtrl::GetLayout() const {

@@ -75,7 +75,7 @@ const ControlClass& CMXCurrencyCtrl::Class() {
     return edit;
 }
 
-CMXCurrencyCtrl::CMXCurrencyCtrl() : CMXNumberEdit(Class(), EngineType::Currency, kUsualDigits, kLowest, kHighest) {
+CMXCurrencyCtrl::CMXCurrencyCtrl() : CMXNumberEdit(Class(), EngineType::Currency, kCurrencyBuiltIns) {
     StartAfresh();
 }
 
@@ -89,7 +89,7 @@ void CMXCurrencyCtrl::SetFmtCurrency(const std::string& symbol) {
 }
 
 void CMXCurrencyCtrl::ExchangeLimits(PropExchange& exchange) {
-    exchange.Exchange("FmtCurrency", m_fmtCurrency, kUsualSymbol);
+    exchange.Exchange("FmtCurrency", m_fmtCurrency, kCurrencyBuiltIns.fmtCurrency);
     StoreSymbol(m_fmtCurrency);
     exchange.Exchange("MaxValue", m_maxValue);
     exchange.Exchange("MinValue", m_minValue);
@@ -103,7 +103,7 @@ void CMXCurrencyCtrl::ConvertVBXBlock(ByteView block) {
 }
 
 void CMXCurrencyCtrl::ResetLimits(const CMXSettingsStore& settings) {
-    StoreSymbol(settings.ReadCString(IDS_KEY_FMTCURRENCY, kUsualSymbol));
-    m_maxValue = ReadLimit(settings, IDS_KEY_MAXVALUE, kHighest);
-    m_minValue = ReadLimit(settings, IDS_KEY_MINVALUE, kLowest);
+    StoreSymbol(settings.ReadCString(IDS_KEY_FMTCURRENCY, kCurrencyBuiltIns.fmtCurrency));
+    m_maxValue = ReadLimit(settings, IDS_KEY_MAXVALUE, kCurrencyBuiltIns.maxValue);
+    m_minValue = ReadLimit(settings, IDS_KEY_MINVALUE, kCurrencyBuiltIns.minValue);
 }

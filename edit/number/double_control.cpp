@@ -54,8 +54,7 @@ const ControlClass& CMXDoubleCtrl::Class() {
     return edit;
 }
 
-CMXDoubleCtrl::CMXDoubleCtrl()
-    : CMXNumberEdit(Class(), EngineType::Double, kUsualDigits, -kUsualLimit, kUsualLimit) {
+CMXDoubleCtrl::CMXDoubleCtrl() : CMXNumberEdit(Class(), EngineType::Double, kDoubleBuiltIns) {
     StartAfresh();
 }
 
@@ -76,13 +75,13 @@ bool CMXDoubleCtrl::IsChange(double number) const {
 }
 
 void CMXDoubleCtrl::ExchangeLimits(PropExchange& exchange) {
-    exchange.Exchange("MaxValue", m_maxValue, kUsualLimit);
-    exchange.Exchange("MinValue", m_minValue, -kUsualLimit);
+    exchange.Exchange("MaxValue", m_maxValue, kDoubleBuiltIns.maxValue);
+    exchange.Exchange("MinValue", m_minValue, kDoubleBuiltIns.minValue);
 }
 
 void CMXDoubleCtrl::ResetLimits(const CMXSettingsStore& settings) {
-    m_maxValue = settings.ReadDouble(IDS_KEY_MAXVALUE, kUsualLimit);
-    m_minValue = settings.ReadDouble(IDS_KEY_MINVALUE, -kUsualLimit);
+    m_maxValue = settings.ReadDouble(IDS_KEY_MAXVALUE, kDoubleBuiltIns.maxValue);
+    m_minValue = settings.ReadDouble(IDS_KEY_MINVALUE, kDoubleBuiltIns.minValue);
 }
 
 void CMXDoubleCtrl::ParseRawText() {

@@ -2,14 +2,12 @@
 
 #include "edit/number/number_edit.h"
 
+constexpr NumberBuiltIns<double> kDoubleBuiltIns{.minValue = -1.67e308, .maxValue = 1.67e308, .digits = {15, 3}};
+
 /// The edit for an 8-byte real. The value may have more decimals than are shown, and keeps them until a text
 /// differs from it by a whole unit of the last shown one.
 class CMXDoubleCtrl : public CMXNumberEdit<double> {
 public:
-    /// What MaxValue starts as; MinValue is its negative.
-    static constexpr double kUsualLimit = 1.67e308;
-    static constexpr DigitCounts kUsualDigits{15, 3};
-
     static const ControlClass& Class();
 
     CMXDoubleCtrl();

@@ -83,12 +83,13 @@ void CMXNumEditEngine::AcceptDecimalFormat(std::string_view property) {
 }
 
 void CMXNumEditEngine::ExchangeFormat(PropExchange& exchange) {
-    if (HasDecimals()) ExchangeChar(exchange, "FmtDecimal", m_fmtDecimal, '.');
-    ExchangeChar(exchange, "FmtThousands", m_fmtThousands, ',');
-    exchange.Exchange("FmtControl", m_fmtControl, kWinIniFormat);
+    const NumberFormatBuiltIns& builtIn = kNumberFormatBuiltIns;
+    if (HasDecimals()) ExchangeChar(exchange, "FmtDecimal", m_fmtDecimal, builtIn.fmtDecimal);
+    ExchangeChar(exchange, "FmtThousands", m_fmtThousands, builtIn.fmtThousands);
+    exchange.Exchange("FmtControl", m_fmtControl, builtIn.fmtControl);
     if (HasDecimals()) exchange.Exchange("NumDecDigits", m_fmtDecDigits, m_usualDigits.decimals);
     exchange.Exchange("NumIntDigits", m_fmtIntDigits, m_usualDigits.whole);
-    exchange.Exchange("ShowZero", m_showZero, true);
+    exchange.Exchange("ShowZero", m_showZero, builtIn.showZero);
 }
 
 void CMXNumEditEngine::ConvertOlderFormat(ByteView block) {
@@ -104,14 +105,15 @@ void CMXNumEditEngine::ConvertOlderFormat(ByteView block) {
 }
 
 void CMXNumEditEngine::ResetFormat(const CMXSettingsStore& settings) {
-    const auto readChar = [&](int key, std::string_view usual) {
-        return FirstCharacter(settings.ReadString(key, sizeof ".", usual));
+    const auto readChar = [&](int key, char usual) {
+        return FirstCharacter(settings.ReadString(key, sizeof ".", TextOf(usual)));
     };
-    m_fmtControl = settings.ReadInt(IDS_KEY_FMTCONTROL, kWinIniFormat);
+    const NumberFormatBuiltIns& builtIn = kNumberFormatBuiltIns;
+    m_fmtControl = settings.ReadInt(IDS_KEY_FMTCONTROL, builtIn.fmtControl);
     m_fmtIntDigits = settings.ReadInt(IDS_KEY_FMTINTDIGITS, m_usualDigits.whole);
-    m_showZero = settings.ReadInt(IDS_KEY_SHOWZERO, TRUE) != 0;
-    m_fmtThousands = readChar(IDS_KEY_FMTTHOUSANDS, ",");
+    m_showZero = settings.ReadInt(IDS_KEY_SHOWZERO, builtIn.showZero) != 0;
+    m_fmtThousands = readChar(IDS_KEY_FMTTHOUSANDS, builtIn.fmtThousands);
     if (!HasDecimals()) return;
     m_fmtDecDigits = settings.ReadInt(IDS_KEY_FMTDECDIGITS, m_usualDigits.decimals);
-    m_fmtDecimal = readChar(IDS_KEY_FMTDECIMAL, ".");
+    m_fmtDecimal = readChar(IDS_KEY_FMTDECIMAL, builtIn.fmtDecimal);
 }

@@ -51,7 +51,7 @@ const ControlClass& CMXLongCtrl::Class() {
     return edit;
 }
 
-CMXLongCtrl::CMXLongCtrl() : CMXNumberEdit(Class(), EngineType::Long, {kMostDigits, 0}, INT32_MIN, INT32_MAX) {
+CMXLongCtrl::CMXLongCtrl() : CMXNumberEdit(Class(), EngineType::Long, kLongBuiltIns) {
     StartAfresh();
 }
 
@@ -69,13 +69,13 @@ void CMXLongCtrl::SetBoundValue(const Variant& value) {
 }
 
 void CMXLongCtrl::ExchangeLimits(PropExchange& exchange) {
-    exchange.Exchange("MaxValue", m_maxValue, INT32_MAX);
-    exchange.Exchange("MinValue", m_minValue, INT32_MIN);
+    exchange.Exchange("MaxValue", m_maxValue, kLongBuiltIns.maxValue);
+    exchange.Exchange("MinValue", m_minValue, kLongBuiltIns.minValue);
 }
 
 void CMXLongCtrl::ResetLimits(const CMXSettingsStore& settings) {
-    m_maxValue = settings.ReadLong(IDS_KEY_MAXVALUE, INT32_MAX);
-    m_minValue = settings.ReadLong(IDS_KEY_MINVALUE, INT32_MIN);
+    m_maxValue = settings.ReadLong(IDS_KEY_MAXVALUE, kLongBuiltIns.maxValue);
+    m_minValue = settings.ReadLong(IDS_KEY_MINVALUE, kLongBuiltIns.minValue);
 }
 
 /// The number in the control's name, so that new controls can be told apart.

@@ -2,10 +2,13 @@
 
 #include "edit/number/number_edit.h"
 
+/// Its usual count of digits is also the most that it shows.
+constexpr NumberBuiltIns<int32_t> kLongBuiltIns{.minValue = INT32_MIN, .maxValue = INT32_MAX, .digits = {10, 0}};
+
 /// The edit for a signed 32-bit integer.
 class CMXLongCtrl : public CMXNumberEdit<int32_t> {
 public:
-    static constexpr int16_t kMostDigits = 10;
+    static constexpr int16_t kMostDigits = kLongBuiltIns.digits.whole;
 
     static const ControlClass& Class();
 

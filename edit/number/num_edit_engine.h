@@ -3,19 +3,31 @@
 #include "edit/edit_shell.h"
 #include "edit/number/digit_limits.h"
 
+/// What FmtIntDigits and FmtDecDigits start as.
+struct DigitCounts {
+    int16_t whole;
+    int16_t decimals;
+};
+
+/// The built-in number format of the long, double and currency edits.
+struct NumberFormatBuiltIns {
+    /// WIN.INI's format.
+    int16_t fmtControl = 0;
+    char fmtDecimal = '.';
+    char fmtThousands = ',';
+    bool showZero = true;
+};
+
+constexpr NumberFormatBuiltIns kNumberFormatBuiltIns;
+
 /// The number format of the long, double and currency edits, and what it lets a person type. Their raw data is the
 /// plain number, which stands at the left of a field without literals.
 class CMXNumEditEngine : public CMXEditShell {
 protected:
-    /// What FmtIntDigits and FmtDecDigits start as.
-    struct DigitCounts {
-        int16_t whole;
-        int16_t decimals;
-    };
-
     // The values of FmtControl. The currency edit has further ones.
     static constexpr int16_t kWinIniFormat = 0;
     static constexpr int16_t kOwnFormat = 1;
+    static_assert(kNumberFormatBuiltIns.fmtControl == kWinIniFormat);
 
     /// Where an older block has its format flags.
     static constexpr size_t kOlderFlags = 0x20;
@@ -56,13 +68,13 @@ protected:
     bool IsComplete() override;
     bool IsAtLastDecimal() override;
 
-    int16_t m_fmtControl = kWinIniFormat;
+    int16_t m_fmtControl = kNumberFormatBuiltIns.fmtControl;
     int16_t m_fmtIntDigits;
     int16_t m_fmtDecDigits;
-    char m_fmtDecimal = '.';
+    char m_fmtDecimal = kNumberFormatBuiltIns.fmtDecimal;
     /// 0 for no grouping.
-    char m_fmtThousands = ',';
-    bool m_showZero = true;
+    char m_fmtThousands = kNumberFormatBuiltIns.fmtThousands;
+    bool m_showZero = kNumberFormatBuiltIns.showZero;
 
 private:
     bool HasDecimals() const { return GetEngineType() != EngineType::Long; }

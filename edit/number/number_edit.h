@@ -3,14 +3,23 @@
 #include "edit/bound_numbers.h"
 #include "edit/number/num_edit_engine.h"
 
+/// A numeric edit's own built-in values, beside those of the number format.
+template <class Number>
+struct NumberBuiltIns {
+    Number minValue;
+    Number maxValue;
+    DigitCounts digits;
+};
+
 /// An edit whose value is a `Number`: its limits, its undo value, and the ways by which a new value arrives.
 /// A control adds the conversions to and from text.
 template <class Number>
 class CMXNumberEdit : public CMXNumEditEngine {
 protected:
-    CMXNumberEdit(const ControlClass& controlClass, EngineType type, DigitCounts usualDigits, Number lowest,
-                  Number highest)
-        : CMXNumEditEngine(controlClass, type, usualDigits), m_minValue(lowest), m_maxValue(highest) {}
+    CMXNumberEdit(const ControlClass& controlClass, EngineType type, const NumberBuiltIns<Number>& builtIns)
+        : CMXNumEditEngine(controlClass, type, builtIns.digits),
+          m_minValue(builtIns.minValue),
+          m_maxValue(builtIns.maxValue) {}
 
     static Member ValueMember(DISPID id) {
         return property(id, "Value", &CMXNumberEdit::m_value, &CMXNumberEdit::SetValue);

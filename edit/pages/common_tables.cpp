@@ -32,21 +32,20 @@ SavedKeys EditKeys(EngineType type) {
 }
 
 BuiltInValues EditValues(EngineType type) {
-    constexpr int kIBeam = 3;
-    const DataProperty bound = type == EngineType::Text ? DataProperty::Text : DataProperty::Value;
+    const EditBuiltIns& builtIn = kEditBuiltIns;
     BuiltInValues values{
-        {"BorderStyle", 1},
-        {"BorderEffect", 0},
-        {"DataProperty", static_cast<int>(bound)},
+        {"BorderStyle", builtIn.borderStyle},
+        {"BorderEffect", builtIn.borderEffect},
+        {"DataProperty", type == EngineType::Text ? builtIn.textDataProperty : builtIn.valueDataProperty},
         {"Justification", CMXEditEngine::DefaultJustification(type)},
-        {"MousePointer", kIBeam},
-        {"ReadOnly", false},
-        {"EOLTab", false},
-        {"ErrorBeep", false},
-        {"FocusSelect", false},
-        {"Insert", true},
+        {"MousePointer", builtIn.mousePointer},
+        {"ReadOnly", builtIn.readOnly},
+        {"EOLTab", builtIn.eolTab},
+        {"ErrorBeep", builtIn.errorBeep},
+        {"FocusSelect", builtIn.focusSelect},
+        {"Insert", builtIn.insert},
     };
-    if (!IsFixedField(type)) values.push_back({"AutoScroll", true});
+    if (!IsFixedField(type)) values.push_back({"AutoScroll", builtIn.autoScroll});
     return values;
 }
 
@@ -89,8 +88,8 @@ SavedKeys SizeSavedKeys() {
 
 BuiltInValues BuiltInColorsAndFont() {
     return {
-        {"BackColor", SystemColor(COLOR_WINDOW)},
-        {"ForeColor", SystemColor(COLOR_WINDOWTEXT)},
+        {"BackColor", kEditBuiltIns.backColor},
+        {"ForeColor", kEditBuiltIns.foreColor},
         {"FontName", ThisModule().LoadString(IDS_DEFAULT_FONT)},
         {"FontSize", FONTDESC{}.points()},
         {"FontBold", false},

@@ -1,5 +1,6 @@
 #include "edit/date/date_control.h"
 #include "edit/pages/common_tables.h"
+#include "edit/text_routines.h"
 
 namespace {
 
@@ -32,16 +33,18 @@ PageDesign Design() {
         {IDS_KEY_FMTSEPARATOR, "FmtSeparator"}, {IDS_KEY_FMTCONTROL, "FmtControl"}, {IDS_KEY_FMTDAY, "FmtDay"},
         {IDS_KEY_FMTMONTH, "FmtMonth"},         {IDS_KEY_FMTYEAR, "FmtYear"},       {IDS_KEY_DATETYPE, "DateType"},
     };
+    const DateBuiltIns& builtIn = kDateBuiltIns;
+    const DateType& type = DateTypeOf(builtIn.dateType);
     const BuiltInValues values{
-        {"MinValue", DateToSerial(kMirevaneDates, CMXDateCtrl::kUsualMinValue)},
-        {"MaxValue", DateToSerial(kMirevaneDates, CMXDateCtrl::kUsualMaxValue)},
-        {"FillChar", "_"},
-        {"FmtSeparator", "-"},
-        {"FmtControl", 0},
-        {"FmtDay", 1},
-        {"FmtMonth", 1},
-        {"FmtYear", 2},
-        {"DateType", 1},
+        {"MinValue", DateToSerial(type, builtIn.minValue)},
+        {"MaxValue", DateToSerial(type, builtIn.maxValue)},
+        {"FillChar", TextOf(kEditBuiltIns.fillChar)},
+        {"FmtSeparator", TextOf(builtIn.fmtSeparator)},
+        {"FmtControl", builtIn.fmtControl},
+        {"FmtDay", builtIn.fmtDay},
+        {"FmtMonth", builtIn.fmtMonth},
+        {"FmtYear", builtIn.fmtYear},
+        {"DateType", builtIn.dateType},
     };
     return {{"MXDate specific", kDialog, rows, EditHelp("Customize MX Date's properties", 4004)},
             {{"enumFCDate", kControl},

@@ -1,3 +1,4 @@
+#include "edit/label/label_control.h"
 #include "edit/pages/common_tables.h"
 #include "resources/edit/about_boxes.h"
 
@@ -14,10 +15,13 @@ PageDefaults Defaults() {
         {IDS_KEY_MOUSEPOINTER, "MousePointer"}, {IDS_KEY_BACKGROUNDSTYLE, "BackgroundStyle"},
         {IDS_KEY_WORDWRAP, "WordWrap"},
     };
+    const LabelBuiltIns& builtIn = kLabelBuiltIns;
     const BuiltInValues values{
-        {"ChiselColor", kWhite}, {"BorderStyle", 0},     {"BorderEffect", 0},
-        {"Alignment", 0},        {"ChiselText", 0},      {"LabelStyle", 0},
-        {"MousePointer", 0},     {"BackgroundStyle", 1}, {"WordWrap", false},
+        {"ChiselColor", builtIn.chiselColor},   {"BorderStyle", builtIn.borderStyle},
+        {"BorderEffect", builtIn.borderEffect}, {"Alignment", builtIn.alignment},
+        {"ChiselText", builtIn.chiselText},     {"LabelStyle", builtIn.labelStyle},
+        {"MousePointer", builtIn.mousePointer}, {"BackgroundStyle", builtIn.backgroundStyle},
+        {"WordWrap", builtIn.wordWrap},
     };
     return {.section = kLabelSection,
             .saved = Join({keys, FontSavedKeys(), SizeSavedKeys()}),

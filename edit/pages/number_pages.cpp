@@ -2,6 +2,7 @@
 #include "edit/number/double_control.h"
 #include "edit/number/long_control.h"
 #include "edit/pages/common_tables.h"
+#include "edit/text_routines.h"
 
 namespace {
 
@@ -30,7 +31,10 @@ PageDefaults NumberDefaults(EngineType type, const BuiltInValues& ownValues) {
     if (type != EngineType::Long)
         keys.insert(keys.end(), {{IDS_KEY_FMTDECDIGITS, "FmtDecDigits"}, {IDS_KEY_FMTDECIMAL, "FmtDecimal"}});
     if (type == EngineType::Currency) keys.push_back({IDS_KEY_FMTCURRENCY, "FmtCurrency"});
-    const BuiltInValues values{{"FmtControl", 0}, {"ShowZero", true}, {"FmtThousands", ","}};
+    const NumberFormatBuiltIns& builtIn = kNumberFormatBuiltIns;
+    const BuiltInValues values{{"FmtControl", builtIn.fmtControl},
+                               {"ShowZero", builtIn.showZero},
+                               {"FmtThousands", TextOf(builtIn.fmtThousands)}};
     return EditDefaults(type, keys, Join({values, ownValues}));
 }
 
@@ -51,8 +55,9 @@ PageDesign LongDesign() {
         BehaviorRows(kLongCarriers),
         ClosingRows(),
     });
-    const BuiltInValues values{
-        {"MinValue", INT32_MIN}, {"MaxValue", INT32_MAX}, {"FmtIntDigits", CMXLongCtrl::kMostDigits}};
+    const BuiltInValues values{{"MinValue", kLongBuiltIns.minValue},
+                               {"MaxValue", kLongBuiltIns.maxValue},
+                               {"FmtIntDigits", kLongBuiltIns.digits.whole}};
     return {{"MXLong specific", kLongDialog, rows, EditHelp("Customize MX Long's properties", 4006)},
             {{"enumFCTL", kLongControl}},
             NumberDefaults(EngineType::Long, values)};
@@ -78,11 +83,11 @@ PageDesign DoubleDesign() {
         ClosingRows(),
     });
     const BuiltInValues values{
-        {"MinValue", -CMXDoubleCtrl::kUsualLimit},
-        {"MaxValue", CMXDoubleCtrl::kUsualLimit},
-        {"FmtIntDigits", CMXDoubleCtrl::kUsualDigits.whole},
-        {"FmtDecDigits", CMXDoubleCtrl::kUsualDigits.decimals},
-        {"FmtDecimal", "."},
+        {"MinValue", kDoubleBuiltIns.minValue},
+        {"MaxValue", kDoubleBuiltIns.maxValue},
+        {"FmtIntDigits", kDoubleBuiltIns.digits.whole},
+        {"FmtDecDigits", kDoubleBuiltIns.digits.decimals},
+        {"FmtDecimal", TextOf(kNumberFormatBuiltIns.fmtDecimal)},
     };
     return {{"MXDouble specific", kDoubleDialog, rows, EditHelp("Customize MX Double's properties", 4003)},
             {{"enumFCTL", kControl}},
@@ -126,12 +131,12 @@ Rows CurrencyRows() {
 PageDesign CurrencyDesign() {
     static const Rows rows = CurrencyRows();
     const BuiltInValues values{
-        {"MinValue", CMXCurrencyCtrl::kLowest},
-        {"MaxValue", CMXCurrencyCtrl::kHighest},
-        {"FmtIntDigits", CMXCurrencyCtrl::kUsualDigits.whole},
-        {"FmtDecDigits", CMXCurrencyCtrl::kUsualDigits.decimals},
-        {"FmtDecimal", "."},
-        {"FmtCurrency", CMXCurrencyCtrl::kUsualSymbol},
+        {"MinValue", kCurrencyBuiltIns.minValue},
+        {"MaxValue", kCurrencyBuiltIns.maxValue},
+        {"FmtIntDigits", kCurrencyBuiltIns.digits.whole},
+        {"FmtDecDigits", kCurrencyBuiltIns.digits.decimals},
+        {"FmtDecimal", TextOf(kNumberFormatBuiltIns.fmtDecimal)},
+        {"FmtCurrency", kCurrencyBuiltIns.fmtCurrency},
     };
     return {{"MXCurrency specific", kCurrencyDialog, rows, EditHelp("Customize MX Currency's properties", 4001)},
             {{"enumFCTL_CUR", kControl}},

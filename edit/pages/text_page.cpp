@@ -1,4 +1,6 @@
 #include "edit/pages/common_tables.h"
+#include "edit/text_control.h"
+#include "edit/text_routines.h"
 
 namespace {
 
@@ -34,9 +36,18 @@ PageDesign Design() {
         {IDS_KEY_PASSWORDCHAR, "PasswordChar"},     {IDS_KEY_MASK, "Mask"},
         {IDS_KEY_CHARACTERTABLE, "CharacterTable"}, {IDS_KEY_CHARACTERS, "Characters"},
     };
+    const TextBuiltIns& builtIn = kTextBuiltIns;
     const BuiltInValues values{
-        {"MaxLength", 0}, {"UseFillChar", true},  {"ValidateMask", true},  {"FillChar", "_"},  {"PasswordChar", ""},
-        {"Mask", ""},     {"CharacterTable", ""}, {"HideSelection", true}, {"Characters", -1},
+        // As the property reads no limit.
+        {"MaxLength", 0},
+        {"UseFillChar", builtIn.useFillChar},
+        {"ValidateMask", builtIn.validateMask},
+        {"FillChar", TextOf(kEditBuiltIns.fillChar)},
+        {"PasswordChar", TextOf(builtIn.passwordChar)},
+        {"Mask", builtIn.mask},
+        {"CharacterTable", builtIn.characterTable},
+        {"HideSelection", kEditBuiltIns.hideSelection},
+        {"Characters", builtIn.characters},
     };
     return {{"MXText Specific", kDialog, rows, EditHelp("Customize MX Texts's properties", 4009)},
             {},

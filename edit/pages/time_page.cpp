@@ -1,5 +1,7 @@
 #include "edit/pages/common_tables.h"
 #include "edit/pages/values_page.h"
+#include "edit/text_routines.h"
+#include "edit/time/time_control.h"
 
 namespace {
 
@@ -41,10 +43,17 @@ PageDesign Design() {
         {IDS_KEY_FMTAM, "FmtAM"},
         {IDS_KEY_FMTPM, "FmtPM"},
     };
+    const TimeBuiltIns& builtIn = kTimeBuiltIns;
     const BuiltInValues values{
-        {"MinValue", kEmptyTime}, {"MaxValue", kLastSecond}, {"FmtLeadingZero", 0},
-        {"FmtSeconds", 0},        {"FmtHours", 0},           {"FillChar", "_"},
-        {"FmtSeparator", ":"},    {"FmtAM", "AM"},           {"FmtPM", "PM"},
+        {"MinValue", builtIn.minValue},
+        {"MaxValue", builtIn.maxValue},
+        {"FmtLeadingZero", builtIn.fmtLeadingZero},
+        {"FmtSeconds", builtIn.fmtSeconds},
+        {"FmtHours", builtIn.fmtHours},
+        {"FillChar", TextOf(kEditBuiltIns.fillChar)},
+        {"FmtSeparator", TextOf(builtIn.fmtSeparator)},
+        {"FmtAM", builtIn.fmtAM},
+        {"FmtPM", builtIn.fmtPM},
     };
     return {{"MXTime specific", kDialog, rows, EditHelp("Customize MX Times's properties", 4007)},
             {{"enumFmtLeadingZero", kLeadingZero}, {"enumFmtHours", kHours}, {"enumFmtSeconds", kSeconds}},

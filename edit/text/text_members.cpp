@@ -127,13 +127,14 @@ void CMXTextCtrl::ExchangeOwnProps(PropExchange& exchange) {
         SetBorderStyle(m_borderStyle);
         ExchangeFillChar(exchange);
     } else {
-        exchange.Exchange("BorderStyle", m_borderStyle, 1);
+        const TextBuiltIns& builtIn = kTextBuiltIns;
+        exchange.Exchange("BorderStyle", m_borderStyle, kEditBuiltIns.borderStyle);
         ExchangeFillChar(exchange);
-        ExchangeChar(exchange, "PasswordChar", m_passwordChar, 0);
-        exchange.Exchange("Characters", m_characters, kAnyCharacter);
-        exchange.Exchange("MaxLength", m_maxLength, kNoLimit);
-        exchange.Exchange("UseFillChar", m_useFillChar, true);
-        exchange.Exchange("ValidateMask", m_validateMask, true);
+        ExchangeChar(exchange, "PasswordChar", m_passwordChar, builtIn.passwordChar);
+        exchange.Exchange("Characters", m_characters, builtIn.characters);
+        exchange.Exchange("MaxLength", m_maxLength, builtIn.maxLength);
+        exchange.Exchange("UseFillChar", m_useFillChar, builtIn.useFillChar);
+        exchange.Exchange("ValidateMask", m_validateMask, builtIn.validateMask);
     }
     exchange.Exchange("ToolTip", m_toolTip, "");
     if (exchange.IsLoading()) m_bDataChanged = false;
@@ -151,14 +152,15 @@ void CMXTextCtrl::ConvertVBXBlock(ByteView block) {
 }
 
 void CMXTextCtrl::ResetOwnProps(const CMXSettingsStore& settings) {
-    m_characters = settings.ReadInt(IDS_KEY_CHARACTERS, kAnyCharacter);
-    m_characterTable = settings.ReadCString(IDS_KEY_CHARACTERTABLE);
-    m_mask = settings.ReadCString(IDS_KEY_MASK);
-    m_maxLength = settings.ReadInt(IDS_KEY_MAXCHARACTERS, kNoLimit);
+    const TextBuiltIns& builtIn = kTextBuiltIns;
+    m_characters = settings.ReadInt(IDS_KEY_CHARACTERS, builtIn.characters);
+    m_characterTable = settings.ReadCString(IDS_KEY_CHARACTERTABLE, builtIn.characterTable);
+    m_mask = settings.ReadCString(IDS_KEY_MASK, builtIn.mask);
+    m_maxLength = settings.ReadInt(IDS_KEY_MAXCHARACTERS, builtIn.maxLength);
     if (m_maxLength == 0) m_maxLength = kNoLimit;
-    m_useFillChar = settings.ReadInt(IDS_KEY_USEUNDERLINE, TRUE) != 0;
-    m_validateMask = settings.ReadInt(IDS_KEY_VALIDATEMASK, TRUE) != 0;
-    StoreFillChar(settings.ReadCString(IDS_KEY_FILLCHAR));
-    m_passwordChar = FirstCharacter(settings.ReadCString(IDS_KEY_PASSWORDCHAR));
+    m_useFillChar = settings.ReadInt(IDS_KEY_USEUNDERLINE, builtIn.useFillChar) != 0;
+    m_validateMask = settings.ReadInt(IDS_KEY_VALIDATEMASK, builtIn.validateMask) != 0;
+    StoreFillChar(settings.ReadCString(IDS_KEY_FILLCHAR, TextOf(kEditBuiltIns.fillChar)));
+    m_passwordChar = FirstCharacter(settings.ReadCString(IDS_KEY_PASSWORDCHAR, TextOf(builtIn.passwordChar)));
     ReplaceRawData(AmbientDisplayName());
 }

@@ -3,6 +3,22 @@
 #include "edit/separated_edit.h"
 #include "edit/time/time_value.h"
 
+/// The time edit's own built-in values.
+struct TimeBuiltIns {
+    /// Both as WIN.INI has it.
+    int16_t fmtHours = 0;
+    int16_t fmtLeadingZero = 0;
+    /// With the seconds.
+    int16_t fmtSeconds = 0;
+    char fmtSeparator = ':';
+    int32_t minValue = kEmptyTime;
+    int32_t maxValue = kLastSecond;
+    const char* fmtAM = "AM";
+    const char* fmtPM = "PM";
+};
+
+constexpr TimeBuiltIns kTimeBuiltIns;
+
 /// The time edit. Its value is in seconds since midnight.
 class CMXTimeCtrl : public CMXSeparatedEdit {
 public:
@@ -13,6 +29,7 @@ public:
 private:
     /// The values of FmtHours, where "yes" is the 24-hour clock, and of FmtLeadingZero.
     enum Choice : int16_t { kFromWinIni = 0, kNo = 1, kYes = 2 };
+    static_assert(kTimeBuiltIns.fmtHours == kFromWinIni && kTimeBuiltIns.fmtLeadingZero == kFromWinIni);
     /// The bits of FmtControl, and of an older block's flags.
     enum FormatBit { kNoSecondsBit = 1, k24HoursBit = 2, kLeadingZeroBit = 4, kAllFormatBits = 7 };
 
@@ -59,12 +76,12 @@ private:
 
     int32_t m_value = 0;
     int32_t m_undo = 0;
-    int32_t m_minValue = kEmptyTime;
-    int32_t m_maxValue = kLastSecond;
-    int16_t m_fmtHours = kFromWinIni;
+    int32_t m_minValue = kTimeBuiltIns.minValue;
+    int32_t m_maxValue = kTimeBuiltIns.maxValue;
+    int16_t m_fmtHours = kTimeBuiltIns.fmtHours;
     /// 0 shows them.
-    int16_t m_fmtSeconds = 0;
-    int16_t m_fmtLeadingZero = kFromWinIni;
-    std::string m_fmtAM = "AM";
-    std::string m_fmtPM = "PM";
+    int16_t m_fmtSeconds = kTimeBuiltIns.fmtSeconds;
+    int16_t m_fmtLeadingZero = kTimeBuiltIns.fmtLeadingZero;
+    std::string m_fmtAM{kTimeBuiltIns.fmtAM};
+    std::string m_fmtPM{kTimeBuiltIns.fmtPM};
 };

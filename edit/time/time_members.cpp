@@ -104,16 +104,16 @@ void CMXTimeCtrl::ExchangeOwnProps(PropExchange& exchange) {
         m_undo = 0;
         RebuildTexts();
     } else {
-        ExchangeChar(exchange, "FmtSeparator", m_fmtSeparator, ':');
-        exchange.Exchange("FmtHours", m_fmtHours, kFromWinIni);
-        exchange.Exchange("FmtSeconds", m_fmtSeconds, 0);
-        exchange.Exchange("FmtLeadingZero", m_fmtLeadingZero, kFromWinIni);
+        ExchangeChar(exchange, "FmtSeparator", m_fmtSeparator, kTimeBuiltIns.fmtSeparator);
+        exchange.Exchange("FmtHours", m_fmtHours, kTimeBuiltIns.fmtHours);
+        exchange.Exchange("FmtSeconds", m_fmtSeconds, kTimeBuiltIns.fmtSeconds);
+        exchange.Exchange("FmtLeadingZero", m_fmtLeadingZero, kTimeBuiltIns.fmtLeadingZero);
         exchange.Exchange("Value", m_value, 0);
         exchange.Exchange("Undo", m_undo, 0);
-        exchange.Exchange("MinValue", m_minValue, kEmptyTime);
-        exchange.Exchange("MaxValue", m_maxValue, kLastSecond);
-        exchange.Exchange("FmtAM", m_fmtAM, "AM");
-        exchange.Exchange("FmtPM", m_fmtPM, "PM");
+        exchange.Exchange("MinValue", m_minValue, kTimeBuiltIns.minValue);
+        exchange.Exchange("MaxValue", m_maxValue, kTimeBuiltIns.maxValue);
+        exchange.Exchange("FmtAM", m_fmtAM, kTimeBuiltIns.fmtAM);
+        exchange.Exchange("FmtPM", m_fmtPM, kTimeBuiltIns.fmtPM);
     }
     exchange.Exchange("ToolTip", m_toolTip, "");
     exchange.Exchange("DataField", m_dataField, "");
@@ -133,14 +133,14 @@ void CMXTimeCtrl::ConvertVBXBlock(ByteView block) {
 }
 
 void CMXTimeCtrl::ResetOwnProps(const CMXSettingsStore& settings) {
-    m_fmtHours = settings.ReadInt(IDS_KEY_FMTHOURS, kFromWinIni);
-    m_fmtSeconds = settings.ReadInt(IDS_KEY_FMTSECONDS, 0);
-    m_fmtLeadingZero = settings.ReadInt(IDS_KEY_FMTLEADINGZERO, kFromWinIni);
-    m_minValue = settings.ReadLong(IDS_KEY_MINVALUE, kEmptyTime);
-    m_maxValue = settings.ReadLong(IDS_KEY_MAXVALUE, kLastSecond);
-    m_fmtAM = settings.ReadCString(IDS_KEY_FMTAM, "AM");
-    m_fmtPM = settings.ReadCString(IDS_KEY_FMTPM, "PM");
-    ResetSeparators(settings, ":");
+    m_fmtHours = settings.ReadInt(IDS_KEY_FMTHOURS, kTimeBuiltIns.fmtHours);
+    m_fmtSeconds = settings.ReadInt(IDS_KEY_FMTSECONDS, kTimeBuiltIns.fmtSeconds);
+    m_fmtLeadingZero = settings.ReadInt(IDS_KEY_FMTLEADINGZERO, kTimeBuiltIns.fmtLeadingZero);
+    m_minValue = settings.ReadLong(IDS_KEY_MINVALUE, kTimeBuiltIns.minValue);
+    m_maxValue = settings.ReadLong(IDS_KEY_MAXVALUE, kTimeBuiltIns.maxValue);
+    m_fmtAM = settings.ReadCString(IDS_KEY_FMTAM, kTimeBuiltIns.fmtAM);
+    m_fmtPM = settings.ReadCString(IDS_KEY_FMTPM, kTimeBuiltIns.fmtPM);
+    ResetSeparators(settings, kTimeBuiltIns.fmtSeparator);
     m_value = m_undo = 0;
     RebuildTexts();
 }
