@@ -18,11 +18,12 @@ constexpr FontKeys kFontKeys{
 };
 
 void ExchangeColors(PropExchange& exchange, ButtonColors& colors) {
-    exchange.Exchange("LightColor", colors.light, kUsualColors.light);
-    exchange.Exchange("ShadeColor", colors.shade, kUsualColors.shade);
-    exchange.Exchange("BorderColor", colors.border, kUsualColors.border);
-    exchange.Exchange("DisabledColor", colors.disabled, kUsualColors.disabled);
-    exchange.Exchange("ChiselColor", colors.chisel, kUsualColors.chisel);
+    const ButtonColors& builtIn = kButtonBuiltIns.colors;
+    exchange.Exchange("LightColor", colors.light, builtIn.light);
+    exchange.Exchange("ShadeColor", colors.shade, builtIn.shade);
+    exchange.Exchange("BorderColor", colors.border, builtIn.border);
+    exchange.Exchange("DisabledColor", colors.disabled, builtIn.disabled);
+    exchange.Exchange("ChiselColor", colors.chisel, builtIn.chisel);
 }
 
 /// The picture's "right" and "bottom" hold its width and height.
@@ -41,12 +42,13 @@ void ExchangeLayout(PropExchange& exchange, ButtonLayout& layout) {
 }
 
 ButtonColors ReadColors(const CMXSettingsStore& settings) {
+    const ButtonColors& builtIn = kButtonBuiltIns.colors;
     return {
-        .light = settings.ReadColor(IDS_KEY_LIGHTCOLOR, kUsualColors.light),
-        .shade = settings.ReadColor(IDS_KEY_SHADECOLOR, kUsualColors.shade),
-        .border = settings.ReadColor(IDS_KEY_BORDERCOLOR, kUsualColors.border),
-        .chisel = settings.ReadColor(IDS_KEY_CHISELCOLOR, kUsualColors.chisel),
-        .disabled = settings.ReadColor(IDS_KEY_DISABLEDCOLOR, kUsualColors.disabled),
+        .light = settings.ReadColor(IDS_KEY_LIGHTCOLOR, builtIn.light),
+        .shade = settings.ReadColor(IDS_KEY_SHADECOLOR, builtIn.shade),
+        .border = settings.ReadColor(IDS_KEY_BORDERCOLOR, builtIn.border),
+        .chisel = settings.ReadColor(IDS_KEY_CHISELCOLOR, builtIn.chisel),
+        .disabled = settings.ReadColor(IDS_KEY_DISABLEDCOLOR, builtIn.disabled),
     };
 }
 
@@ -58,29 +60,30 @@ void CMXCmdCtrl::DoPropExchange(PropExchange& exchange) {
     if (exchange.IsConverting()) {
         ConvertOlderProperties(exchange);
     } else {
-        exchange.Exchange("BorderStyle", m_borderStyle, kRoundedBorder);
+        exchange.Exchange("BorderStyle", m_borderStyle, kButtonBuiltIns.borderStyle);
     }
     int16_t colorSource = kCustomColors;  // the colours themselves are stored
 
+    const ButtonBuiltIns& builtIn = kButtonBuiltIns;
     ExchangeColors(exchange, m_colors);
-    exchange.Exchange("Toggle", m_toggle, false);
-    exchange.Exchange("SizePicture", m_sizePicture, false);
-    exchange.Exchange("MouseFocus", m_mouseFocus, true);
+    exchange.Exchange("Toggle", m_toggle, builtIn.toggle);
+    exchange.Exchange("SizePicture", m_sizePicture, builtIn.sizePicture);
+    exchange.Exchange("MouseFocus", m_mouseFocus, builtIn.mouseFocus);
     exchange.Exchange("OwnPicDisabled", m_disabledPictureIsGenerated);
-    exchange.Exchange("Enabled", m_buttonEnabled, true);
-    exchange.Exchange("BevelWidth", m_bevelWidth, kUsualBevelWidth);
-    exchange.Exchange("ButtonState", m_buttonState, kButtonUp);
-    exchange.Exchange("CaptionPosition", m_captionPosition, 0);
+    exchange.Exchange("Enabled", m_buttonEnabled, builtIn.enabled);
+    exchange.Exchange("BevelWidth", m_bevelWidth, builtIn.bevelWidth);
+    exchange.Exchange("ButtonState", m_buttonState, builtIn.buttonState);
+    exchange.Exchange("CaptionPosition", m_captionPosition, builtIn.captionPosition);
     exchange.Exchange("ColorSource", colorSource);
-    exchange.Exchange("DataMethod", m_dataMethod, 0);
-    exchange.Exchange("MultiLine", m_multiLine, 0);
-    exchange.Exchange("ChiselText", m_chiselText, 0);
-    exchange.Exchange("Style", m_style, kCommandStyle);
-    exchange.Exchange("Appearance", m_appearance, 1);
-    exchange.Exchange("ZoomFactor", m_zoomFactor, 1);
+    exchange.Exchange("DataMethod", m_dataMethod, builtIn.dataMethod);
+    exchange.Exchange("MultiLine", m_multiLine, builtIn.multiLine);
+    exchange.Exchange("ChiselText", m_chiselText, builtIn.chiselText);
+    exchange.Exchange("Style", m_style, builtIn.style);
+    exchange.Exchange("Appearance", m_appearance, builtIn.appearance);
+    exchange.Exchange("ZoomFactor", m_zoomFactor, builtIn.zoomFactor);
     ExchangeLayout(exchange, m_layout);
-    exchange.Exchange("ToolTip", m_toolTip, "");
-    exchange.Exchange("MousePointer", m_mousePointer, 0);
+    exchange.Exchange("ToolTip", m_toolTip, builtIn.toolTip);
+    exchange.Exchange("MousePointer", m_mousePointer, builtIn.mousePointer);
     exchange.Exchange("MouseIcon", m_mouseIcon);
     exchange.Exchange("Picture", m_picture);
     exchange.Exchange("PictureDisabled", m_pictureDisabled);
@@ -119,7 +122,8 @@ void CMXCmdCtrl::ApplySavedDefaults() {
     const CMXSettingsStore& settings = ThisModule().GetSettings();
     const auto read = [&](int key, auto& member) { member = settings.ReadInt(key, member); };
 
-    ApplySavedColors(*this, settings, {IDS_KEY_BACKCOLOR, kUsualBackColor}, {IDS_KEY_FORECOLOR, kUsualForeColor});
+    ApplySavedColors(*this, settings, {IDS_KEY_BACKCOLOR, kButtonBuiltIns.backColor},
+                     {IDS_KEY_FORECOLOR, kButtonBuiltIns.foreColor});
     m_colors = ReadColors(settings);
     read(IDS_KEY_BEVELWIDTH, m_bevelWidth);
     read(IDS_KEY_BUTTONSTATE, m_buttonState);

@@ -85,9 +85,9 @@ void CMXCmdCtrl::SetColorSource(int16_t source) {
 }
 
 void CMXCmdCtrl::UseSystemColors() {
-    m_colors = kUsualColors;
-    SetBackColor(kUsualBackColor);
-    SetForeColor(kUsualForeColor);
+    m_colors = kButtonBuiltIns.colors;
+    SetBackColor(kButtonBuiltIns.backColor);
+    SetForeColor(kButtonBuiltIns.foreColor);
 }
 
 void CMXCmdCtrl::SetPicture(const Ref<IPicture>& picture) {

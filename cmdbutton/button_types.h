@@ -34,7 +34,6 @@ constexpr int16_t kButtonBarStyle = 1;
 constexpr int16_t kCustomColors = 0;
 constexpr int16_t kSystemColors = 1;
 
-constexpr int16_t kUsualBevelWidth = 2;
 constexpr int16_t kWidestBevel = 10;
 /// The room that a border takes, the ring which marks the default button included.
 constexpr int kBorderWidth = 2;
@@ -42,9 +41,6 @@ constexpr int kBarBevelWidth = 2;
 
 constexpr int16_t kLastSystemPointer = 15;
 constexpr int16_t kCustomPointer = 99;
-
-constexpr OLE_COLOR kUsualBackColor = SystemColor(COLOR_BTNFACE);
-constexpr OLE_COLOR kUsualForeColor = SystemColor(COLOR_BTNTEXT);
 
 /// The colours beside BackColor and ForeColor.
 struct ButtonColors {
@@ -55,4 +51,30 @@ struct ButtonColors {
     OLE_COLOR disabled = SystemColor(COLOR_GRAYTEXT);
 };
 
-constexpr ButtonColors kUsualColors;
+/// The button's built-in values: what a new button reads where the settings file says nothing, what a stored set
+/// that lacks the property gives, and what "Reset Default" puts into the page. The system's colours are also
+/// what a ColorSource of 1 chooses.
+struct ButtonBuiltIns {
+    OLE_COLOR backColor = SystemColor(COLOR_BTNFACE);
+    OLE_COLOR foreColor = SystemColor(COLOR_BTNTEXT);
+    ButtonColors colors;
+    /// Three-dimensional.
+    int16_t appearance = 1;
+    int16_t style = kCommandStyle;
+    int16_t borderStyle = kRoundedBorder;
+    int16_t bevelWidth = 2;
+    int16_t captionPosition = static_cast<int16_t>(CaptionPosition::Top);
+    int16_t multiLine = static_cast<int16_t>(MultiLine::None);
+    int16_t chiselText = static_cast<int16_t>(ChiselText::None);
+    float zoomFactor = 1;
+    bool sizePicture = false;
+    int16_t buttonState = kButtonUp;
+    bool toggle = false;
+    bool mouseFocus = true;
+    bool enabled = true;
+    int16_t mousePointer = 0;
+    int16_t dataMethod = static_cast<int16_t>(DataMethod::None);
+    const char* toolTip = "";
+};
+
+constexpr ButtonBuiltIns kButtonBuiltIns;

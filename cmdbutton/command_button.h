@@ -145,14 +145,14 @@ private:
     void SetMethodCanRun(bool canRun);
 
     const bool m_newerLook = HasNewLook();
-    int16_t m_appearance = 1;
-    int16_t m_style = kCommandStyle;
-    int16_t m_borderStyle = kRoundedBorder;
-    int16_t m_bevelWidth = kUsualBevelWidth;
-    int16_t m_captionPosition = 0;
-    int16_t m_multiLine = 0;
-    int16_t m_chiselText = 0;
-    ButtonColors m_colors;
+    int16_t m_appearance = kButtonBuiltIns.appearance;
+    int16_t m_style = kButtonBuiltIns.style;
+    int16_t m_borderStyle = kButtonBuiltIns.borderStyle;
+    int16_t m_bevelWidth = kButtonBuiltIns.bevelWidth;
+    int16_t m_captionPosition = kButtonBuiltIns.captionPosition;
+    int16_t m_multiLine = kButtonBuiltIns.multiLine;
+    int16_t m_chiselText = kButtonBuiltIns.chiselText;
+    ButtonColors m_colors = kButtonBuiltIns.colors;
     ButtonLayout m_layout;
 
     PictureHolder m_picture;
@@ -160,27 +160,27 @@ private:
     PictureHolder m_pictureDisabled;
     /// PictureDisabled was made from Picture, and follows it.
     bool m_disabledPictureIsGenerated = false;
-    float m_zoomFactor = 1;
-    bool m_sizePicture = false;
+    float m_zoomFactor = kButtonBuiltIns.zoomFactor;
+    bool m_sizePicture = kButtonBuiltIns.sizePicture;
 
-    int16_t m_buttonState = kButtonUp;
-    bool m_toggle = false;
-    bool m_mouseFocus = true;
+    int16_t m_buttonState = kButtonBuiltIns.buttonState;
+    bool m_toggle = kButtonBuiltIns.toggle;
+    bool m_mouseFocus = kButtonBuiltIns.mouseFocus;
     /// The mouse or a key is holding the button.
     bool m_pressed = false;
-    int16_t m_mousePointer = 0;
+    int16_t m_mousePointer = kButtonBuiltIns.mousePointer;
     PictureHolder m_mouseIcon;
 
-    std::string m_toolTip;
+    std::string m_toolTip = kButtonBuiltIns.toolTip;
     TipState m_tipState = TipState::Idle;
     std::optional<CMXTipPopupWnd> m_tipWindow;
 
     // A DataMethod that cannot run keeps the button disabled, whatever the program has asked for.
-    bool m_buttonEnabled = true;
-    bool m_requestedEnabled = true;
+    bool m_buttonEnabled = kButtonBuiltIns.enabled;
+    bool m_requestedEnabled = kButtonBuiltIns.enabled;
     bool m_methodCanRun = true;
 
-    int16_t m_dataMethod = 0;
+    int16_t m_dataMethod = kButtonBuiltIns.dataMethod;
     Variant m_bookmark;
     Ref<ICursor> m_dataSource;
     /// As the last evaluation of the method found it.

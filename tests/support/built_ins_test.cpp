@@ -13,6 +13,33 @@ std::string WithoutNewline(std::string text) {
     return text;
 }
 
+/// Then OK, for a page that leaves the writing to the next Apply.
+std::string OnPage(const std::string& caption, int button) {
+    return "pages c\npage \"" + caption + "\"\npress " + std::to_string(button) + "\nok";
+}
+
+/// The text of a settings key as the property prints it: Booleans as 0 and 1, strings unquoted, currency as a
+/// number.
+std::string AsSaved(const std::string& printed) {
+    if (printed.ends_with('@')) return printed.substr(0, printed.size() - 1);
+    if (printed == "true") return "1";
+    if (printed == "false") return "0";
+    if (printed.size() >= 2 && printed.front() == '"') return printed.substr(1, printed.size() - 2);
+    return printed;
+}
+
+std::optional<double> NumberIn(const std::string& text) {
+    char* end = nullptr;
+    const double number = std::strtod(text.c_str(), &end);
+    return text.empty() || *end != '\0' ? std::nullopt : std::optional{number};
+}
+
+/// Numbers are compared as numbers, since a float is saved with seven digits and printed with as many as it needs.
+bool SameSetting(const std::string& saved, const std::string& printed) {
+    const std::string expected = AsSaved(printed);
+    return saved == expected || (NumberIn(saved) && NumberIn(saved) == NumberIn(expected));
+}
+
 }  // namespace
 
 BuiltInsTest::Snapshot BuiltInsTest::Read(std::string_view name) {
@@ -58,6 +85,30 @@ std::vector<std::string> BuiltInsTest::Differences(const Snapshot& before, const
     return differences;
 }
 
+std::vector<std::string> BuiltInsTest::ChangedByResetDefault(const DefaultsPage& page) {
+    Run("new c " + page.progId + " 10 10");
+    const Snapshot fresh = Read(kName);
+    Run(OnPage(page.caption, page.reset));
+    const Snapshot reset = Read(kName);
+    Run("remove c");
+    return Differences(fresh, reset);
+}
+
+std::vector<std::string> BuiltInsTest::SavedUnlikeTheirProperties(const DefaultsPage& page) {
+    Run("new c " + page.progId + " 10 10\n" + OnPage(page.caption, page.save));
+    std::vector<std::string> unlike;
+    const auto keys = SettingsSection(page.section);
+    if (keys.empty()) unlike.push_back("no key in [" + page.section + "]");
+    for (const auto& [key, value] : keys) {
+        const std::string property = PropertyOfKey(page, key);
+        const std::string printed = WithoutNewline(Run("get c." + property));
+        if (!SameSetting(value, printed))
+            unlike.push_back(key + "=" + value + ", but " + property + " is " + printed);
+    }
+    Run("remove c");
+    return unlike;
+}
+
 std::map<std::string, std::string> BuiltInsTest::SettingsSection(std::string_view section) {
     std::map<std::string, std::string> keys;
     std::istringstream file{ReadFile("LS4WIN.INI")};
@@ -73,7 +124,8 @@ std::map<std::string, std::string> BuiltInsTest::SettingsSection(std::string_vie
     return keys;
 }
 
-std::string BuiltInsTest::PropertyOfKey(std::string_view key) {
+std::string BuiltInsTest::PropertyOfKey(const DefaultsPage& page, const std::string& key) {
+    if (const auto own = page.keysOfOtherNames.find(key); own != page.keysOfOtherNames.end()) return own->second;
     static const std::map<std::string_view, std::string_view> kReadInto{
         {"FontName", "Font.Name"},
         {"FontSize", "Font.Size"},
@@ -83,8 +135,12 @@ std::string BuiltInsTest::PropertyOfKey(std::string_view key) {
         {"FontStrikethru", "Font.Strikethrough"},
         {"Height", "HdnHeight"},
         {"Width", "HdnWidth"},
-        {"MaxCharacters", "MaxLength"},
-        {"UseUnderline", "UseFillChar"},
+        {"Font Name", "Font.Name"},
+        {"Font Size", "Font.Size"},
+        {"Font Bold", "Font.Bold"},
+        {"Font Italic", "Font.Italic"},
+        {"Font Underline", "Font.Underline"},
+        {"Font Strikethru", "Font.Strikethrough"},
     };
     const auto found = kReadInto.find(key);
     return std::string{found == kReadInto.end() ? key : found->second};

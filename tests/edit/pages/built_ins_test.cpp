@@ -7,16 +7,13 @@ using testing::IsEmpty;
 
 class EditBuiltIns : public BuiltInsTest {};
 
-struct EditPage {
-    std::string progId;
-    std::string caption;
-    int save;
-    int reset;
-    std::string section;
-};
-
-const EditPage kPages[]{
-    {"MXTEXT.MXTextCtrl.1", "MXText Specific", 228, 229, "MXText Settings"},
+const DefaultsPage kPages[]{
+    {"MXTEXT.MXTextCtrl.1",
+     "MXText Specific",
+     228,
+     229,
+     "MXText Settings",
+     {{"MaxCharacters", "MaxLength"}, {"UseUnderline", "UseFillChar"}}},
     {"MXTEXT.MXDateCtrl.1", "MXDate specific", 220, 221, "MXDate Settings"},
     {"MXTEXT.MXTimeCtrl.1", "MXTime specific", 220, 221, "MXTime Settings"},
     {"MXTEXT.MXLongCtrl.1", "MXLong specific", 220, 221, "MXLong Settings"},
@@ -25,40 +22,8 @@ const EditPage kPages[]{
     {"MXTEXT.MXLabelCtrl.1", "General", 220, 221, "MXLabel Settings"},
 };
 
-std::string OnPage(const EditPage& page, int button) {
-    return "pages c\npage \"" + page.caption + "\"\npress " + std::to_string(button) + "\ncancel";
-}
-
-/// The text of a settings key as the property prints it: Booleans as 0 and 1, strings unquoted, currency as a
-/// number.
-std::string AsSaved(const std::string& printed) {
-    if (printed.ends_with('@')) return printed.substr(0, printed.size() - 1);
-    if (printed == "true") return "1";
-    if (printed == "false") return "0";
-    if (printed.size() >= 2 && printed.front() == '"') return printed.substr(1, printed.size() - 2);
-    return printed;
-}
-
-std::optional<double> NumberIn(const std::string& text) {
-    char* end = nullptr;
-    const double number = std::strtod(text.c_str(), &end);
-    return text.empty() || *end != '\0' ? std::nullopt : std::optional{number};
-}
-
-/// Numbers are compared as numbers, since a float is saved with seven digits and printed with as many as it needs.
-bool SameSetting(const std::string& saved, const std::string& printed) {
-    const std::string expected = AsSaved(printed);
-    return saved == expected || (NumberIn(saved) && NumberIn(saved) == NumberIn(expected));
-}
-
 TEST_F(EditBuiltIns, ResetDefaultPutsBackWhatANewControlHas) {
-    for (const EditPage& page : kPages) {
-        Run("new c " + page.progId + " 10 10");
-        const Snapshot fresh = Read("c");
-        Run(OnPage(page, page.reset));
-        EXPECT_THAT(Differences(fresh, Read("c")), IsEmpty()) << page.progId;
-        Run("remove c");
-    }
+    for (const DefaultsPage& page : kPages) EXPECT_THAT(ChangedByResetDefault(page), IsEmpty()) << page.progId;
 }
 
 TEST_F(EditBuiltIns, AControlLoadedFromNothingDiffersOnlyWhereItsStoredDefaultsDo) {
@@ -85,17 +50,7 @@ TEST_F(EditBuiltIns, AControlLoadedFromNothingDiffersOnlyWhereItsStoredDefaultsD
 }
 
 TEST_F(EditBuiltIns, SaveAsDefaultWritesEachKeyFromThePropertyOfItsName) {
-    for (const EditPage& page : kPages) {
-        Run("new c " + page.progId + " 10 10\n" + OnPage(page, page.save));
-        const auto keys = SettingsSection(page.section);
-        EXPECT_THAT(keys, testing::Not(IsEmpty())) << page.section;
-        for (const auto& [key, saved] : keys) {
-            const std::string printed = Run("get c." + PropertyOfKey(key));
-            EXPECT_TRUE(SameSetting(saved, printed.substr(0, printed.size() - 1)))
-                << page.section << ": " << key << "=" << saved << ", but the control has " << printed;
-        }
-        Run("remove c");
-    }
+    for (const DefaultsPage& page : kPages) EXPECT_THAT(SavedUnlikeTheirProperties(page), IsEmpty()) << page.progId;
 }
 
 }  // namespace
