@@ -11,11 +11,9 @@ struct FontValues {
     BOOL bold = FALSE;
     BOOL italic = FALSE;
     std::string name;
-    float size = kDefaultSize;
+    float size = kListBuiltIns.fontSize;
     BOOL strikethru = FALSE;
     BOOL underline = FALSE;
-
-    static constexpr float kDefaultSize = 8;
 };
 
 /// A framed list of items with a glyph each: all that the check list and the option list have in common.
@@ -119,12 +117,12 @@ protected:
     std::string m_contents;
     int16_t m_listIndex = kNoItem;
 
-    BOOL m_threeD = FALSE;
+    BOOL m_threeD = kListBuiltIns.threeD;
     FontValues m_itemFontValues;
     FontHolder m_itemFont{[this] { Touch(); }};
-    std::string m_toolTip;
+    std::string m_toolTip = kListBuiltIns.toolTip;
     CMXScreenTip m_tip{*this, m_toolTip};
-    int16_t m_mousePointer = 0;
+    int16_t m_mousePointer = kListBuiltIns.mousePointer;
 
 private:
     struct RowLayout;
@@ -182,16 +180,16 @@ private:
 
     std::string m_frameCaption;
     FontValues m_fontValues;
-    OLE_COLOR m_shadowColor = kBlack;
-    OLE_COLOR m_itemForeColor = kBlack;
-    int16_t m_borderStyle = 1;
-    int16_t m_borderEffect = 0;
-    int16_t m_alignment = 0;
-    int16_t m_itemAlignment = 0;
-    int16_t m_leftMargin = kDefaultLeftMargin;
-    int16_t m_topMargin = kDefaultTopMargin;
-    int16_t m_spacing = kDefaultSpacing;
-    int16_t m_itemGap = kDefaultItemGap;
+    OLE_COLOR m_shadowColor = kListBuiltIns.shadowColor;
+    OLE_COLOR m_itemForeColor = kListBuiltIns.itemForeColor;
+    int16_t m_borderStyle = kListBuiltIns.borderStyle;
+    int16_t m_borderEffect = kListBuiltIns.borderEffect;
+    int16_t m_alignment = kListBuiltIns.alignment;
+    int16_t m_itemAlignment = kListBuiltIns.itemAlignment;
+    int16_t m_leftMargin = kListBuiltIns.leftMargin;
+    int16_t m_topMargin = kListBuiltIns.topMargin;
+    int16_t m_spacing = kListBuiltIns.spacing;
+    int16_t m_itemGap = kListBuiltIns.itemGap;
     PictureHolder m_mouseIcon;
 
     /// As the container was last told them.

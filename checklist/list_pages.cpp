@@ -1,6 +1,7 @@
 #include "checklist/list_pages.h"
 
 #include "checklist/container_units.h"
+#include "checklist/list_control.h"
 #include "checklist/list_kind.h"
 #include "resources/checklist/dialogs.h"
 #include "shared/control_module.h"
@@ -11,7 +12,6 @@ constexpr uint32_t kGeneralHelp = 4001;
 constexpr uint32_t kContentsHelp = 4002;
 
 constexpr size_t kLongestText = 40;
-constexpr float kResetFontSize = 10;
 
 constexpr PageButtons kButtons{IDC_SAVE_AS_DEFAULT, IDC_RESET_DEFAULT, IDC_ABOUT};
 
@@ -56,10 +56,10 @@ struct Margin {
 };
 
 constexpr std::array kMargins{
-    Margin{"LeftMargin", &SettingsKeys::leftMargin, kDefaultLeftMargin},
-    Margin{"TopMargin", &SettingsKeys::topMargin, kDefaultTopMargin},
-    Margin{"Spacing", &SettingsKeys::spacing, kDefaultSpacing},
-    Margin{"ItemGap", &SettingsKeys::itemGap, kDefaultItemGap},
+    Margin{"LeftMargin", &SettingsKeys::leftMargin, kListBuiltIns.leftMargin},
+    Margin{"TopMargin", &SettingsKeys::topMargin, kListBuiltIns.topMargin},
+    Margin{"Spacing", &SettingsKeys::spacing, kListBuiltIns.spacing},
+    Margin{"ItemGap", &SettingsKeys::itemGap, kListBuiltIns.itemGap},
 };
 
 PageDescription DescribePage(int captionId, std::span<const DialogItem> items, std::span<const PageRow> rows,
@@ -98,11 +98,15 @@ std::vector<SavedKey> GeneralKeys(const SettingsKeys& keys) {
 }
 
 std::vector<BuiltInValue> GeneralBuiltIns() {
+    const ListBuiltIns& builtIn = kListBuiltIns;
+    const FontValues font;
     return {
-        {"FontSize", kResetFontSize}, {"ItemAlignment", 0},      {"BorderStyle", 1},
-        {"BorderEffect", 0},          {"ThreeD", false},         {"FontBold", false},
-        {"FontItalic", false},        {"FontStrikethru", false}, {"FontUnderline", false},
-        {"ForeColor", kBlack},        {"ShadowColor", kBlack},
+        {"FontSize", builtIn.pageFontSize},   {"ItemAlignment", builtIn.itemAlignment},
+        {"BorderStyle", builtIn.borderStyle}, {"BorderEffect", builtIn.borderEffect},
+        {"ThreeD", builtIn.threeD},           {"FontBold", font.bold},
+        {"FontItalic", font.italic},          {"FontStrikethru", font.strikethru},
+        {"FontUnderline", font.underline},    {"ForeColor", builtIn.pageForeColor},
+        {"ShadowColor", builtIn.shadowColor},
     };
 }
 
@@ -126,7 +130,7 @@ PageDesign ContentsDesign() {
         .page = DescribePage(IDS_CONTENTS_PAGE_CAPTION, kContentsItems, kContentsRows, kContentsHelp),
         .defaults = PageDefaults{.buttons = kButtons,
                                  .saved{{IDS_KEY_CONTENTS, "Contents"}},
-                                 .builtIn{{"Contents", ""}},
+                                 .builtIn{{"Contents", kListBuiltIns.contents}},
                                  .about = ThisList().about},
     };
 }

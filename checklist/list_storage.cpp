@@ -8,12 +8,13 @@ namespace {
 
 void ExchangeFontValues(PropExchange& exchange, const std::string& prefix, FontValues& font,
                         std::string_view defaultName) {
-    exchange.Exchange(prefix + "Bold", font.bold, FALSE);
-    exchange.Exchange(prefix + "Italic", font.italic, FALSE);
+    const FontValues builtIn;
+    exchange.Exchange(prefix + "Bold", font.bold, builtIn.bold);
+    exchange.Exchange(prefix + "Italic", font.italic, builtIn.italic);
     exchange.Exchange(prefix + "Name", font.name, std::string{defaultName});
-    exchange.Exchange(prefix + "Size", font.size, FontValues::kDefaultSize);
-    exchange.Exchange(prefix + "Strikethru", font.strikethru, FALSE);
-    exchange.Exchange(prefix + "Underline", font.underline, FALSE);
+    exchange.Exchange(prefix + "Size", font.size, builtIn.size);
+    exchange.Exchange(prefix + "Strikethru", font.strikethru, builtIn.strikethru);
+    exchange.Exchange(prefix + "Underline", font.underline, builtIn.underline);
 }
 
 /// A value without a key stays as it is.
@@ -55,36 +56,37 @@ void CMXListCtrl::ExchangeBorderAndContents(PropExchange& exchange) {
         SetBorderStyle(style);
         return;
     }
-    exchange.Exchange("BorderStyle", m_borderStyle, 1);
-    exchange.Exchange("Contents", m_contents, "");
+    exchange.Exchange("BorderStyle", m_borderStyle, kListBuiltIns.borderStyle);
+    exchange.Exchange("Contents", m_contents, kListBuiltIns.contents);
     if (exchange.IsLoading()) RebuildItems();
 }
 
 void CMXListCtrl::ExchangePointer(PropExchange& exchange) {
-    exchange.Exchange("MousePointer", m_mousePointer, 0);
+    exchange.Exchange("MousePointer", m_mousePointer, kListBuiltIns.mousePointer);
     exchange.Exchange("MouseIcon", m_mouseIcon);
 }
 
 void CMXListCtrl::ExchangeLook(PropExchange& exchange) {
     exchange.Exchange("Caption", m_frameCaption, std::string{ThisList().defaultCaption});
     ExchangeFontValues(exchange, "Font", m_fontValues, ThisList().defaultFontName);
-    exchange.Exchange("ShadowColor", m_shadowColor, kBlack);
-    exchange.Exchange("ItemForeColor", m_itemForeColor, kBlack);
+    const ListBuiltIns& builtIn = kListBuiltIns;
+    exchange.Exchange("ShadowColor", m_shadowColor, builtIn.shadowColor);
+    exchange.Exchange("ItemForeColor", m_itemForeColor, builtIn.itemForeColor);
     ExchangeFontValues(exchange, "ItemFont", m_itemFontValues, DefaultItemFont().name);
-    exchange.Exchange("ThreeD", m_threeD, FALSE);
-    exchange.Exchange("BorderEffect", m_borderEffect, 0);
-    exchange.Exchange("LeftMargin", m_leftMargin, kDefaultLeftMargin);
-    exchange.Exchange("TopMargin", m_topMargin, kDefaultTopMargin);
-    exchange.Exchange("Spacing", m_spacing, kDefaultSpacing);
+    exchange.Exchange("ThreeD", m_threeD, builtIn.threeD);
+    exchange.Exchange("BorderEffect", m_borderEffect, builtIn.borderEffect);
+    exchange.Exchange("LeftMargin", m_leftMargin, builtIn.leftMargin);
+    exchange.Exchange("TopMargin", m_topMargin, builtIn.topMargin);
+    exchange.Exchange("Spacing", m_spacing, builtIn.spacing);
     exchange.Exchange("ListIndex", m_listIndex, kNoItem);
     if (exchange.IsLoading()) KeepListIndexInReach();
-    exchange.Exchange("Alignment", m_alignment, 0);
-    exchange.Exchange("ItemAlignment", m_itemAlignment, 0);
-    exchange.Exchange("ItemGap", m_itemGap, kDefaultItemGap);
+    exchange.Exchange("Alignment", m_alignment, builtIn.alignment);
+    exchange.Exchange("ItemAlignment", m_itemAlignment, builtIn.itemAlignment);
+    exchange.Exchange("ItemGap", m_itemGap, builtIn.itemGap);
 }
 
 void CMXListCtrl::ExchangeTipAndItemFont(PropExchange& exchange) {
-    exchange.Exchange("ToolTip", m_toolTip, "");
+    exchange.Exchange("ToolTip", m_toolTip, kListBuiltIns.toolTip);
     exchange.Exchange("ItemFont", m_itemFont, DefaultItemFont());
 }
 
