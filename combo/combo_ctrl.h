@@ -6,6 +6,39 @@
 #include "platform/user/controls/combo_box.h"
 #include "shared/column_widths.h"
 
+/// The combo box's built-in values: what a stored set that lacks the property gives, and so what a new combo box
+/// has where no default is saved, and what the Defaults page's "Reset Default" saves.
+struct ComboBuiltIns {
+    OLE_COLOR backColor = SystemColor(COLOR_WINDOW);
+    OLE_COLOR foreColor = SystemColor(COLOR_WINDOWTEXT);
+    /// Flat.
+    int16_t appearance = 0;
+    /// None.
+    int16_t autoSearch = 0;
+    /// None.
+    int16_t borderEffect = 0;
+    const char* colDelim = "";
+    const char* colWidths = "";
+    BOOL disableNoScroll = FALSE;
+    BOOL extended = FALSE;
+    BOOL integralHeight = TRUE;
+    /// None, for the list's own size.
+    int32_t listBoxHeight = 0;
+    int32_t listBoxWidth = 0;
+    const char* listDataFields = "";
+    /// No limit.
+    int16_t maxLength = 0;
+    BOOL sorted = FALSE;
+    /// A drop-down combo.
+    int16_t style = 0;
+    /// Only the first visible column.
+    int16_t textDisplay = 0;
+    /// The whole row.
+    int16_t valueCol = -1;
+};
+
+constexpr ComboBuiltIns kComboBuiltIns;
+
 /// A combo box of several columns. It subclasses the system's combo box, whose list holds the items at run time;
 /// at design time it only draws a picture of itself.
 class CMXComboBoxCtrl : public CMXBoundControl {
@@ -57,6 +90,9 @@ private:
     enum BorderEffect : int16_t { kNoEffect, kRaised, kLowered };
     enum TextDisplay : int16_t { kFirstVisible, kAllVisible };
     enum Appearance : int16_t { kFlat, kThreeD };
+    static_assert(kComboBuiltIns.style == kDropdownCombo && kComboBuiltIns.appearance == kFlat &&
+                  kComboBuiltIns.autoSearch == kNoSearch && kComboBuiltIns.borderEffect == kNoEffect &&
+                  kComboBuiltIns.textDisplay == kFirstVisible);
 
     /// Work that must wait until the notification that asks for it is over.
     enum Posted : unsigned { kSizeList = 0x8000, kSelectionChanged, kDataEvent, kFireDropDown };
@@ -207,26 +243,26 @@ private:
     std::string m_strContents;
     std::string m_strText;
 
-    int16_t m_nStyle = kDropdownCombo;
-    int16_t m_nAppearance = kFlat;
-    int16_t m_nBorderEffect = kNoEffect;
-    int16_t m_nTextDisplay = kFirstVisible;
-    int16_t m_nAutoSearch = kNoSearch;
-    int16_t m_nMaxLength = 0;
-    int32_t m_lListBoxHeight = 0;
-    int32_t m_lListBoxWidth = 0;
-    BOOL m_bDisableNoScroll = FALSE;
-    BOOL m_bExtended = FALSE;
-    BOOL m_bIntegralHeight = TRUE;
-    BOOL m_bSorted = FALSE;
+    int16_t m_nStyle = kComboBuiltIns.style;
+    int16_t m_nAppearance = kComboBuiltIns.appearance;
+    int16_t m_nBorderEffect = kComboBuiltIns.borderEffect;
+    int16_t m_nTextDisplay = kComboBuiltIns.textDisplay;
+    int16_t m_nAutoSearch = kComboBuiltIns.autoSearch;
+    int16_t m_nMaxLength = kComboBuiltIns.maxLength;
+    int32_t m_lListBoxHeight = kComboBuiltIns.listBoxHeight;
+    int32_t m_lListBoxWidth = kComboBuiltIns.listBoxWidth;
+    BOOL m_bDisableNoScroll = kComboBuiltIns.disableNoScroll;
+    BOOL m_bExtended = kComboBuiltIns.extended;
+    BOOL m_bIntegralHeight = kComboBuiltIns.integralHeight;
+    BOOL m_bSorted = kComboBuiltIns.sorted;
 
-    std::string m_strColDelim;
-    std::string m_strColWidths;
+    std::string m_strColDelim = kComboBuiltIns.colDelim;
+    std::string m_strColWidths = kComboBuiltIns.colWidths;
     ColumnWidths m_colWidths;
-    int16_t m_nValueCol = -1;
+    int16_t m_nValueCol = kComboBuiltIns.valueCol;
 
     Ref<IUnknown> m_pListDataSource;
-    std::string m_strListDataFields;
+    std::string m_strListDataFields = kComboBuiltIns.listDataFields;
     /// For each field, the position of its column among the cursor's.
     std::vector<size_t> m_fieldColumns;
     /// For each field, the length of its longest text in the last fill.

@@ -85,6 +85,11 @@ std::vector<std::string> BuiltInsTest::Differences(const Snapshot& before, const
     return differences;
 }
 
+BuiltInsTest::Snapshot BuiltInsTest::ReadNewAfterPressing(const DefaultsPage& page, int button) {
+    Run("new c " + page.progId + " 10 10\n" + OnPage(page.caption, button) + "\nremove c");
+    return ReadNew(page.progId);
+}
+
 std::vector<std::string> BuiltInsTest::ChangedByResetDefault(const DefaultsPage& page) {
     Run("new c " + page.progId + " 10 10");
     const Snapshot fresh = Read(kName);

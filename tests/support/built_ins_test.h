@@ -33,6 +33,8 @@ protected:
     /// "Property: before -> after" for each property that differs.
     static std::vector<std::string> Differences(const Snapshot& before, const Snapshot& after);
 
+    /// A new control, after a button of the page was pressed for another one.
+    Snapshot ReadNewAfterPressing(const DefaultsPage& page, int button);
     /// What "Reset Default" changes in a new control.
     std::vector<std::string> ChangedByResetDefault(const DefaultsPage& page);
     /// The keys that "Save As Default" writes for a new control whose value differs from what the property that the
