@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int16_t kFixedSingle = 1;
-constexpr const char* kUsualToolTip = "MXVList";
 constexpr uint32_t kVersionWithReadAhead = PropExchange::Version(4, 1);
 
 }  // namespace
@@ -18,7 +16,7 @@ constexpr uint32_t kVersionWithReadAhead = PropExchange::Version(4, 1);
 CMXVListCtrl::CMXVListCtrl()
     : CMXBoundControl(ThisModule(), Class()),
       m_nAveCharWidth(GetTextMetrics(GetStockObject(SYSTEM_FONT)).tmAveCharWidth) {
-    m_windowBorder = kFixedSingle;
+    m_windowBorder = kVListBuiltIns.borderStyle;
 }
 
 void CMXVListCtrl::DoPropExchange(PropExchange& exchange) {
@@ -35,27 +33,28 @@ void CMXVListCtrl::DoPropExchange(PropExchange& exchange) {
 }
 
 void CMXVListCtrl::ExchangeOwnProperties(PropExchange& exchange) {
-    exchange.Exchange("ColHeadingsBackColor", m_clrHeadingsBack, SystemColor(COLOR_WINDOW));
-    exchange.Exchange("ColHeadingsForeColor", m_clrHeadingsFore, SystemColor(COLOR_WINDOWTEXT));
+    const VListBuiltIns& builtIn = kVListBuiltIns;
+    exchange.Exchange("ColHeadingsBackColor", m_clrHeadingsBack, builtIn.headingsBackColor);
+    exchange.Exchange("ColHeadingsForeColor", m_clrHeadingsFore, builtIn.headingsForeColor);
     exchange.Exchange("ColHeadingsFont", m_fontHeadings);
-    exchange.Exchange("BorderEffect", m_nBorderEffect, 0);
-    exchange.Exchange("BorderStyle", m_windowBorder, kFixedSingle);
+    exchange.Exchange("BorderEffect", m_nBorderEffect, builtIn.borderEffect);
+    exchange.Exchange("BorderStyle", m_windowBorder, builtIn.borderStyle);
     exchange.Exchange("ShadowColor", m_clrShadow);
     exchange.Exchange("MultiSelect", m_nMultiSelect);
     exchange.Exchange("ColDelim", m_strColDelim);
     exchange.Exchange("CacheSize", m_lCacheSize);
     exchange.Exchange("HScroll", m_bHScroll);
     exchange.Exchange("ListCount", m_lListCount);
-    exchange.Exchange("ListDataFields", m_strListDataFields, "");
-    exchange.Exchange("ColWidths", m_strColWidths, "");
-    exchange.Exchange("ValueCol", m_nValueCol, kWholeRow);
-    exchange.Exchange("ColHeadingsEffect", m_nHeadingsEffect, static_cast<int16_t>(Effect::Pop));
-    exchange.Exchange("ToolTip", m_strToolTip, kUsualToolTip);
-    exchange.Exchange("MousePointer", m_nMousePointer, 0);
+    exchange.Exchange("ListDataFields", m_strListDataFields, builtIn.listDataFields);
+    exchange.Exchange("ColWidths", m_strColWidths, builtIn.colWidths);
+    exchange.Exchange("ValueCol", m_nValueCol, builtIn.valueCol);
+    exchange.Exchange("ColHeadingsEffect", m_nHeadingsEffect, builtIn.headingsEffect);
+    exchange.Exchange("ToolTip", m_strToolTip, builtIn.toolTip);
+    exchange.Exchange("MousePointer", m_nMousePointer, builtIn.mousePointer);
     if (exchange.GetVersion() >= kVersionWithReadAhead) {
-        exchange.Exchange("ReadAheadCount", m_nReadAheadCount, kUsualReadAhead);
+        exchange.Exchange("ReadAheadCount", m_nReadAheadCount, builtIn.readAheadCount);
     } else {
-        m_nReadAheadCount = kUsualReadAhead;
+        m_nReadAheadCount = builtIn.readAheadCount;
     }
 }
 

@@ -9,6 +9,35 @@
 #include "vlist/row_reader.h"
 #include "vlist/row_selection.h"
 
+/// The list's built-in values: what a stored set that lacks the property gives, and so what a new list has. Those
+/// that are stored without a default keep the value that the list was made with.
+struct VListBuiltIns {
+    OLE_COLOR headingsBackColor = SystemColor(COLOR_WINDOW);
+    OLE_COLOR headingsForeColor = SystemColor(COLOR_WINDOWTEXT);
+    int16_t borderEffect = static_cast<int16_t>(Effect::None);
+    /// A single line.
+    int16_t borderStyle = 1;
+    OLE_COLOR shadowColor = 0;
+    /// None.
+    int16_t multiSelect = 0;
+    const char* colDelim = "\t";
+    int32_t cacheSize = 1000;
+    BOOL hScroll = FALSE;
+    int32_t listCount = 0;
+    const char* listDataFields = "";
+    const char* colWidths = "";
+    /// The whole row.
+    int16_t valueCol = -1;
+    /// Stored; the list always shows its headings plain.
+    int16_t headingsEffect = static_cast<int16_t>(Effect::Pop);
+    const char* toolTip = "MXVList";
+    int16_t mousePointer = 0;
+    /// Also for a stored set older than the property.
+    int16_t readAheadCount = 100;
+};
+
+constexpr VListBuiltIns kVListBuiltIns;
+
 /// A list box of any length. It does not hold its rows but fetches those that it shows, from the cursor in
 /// ListDataSource or else through the QueryItem event, and keeps the latest in a cache.
 ///
@@ -35,8 +64,8 @@ private:
     static constexpr unsigned kDataEventMessage = WM_USER + 2;
 
     static constexpr int16_t kWholeRow = -1;
+    static_assert(kVListBuiltIns.valueCol == kWholeRow);
     static constexpr int16_t kLastSystemPointer = 14;
-    static constexpr int16_t kUsualReadAhead = 100;
     static constexpr int kUsualRowHeight = 13;
 
     // The table of members: vlist_class.cpp.
@@ -187,26 +216,26 @@ private:
 
     // The rows.
     Ref<IUnknown> m_pListDataSource;
-    std::string m_strListDataFields;
+    std::string m_strListDataFields = kVListBuiltIns.listDataFields;
     std::vector<DBCOLUMNID> m_aFieldColumns;
-    int16_t m_nReadAheadCount = kUsualReadAhead;
+    int16_t m_nReadAheadCount = kVListBuiltIns.readAheadCount;
     RowReader m_reader;
     CMXRowCache m_rowCache;
-    int32_t m_lCacheSize = 1000;
-    int32_t m_lListCount = 0;
+    int32_t m_lCacheSize = kVListBuiltIns.cacheSize;
+    int32_t m_lListCount = kVListBuiltIns.listCount;
     std::map<Row, int32_t> m_mapItemData;
     /// How many QueryItem events have not returned yet.
     int m_nestedQueries = 0;
 
     // The columns.
-    std::string m_strColDelim = "\t";
-    std::string m_strColWidths;
+    std::string m_strColDelim = kVListBuiltIns.colDelim;
+    std::string m_strColWidths = kVListBuiltIns.colWidths;
     ColumnWidths m_colWidths;
     ColumnTexts m_headings;
-    int16_t m_nValueCol = kWholeRow;
+    int16_t m_nValueCol = kVListBuiltIns.valueCol;
 
     // The selection. When it is single, it is just the current row.
-    int16_t m_nMultiSelect = 0;
+    int16_t m_nMultiSelect = kVListBuiltIns.multiSelect;
     Row m_lListIndex = kNoRow;
     Row m_lFocusRow = 0;
     Row m_lAnchorRow = kNoRow;
@@ -215,7 +244,7 @@ private:
     // The view.
     HWND m_vScroll;
     HWND m_hScroll;
-    BOOL m_bHScroll = FALSE;
+    BOOL m_bHScroll = kVListBuiltIns.hScroll;
     Row m_lTopIndex = 0;
     int m_nVisibleRows = 0;
     int m_nLeftOffset = 0;
@@ -231,14 +260,14 @@ private:
     uint16_t m_nScrollTimer = 0;
 
     // The look.
-    int16_t m_nBorderEffect = 0;
-    OLE_COLOR m_clrShadow = 0;
-    int16_t m_nHeadingsEffect = 1;
-    OLE_COLOR m_clrHeadingsBack = 0;
-    OLE_COLOR m_clrHeadingsFore = 0;
+    int16_t m_nBorderEffect = kVListBuiltIns.borderEffect;
+    OLE_COLOR m_clrShadow = kVListBuiltIns.shadowColor;
+    int16_t m_nHeadingsEffect = kVListBuiltIns.headingsEffect;
+    OLE_COLOR m_clrHeadingsBack = kVListBuiltIns.headingsBackColor;
+    OLE_COLOR m_clrHeadingsFore = kVListBuiltIns.headingsForeColor;
     /// Only kept: the headings are drawn in the list's font.
     FontHolder m_fontHeadings;
-    int16_t m_nMousePointer = 0;
-    std::string m_strToolTip;
+    int16_t m_nMousePointer = kVListBuiltIns.mousePointer;
+    std::string m_strToolTip = kVListBuiltIns.toolTip;
     CMXScreenTip m_tip{*this, m_strToolTip};
 };
