@@ -36,6 +36,9 @@ private:
     enum Effect : int16_t { kNoEffect, kPop, kDrop };
     enum Chisel : int16_t { kNoChisel, kInset, kRaised };
     enum Style : int16_t { kCaption, kHorizontalBump, kVerticalBump };
+    static_assert(kLabelBuiltIns.alignment == kLeft && kLabelBuiltIns.backgroundStyle == kNormalBack &&
+                  kLabelBuiltIns.borderEffect == kNoEffect && kLabelBuiltIns.chiselText == kNoChisel &&
+                  kLabelBuiltIns.labelStyle == kCaption);
 
     static std::vector<Member> Members();
     /// A property from 0 to `highest` that shows at once.
