@@ -13,7 +13,7 @@ std::string WithoutNewline(std::string text) {
     return text;
 }
 
-/// Then OK, for a page that leaves the writing to the next Apply.
+/// Presses the button, then OK, since some pages leave the writing to the next Apply.
 std::string OnPage(const std::string& caption, int button) {
     return "pages c\npage \"" + caption + "\"\npress " + std::to_string(button) + "\nok";
 }
@@ -91,7 +91,7 @@ BuiltInsTest::Snapshot BuiltInsTest::ReadNewAfterPressing(const DefaultsPage& pa
 }
 
 std::vector<std::string> BuiltInsTest::ChangedByResetDefault(const DefaultsPage& page) {
-    Run("new c " + page.progId + " 10 10");
+    Run("new " + std::string{kName} + " " + page.progId + " 10 10");
     const Snapshot fresh = Read(kName);
     Run(OnPage(page.caption, page.reset));
     const Snapshot reset = Read(kName);
