@@ -1,21 +1,7 @@
 # In the real window, the wheel scrolls the list under the pointer three rows a notch, as its scroll bar's arrows do.
 source "$(dirname "$0")/../support/window_test.bash"
 
-# The script comes a command at a time, each after what the person has done before it.
-mkfifo commands
-ASAN_OPTIONS=detect_leaks=0 "$bin/mxcontainer" --home home - <commands >output &
-exec 3>commands
-# ask COMMAND ANSWER: once what has been done is over, the command prints that.
-ask() {
-    local lines
-    lines=$(wc -l <output)
-    printf 'wait 300\n%s\n' "$1" >&3
-    for _ in {1..300}; do
-        (($(wc -l <output) > lines)) && break
-        sleep 0.1
-    done
-    [[ $(tail -n 1 output) == "$2" ]] || fail "$1 printed $(tail -n 1 output), not $2"
-}
+open_fed_window
 cat >&3 <<'SCRIPT'
 new list MXVListLib.MXVList 10 10 200 100
 set list.ListCount 40
