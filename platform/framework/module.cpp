@@ -1,5 +1,8 @@
 #include "platform/framework/module.h"
 
+#include <array>
+#include <charconv>
+
 #include "platform/kernel/registry.h"
 #include "platform/ole/activation.h"
 
@@ -31,6 +34,12 @@ std::string VersionOf(const TypeLibrary& library) {
     return std::to_string(library.majorVersion) + '.' + std::to_string(library.minorVersion);
 }
 
+/// As the registry names a locale: in hexadecimal, 0 for a library of no particular language.
+std::string LocaleOf(const TypeLibrary& library) {
+    std::array<char, 8> digits{};
+    return {digits.data(), std::to_chars(digits.begin(), digits.end(), library.lcid, 16).ptr};
+}
+
 }  // namespace
 
 ControlModule::ControlModule(LibraryContents contents) : m_contents(std::move(contents)) {
@@ -60,7 +69,7 @@ bool ControlModule::RegisterTypeLib(std::string_view helpDirectory) const {
     const std::string key = TypeLibraryKey(library) + '\\' + VersionOf(library);
     Registry registry;
     registry.SetValue(key, library.helpString);
-    registry.SetValue(key + "\\0\\win16", GetFileName());
+    registry.SetValue(key + '\\' + LocaleOf(library) + "\\win16", GetFileName());
     registry.SetValue(key + "\\HELPDIR", helpDirectory);
     return registry.Commit();
 }

@@ -36,6 +36,25 @@ TEST_F(Module, RegisteringStopsAtTheTypeLibraryWhenNothingCanBeWritten) {
     EXPECT_EQ(Call("DllRegisterServer"), 0x80040200);
 }
 
+TEST_F(Module, TypeLibraryIsRegisteredUnderItsOwnLocale) {
+    struct Case {
+        const char* library;
+        const char* path;
+        const char* otherPath;
+    };
+    for (const auto& [library, path, otherPath] : {
+             Case{"MXCMD16.OCX", "TypeLib\\{E2690E23-9719-101B-9306-0020AF234C9D}\\4.1\\409\\win16",
+                  "TypeLib\\{E2690E23-9719-101B-9306-0020AF234C9D}\\4.1\\0\\win16"},
+             Case{"MXTEXT16.OCX", "TypeLib\\{A5CC20C4-B5F5-11CD-98EC-0020AF234C9D}\\4.1\\0\\win16",
+                  "TypeLib\\{A5CC20C4-B5F5-11CD-98EC-0020AF234C9D}\\4.1\\409\\win16"},
+         }) {
+        const std::string file = ProgramFolder() / library;
+        ASSERT_EQ(CoLoadLibrary(file).GetProcAddress<DllFunction>("DllRegisterServer")(), S_OK) << library;
+        EXPECT_EQ(RegQueryValue(path), ToDosPath(file)) << library;
+        EXPECT_EQ(RegQueryValue(otherPath), std::nullopt) << library;
+    }
+}
+
 TEST_F(Module, StaysLoadedWhileAnObjectLives) {
     Call("DllRegisterServer");
     Ref<IUnknown> control = CoCreateInstance(CLSIDFromProgID("MXTEXT.MXTextCtrl.1"));
