@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "platform/kernel/files.h"
 #include "platform/kernel/registry.h"
 #include "platform/ole/activation.h"
 
@@ -21,15 +20,15 @@ std::filesystem::path ProgramFolder() {
 }
 
 void RegisterLibraries(std::ostream& problems) {
-    const Registry registry;
-    std::set<std::filesystem::path> unregistered;
+    // Each library registers again in memory, so that one whose registration was left half done, or lost a class,
+    // is found out. The file is written only when that changed anything.
+    std::set<std::filesystem::path> libraries;
     for (const std::filesystem::path& file : std::filesystem::directory_iterator{ProgramFolder()}) {
-        if (file.extension() == ".OCX" && !registry.HasValue(ToDosPath(file.native()))) unregistered.insert(file);
+        if (file.extension() == ".OCX") libraries.insert(file);
     }
-    if (unregistered.empty()) return;
 
     RegistryBatch batch;
-    for (const std::filesystem::path& library : unregistered) {
+    for (const std::filesystem::path& library : libraries) {
         EXCEPINFO error;
         if (FAILED(CatchErrors([&] { Register(library); }, &error))) {
             problems << "Cannot register " << library.filename().native() << ". " << error.description << '\n';

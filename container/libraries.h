@@ -6,6 +6,6 @@
 /// The folder of the running program.
 std::filesystem::path ProgramFolder();
 
-/// Registers the control libraries in that folder that are not registered yet. One that fails is reported and left
-/// out.
+/// Registers the control libraries in that folder whose registration is missing or incomplete. One that fails is
+/// reported and left out.
 void RegisterLibraries(std::ostream& problems);

@@ -43,11 +43,6 @@ std::optional<std::string> Registry::QueryValue(std::string_view key) const {
     return std::string{Trim(std::string_view{*line}.substr(line->find('=', key.size()) + 1))};
 }
 
-bool Registry::HasValue(std::string_view value) const {
-    const std::string ending = "= " + std::string{value};
-    return std::ranges::any_of(m_lines, [&](const std::string& line) { return line.ends_with(ending); });
-}
-
 void Registry::SetValue(std::string_view key, std::string_view value) {
     std::string entry = std::string{key} + " = " + std::string{value.substr(0, value.find_first_of("\r\n"))};
     const auto line =
@@ -75,7 +70,7 @@ bool Registry::Commit() const {
     return m_readable && !ReplaceFile(DatabasePath(), text, Durability::Cached);
 }
 
-RegistryBatch::RegistryBatch() {
+RegistryBatch::RegistryBatch() : m_original(m_gathered) {
     g_gathered = &m_gathered;
 }
 
@@ -85,5 +80,5 @@ RegistryBatch::~RegistryBatch() {
 
 bool RegistryBatch::Commit() {
     g_gathered = nullptr;
-    return m_gathered.Commit();
+    return m_gathered == m_original ? m_gathered.m_readable : m_gathered.Commit();
 }

@@ -16,20 +16,22 @@ public:
     Registry();
 
     std::optional<std::string> QueryValue(std::string_view key) const;
-    /// Whether any key has this value.
-    bool HasValue(std::string_view value) const;
     void SetValue(std::string_view key, std::string_view value);
     /// With all keys below it.
     void DeleteKey(std::string_view key);
     [[nodiscard]] bool Commit() const;
 
+    friend bool operator==(const Registry&, const Registry&) = default;
+
 private:
+    friend class RegistryBatch;
+
     std::vector<std::string> m_lines;
     bool m_readable = false;
 };
 
 /// Until its own Commit, what others commit is gathered in memory, where they also read it. Replacing a file is
-/// slow when the disk is busy, and this way it happens once.
+/// slow when the disk is busy, and this way it happens once, and not at all when nothing changed.
 class RegistryBatch {
 public:
     RegistryBatch();
@@ -41,4 +43,5 @@ public:
 
 private:
     Registry m_gathered;
+    Registry m_original;
 };

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "container/libraries.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/registry.h"
@@ -53,6 +55,32 @@ TEST_F(Module, TypeLibraryIsRegisteredUnderItsOwnLocale) {
         EXPECT_EQ(RegQueryValue(path), ToDosPath(file)) << library;
         EXPECT_EQ(RegQueryValue(otherPath), std::nullopt) << library;
     }
+}
+
+TEST_F(Module, ALibraryWithAClassMissingIsRegisteredAgain) {
+    std::ostringstream problems;
+    RegisterLibraries(problems);
+    const std::string textClass = "CLSID\\{A5CC20A3-B5F5-11CD-98EC-0020AF234C9D}";
+    ASSERT_EQ(RegQueryValue(textClass + "\\InprocServer"), ToDosPath(m_file));
+    Registry halfDone;
+    halfDone.DeleteKey("MXTEXT.MXTextCtrl.1");
+    halfDone.DeleteKey(textClass);
+    ASSERT_TRUE(halfDone.Commit());
+
+    RegisterLibraries(problems);
+    EXPECT_EQ(RegQueryValue("MXTEXT.MXTextCtrl.1\\CLSID"), "{A5CC20A3-B5F5-11CD-98EC-0020AF234C9D}");
+    EXPECT_EQ(RegQueryValue(textClass + "\\InprocServer"), ToDosPath(m_file));
+    EXPECT_EQ(problems.str(), "");
+}
+
+TEST_F(Module, ACompleteRegistrationIsNotWrittenAgain) {
+    std::ostringstream problems;
+    RegisterLibraries(problems);
+    const std::string registered = ReadFile("REG.DAT");
+    std::filesystem::permissions(PathOf("REG.DAT"), std::filesystem::perms::owner_read);
+    RegisterLibraries(problems);
+    EXPECT_EQ(problems.str(), "");
+    EXPECT_EQ(ReadFile("REG.DAT"), registered);
 }
 
 TEST_F(Module, StaysLoadedWhileAnObjectLives) {
