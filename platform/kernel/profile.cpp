@@ -31,22 +31,42 @@ bool HasKey(std::string_view line, std::string_view key) {
            EqualsIgnoreCase(Trim(line.substr(0, equals)), Trim(key));
 }
 
+std::string ValueOf(std::string_view line) {
+    const std::string_view value = Trim(FirstLine(line.substr(line.find('=') + 1)));
+    return std::string{IsQuoted(value) ? value.substr(1, value.size() - 2) : value};
+}
+
+/// The text of a profile as last read. A change to the file shows at the next read.
+std::shared_ptr<const std::string> ReadProfile(const std::string& path, bool& readable) {
+    std::error_code error;
+    std::shared_ptr<const std::string> text = ReadFileWhileUnchanged(path, error);
+    readable = !error || error == std::errc::no_such_file_or_directory;
+    return text;
+}
+
+/// In the first section of that name only, as writing does.
+std::optional<std::string> FindInProfile(std::string_view text, std::string_view section, std::string_view key) {
+    bool inSection = false;
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(text.size(), line.size() + 1));
+        if (const auto name = SectionName(line)) {
+            if (inSection) break;
+            inSection = EqualsIgnoreCase(*name, Trim(section));
+        } else if (inSection && HasKey(line, key)) {
+            return ValueOf(line);
+        }
+    }
+    return std::nullopt;
+}
+
 /// A profile as its lines, each with the carriage return that it had.
 class Profile {
 public:
     explicit Profile(std::string_view file) : m_path(PathInWindowsDirectory(file)) {
-        std::error_code error;
-        const std::string text = ReadWholeFile(m_path, error).value_or("");
-        m_readable = !error || error == std::errc::no_such_file_or_directory;
-        for (const std::string_view line : Split(text, '\n')) m_lines.emplace_back(line);
-    }
-
-    std::optional<std::string> Find(std::string_view section, std::string_view key) {
-        const auto [header, end] = FindSection(section);
-        const auto line = FindKey(header, end, key);
-        if (line == end) return std::nullopt;
-        const std::string_view value = Trim(FirstLine(std::string_view{*line}.substr(line->find('=') + 1)));
-        return std::string{IsQuoted(value) ? value.substr(1, value.size() - 2) : value};
+        const std::shared_ptr<const std::string> text = ReadProfile(m_path, m_readable);
+        for (const std::string_view line : Split(text ? std::string_view{*text} : std::string_view{}, '\n'))
+            m_lines.emplace_back(line);
     }
 
     bool Write(std::string_view section, std::string_view key, std::string_view value) {
@@ -114,7 +134,9 @@ private:
 
 std::optional<std::string> FindPrivateProfileString(std::string_view section, std::string_view key,
                                                     std::string_view file) {
-    return Profile{file}.Find(section, key);
+    bool readable = false;
+    const std::shared_ptr<const std::string> text = ReadProfile(PathInWindowsDirectory(file), readable);
+    return text ? FindInProfile(*text, section, key) : std::nullopt;
 }
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,

@@ -14,15 +14,51 @@ std::string DatabasePath() {
     return PathInWindowsDirectory("REG.DAT");
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+/// The key, then `=` with at most one blank before it. Most lines fail at the first test, which matters to a
+/// registration that sets some hundred keys.
 bool HasKey(std::string_view line, std::string_view key) {
-    return line.size() > key.size() && Trim(line.substr(key.size(), 2)).starts_with('=') &&
-           StartsWithIgnoreCase(line, key);
+    const std::string_view after = line.substr(std::min(key.size(), line.size()));
+    const bool equalsFollows =
+        after.starts_with('=') || (after.size() >= 2 && IsBlank(after[0]) && after[1] == '=');
+    return line.size() > key.size() && equalsFollows && StartsWithIgnoreCase(line, key);
+}
+
+std::optional<std::string> FindValue(const std::vector<std::string>& lines, std::string_view key) {
+    const auto line =
+        std::ranges::find_if(lines, [&](const std::string& candidate) { return HasKey(candidate, key); });
+    if (line == lines.end()) return std::nullopt;
+    return std::string{Trim(std::string_view{*line}.substr(line->find('=', key.size()) + 1))};
+}
+
+struct Database {
+    std::vector<std::string> lines;
+    bool readable = false;
+};
+
+/// Parsed again only when the file has changed.
+const Database& ReadDatabase() {
+    static std::shared_ptr<const std::string> parsedText;
+    static Database database;
+    std::error_code error;
+    const std::shared_ptr<const std::string> text = ReadFileWhileUnchanged(DatabasePath(), error);
+    if (text && text == parsedText) return database;
+    parsedText = text;
+    database.readable = !error || error == std::errc::no_such_file_or_directory;
+    database.lines.clear();
+    for (std::string_view line : Split(text ? std::string_view{*text} : std::string_view{}, '\n')) {
+        database.lines.emplace_back(line.substr(0, line.find('\r')));
+    }
+    return database;
 }
 
 }  // namespace
 
 std::optional<std::string> RegQueryValue(std::string_view key) {
-    return Registry{}.QueryValue(key);
+    return FindValue(g_gathered ? g_gathered->m_lines : ReadDatabase().lines, key);
 }
 
 Registry::Registry() {
@@ -30,17 +66,13 @@ Registry::Registry() {
         *this = *g_gathered;
         return;
     }
-    std::error_code error;
-    const std::string text = ReadWholeFile(DatabasePath(), error).value_or("");
-    m_readable = !error || error == std::errc::no_such_file_or_directory;
-    for (std::string_view line : Split(text, '\n')) m_lines.emplace_back(line.substr(0, line.find('\r')));
+    const Database& database = ReadDatabase();
+    m_lines = database.lines;
+    m_readable = database.readable;
 }
 
 std::optional<std::string> Registry::QueryValue(std::string_view key) const {
-    const auto line =
-        std::ranges::find_if(m_lines, [&](const std::string& candidate) { return HasKey(candidate, key); });
-    if (line == m_lines.end()) return std::nullopt;
-    return std::string{Trim(std::string_view{*line}.substr(line->find('=', key.size()) + 1))};
+    return FindValue(m_lines, key);
 }
 
 void Registry::SetValue(std::string_view key, std::string_view value) {

@@ -24,6 +24,7 @@ public:
     friend bool operator==(const Registry&, const Registry&) = default;
 
 private:
+    friend std::optional<std::string> RegQueryValue(std::string_view key);
     friend class RegistryBatch;
 
     std::vector<std::string> m_lines;

@@ -1,11 +1,32 @@
 #include "platform/kernel/profile.h"
 
+#include <sys/stat.h>
+
+#include <ctime>
+#include <fstream>
+
 #include "platform/kernel/registry.h"
 #include "tests/support/system_test.h"
 
 namespace {
 
 using Profiles = SystemTest;
+
+/// Another program's edit: the same file, rewritten where it is.
+void Overwrite(const std::string& path, std::string_view contents) {
+    std::ofstream{path, std::ios::binary | std::ios::trunc} << contents;
+}
+
+/// Waits until the clock that stamps files has passed this file's last change, as it has for any file that was not
+/// written just now. Only such a file is kept in memory between reads.
+void LetAge(const std::string& path) {
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    const auto stamp = std::pair{status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+    for (timespec now{};
+         clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 && std::pair{now.tv_sec, now.tv_nsec} <= stamp;) {
+    }
+}
 
 TEST_F(Profiles, ReadingTrimsAndIgnoresCase) {
     WriteFile("A.INI",
@@ -16,6 +37,51 @@ TEST_F(Profiles, ReadingTrimsAndIgnoresCase) {
     EXPECT_EQ(GetPrivateProfileString("main", "absent", "default", 20, "A.INI"), "default");
     EXPECT_EQ(GetPrivateProfileInt("main", "big", 1, "A.INI"), 70000 - 65536);
     EXPECT_EQ(GetPrivateProfileInt("main", "empty", 1, "A.INI"), 0);
+}
+
+TEST_F(Profiles, EveryChangeToTheFileShowsAtTheNextRead) {
+    const std::string path = PathOf("A.INI");
+    for (const bool aged : {false, true}) {
+        SCOPED_TRACE(aged ? "a file written earlier" : "a file written just now");
+        const auto age = [&] {
+            if (aged) LetAge(path);
+        };
+        WriteFile("A.INI", "[s]\nk=1\n");
+        age();
+        EXPECT_EQ(FindPrivateProfileString("s", "k", "A.INI"), "1");
+        Overwrite(path, "[s]\nk=2\n");
+        EXPECT_EQ(FindPrivateProfileString("s", "k", "A.INI"), "2");
+        age();
+        EXPECT_EQ(FindPrivateProfileString("s", "k", "A.INI"), "2");
+        ASSERT_TRUE(WritePrivateProfileString("s", "k", "3", "A.INI"));
+        EXPECT_EQ(FindPrivateProfileString("s", "k", "A.INI"), "3");
+        age();
+        std::filesystem::remove(path);
+        EXPECT_EQ(FindPrivateProfileString("s", "k", "A.INI"), std::nullopt);
+        Overwrite(path, "[s]\nk=4\n");
+        EXPECT_EQ(GetPrivateProfileInt("s", "k", 0, "A.INI"), 4);
+    }
+}
+
+TEST_F(Profiles, EveryChangeToTheRegistrationDatabaseShowsAtTheNextRead) {
+    const std::string path = PathOf("REG.DAT");
+    for (const bool aged : {false, true}) {
+        SCOPED_TRACE(aged ? "a file written earlier" : "a file written just now");
+        WriteFile("REG.DAT", "a = 1\n");
+        if (aged) LetAge(path);
+        EXPECT_EQ(RegQueryValue("a"), "1");
+        Overwrite(path, "a = 2\n");
+        EXPECT_EQ(RegQueryValue("a"), "2");
+        EXPECT_EQ(Registry{}.QueryValue("a"), "2");
+        if (aged) LetAge(path);
+        EXPECT_EQ(RegQueryValue("a"), "2");
+        Registry registry;
+        registry.SetValue("a", "3");
+        ASSERT_TRUE(registry.Commit());
+        EXPECT_EQ(RegQueryValue("a"), "3");
+        std::filesystem::remove(path);
+        EXPECT_EQ(RegQueryValue("a"), std::nullopt);
+    }
 }
 
 TEST_F(Profiles, WritingLeavesTheRestAloneAndCannotAddLines) {
