@@ -1,6 +1,10 @@
 #include "platform/gdi/image.h"
 
+#include <sys/mman.h>
+
 #include <array>
+#include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -50,5 +54,33 @@ std::span<const COLORREF> GetSystemPaletteEntries(int bitCount) {
         case 4: return kSixteenColors;
         case 8: return kFullPalette;
         default: return {};
+    }
+}
+
+namespace {
+
+constexpr size_t kHugePage = size_t{2} << 20;
+
+/// Half a huge page and more.
+bool IsLarge(size_t bytes) {
+    return bytes >= kHugePage / 2;
+}
+
+}  // namespace
+
+void* AllocatePixels(size_t bytes) {
+    if (!IsLarge(bytes)) return ::operator new(bytes);
+    const size_t whole = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* pixels = std::aligned_alloc(kHugePage, whole);
+    if (!pixels) throw std::bad_alloc{};
+    madvise(pixels, whole, MADV_HUGEPAGE);  // only advice: without huge pages it works as well
+    return pixels;
+}
+
+void FreePixels(void* pixels, size_t bytes) {
+    if (IsLarge(bytes)) {
+        std::free(pixels);
+    } else {
+        ::operator delete(pixels);
     }
 }

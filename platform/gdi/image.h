@@ -6,6 +6,25 @@
 
 #include "platform/gdi/geometry.h"
 
+void* AllocatePixels(size_t bytes);
+void FreePixels(void* pixels, size_t bytes);
+
+/// A large image, the screen above all, lies in huge pages where the system has them: such an image is soon drawn
+/// all over, and a fault for each of its small pages would cost more than the drawing.
+template <class T>
+struct PixelAllocator {
+    using value_type = T;
+
+    PixelAllocator() = default;
+    template <class U>
+    explicit PixelAllocator(const PixelAllocator<U>& /*other*/) {}
+
+    T* allocate(size_t count) { return static_cast<T*>(AllocatePixels(count * sizeof(T))); }
+    void deallocate(T* pixels, size_t count) { FreePixels(pixels, count * sizeof(T)); }
+
+    bool operator==(const PixelAllocator&) const = default;
+};
+
 /// A rectangle of pixels, top row first.
 class Image {
 public:
@@ -24,7 +43,7 @@ public:
 
 private:
     SIZE m_size;
-    std::vector<COLORREF> m_pixels;
+    std::vector<COLORREF, PixelAllocator<COLORREF>> m_pixels;
 };
 
 /// Whether an image of this size can be made: not empty, and not absurdly large.
