@@ -49,11 +49,11 @@ std::optional<LRESULT> ListBoxControl::OnItemMessage(const MSG& msg) {
         case LB_FINDSTRINGEXACT: return m_items.Find(TextOf(msg), index, ListItems::Match::Whole);
         case LB_GETTEXT:
             if (!m_items.has(index)) return LB_ERR;
-            return std::ssize(FromLParam<std::string>(msg.lParam) = m_items[index].text);
-        case LB_GETITEMDATA: return m_items.has(index) ? m_items[index].data : LB_ERR;
+            return std::ssize(FromLParam<std::string>(msg.lParam) = m_items.text(index));
+        case LB_GETITEMDATA: return m_items.has(index) ? m_items.data(index) : LB_ERR;
         case LB_SETITEMDATA:
             if (!m_items.has(index)) return LB_ERR;
-            m_items[index].data = static_cast<int32_t>(msg.lParam);
+            m_items.data(index) = static_cast<int32_t>(msg.lParam);
             return 0;
         default: return std::nullopt;
     }
@@ -158,6 +158,6 @@ void ListBoxControl::PaintRow(HDC dc, int index, const RECT& rect) {
     if (HasStyle(LBS_OWNERDRAWFIXED)) {
         SendMessage(GetParent(hwnd()), WM_DRAWITEM, GetDlgCtrlID(hwnd()), ToLParam(item));
     } else {
-        DrawPlainItem(item, m_items[index].text);
+        DrawPlainItem(item, m_items.text(index));
     }
 }

@@ -39,6 +39,32 @@ TEST_F(ListBox, SelectionAndDataMoveWithTheirItem) {
     EXPECT_EQ(Send(LB_GETITEMDATA, static_cast<int>(Send(LB_ADDSTRING, 0, "new"))), 0);
 }
 
+TEST_F(ListBox, ItemsKeepTheirTextsAndDataThroughManyRemovals) {
+    const auto textAt = [&](int index) {
+        std::string text;
+        const LRESULT length = Send(LB_GETTEXT, index, ToLParam(text));
+        EXPECT_EQ(length, std::ssize(text));
+        return text;
+    };
+    Send(LB_RESETCONTENT);
+    Send(WM_SETREDRAW, false);
+    for (int i = 0; i < 300; ++i) Send(LB_INSERTSTRING, -1, "item " + std::to_string(i));
+    for (int i = 0; i < 300; ++i) Send(LB_SETITEMDATA, i, i * 10);
+    for (int i = 299; i >= 0; --i) {
+        if (i % 10 != 3) Send(LB_DELETESTRING, i);
+    }
+    Send(LB_INSERTSTRING, 1, "");
+    Send(LB_INSERTSTRING, 0, "first");
+    ASSERT_EQ(Send(LB_GETCOUNT), 32);
+    EXPECT_EQ(textAt(0), "first");
+    EXPECT_EQ(textAt(1), "item 3");
+    EXPECT_EQ(textAt(2), "");
+    EXPECT_EQ(textAt(31), "item 293");
+    EXPECT_EQ(Send(LB_GETITEMDATA, 31), 2930);
+    EXPECT_EQ(Send(LB_FINDSTRINGEXACT, -1, "item 153"), 17);
+    EXPECT_EQ(Send(LB_GETITEMDATA, 17), 1530);
+}
+
 TEST_F(ListBox, AFullListRefusesMore) {
     Send(WM_SETREDRAW, false);
     for (int count = 4; count < 32767; ++count) ASSERT_EQ(Send(LB_INSERTSTRING, -1, "x"), count);
