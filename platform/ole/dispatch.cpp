@@ -4,12 +4,10 @@ namespace {
 
 Variant Get(const Member& member, DispatchTarget& target, std::span<const Variant> arguments) {
     if (member.has(Member::kRunTimeRead) && !target.IsRunning()) throw OleError{CTL_E_GETNOTSUPPORTED};
-    if (arguments.size() == member.parameters.size()) return member.get(target, arguments);
-    if (arguments.size() > member.parameters.size() || !member.parameters[arguments.size()].optional())
+    if (arguments.size() > member.parameters.size() ||
+        (arguments.size() < member.parameters.size() && !member.parameters[arguments.size()].optional()))
         throw OleError{DISP_E_BADPARAMCOUNT};
-    std::vector<Variant> padded(arguments.begin(), arguments.end());
-    padded.resize(member.parameters.size(), Variant::Missing());
-    return member.get(target, padded);
+    return member.get(target, arguments);  // the handler takes what is left out as missing
 }
 
 Variant Put(const Member& member, DispatchTarget& target, std::span<const Variant> arguments) {

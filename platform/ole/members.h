@@ -35,8 +35,18 @@ T Coerce(const Variant& argument) {
     if constexpr (std::is_arithmetic_v<T>) {
         if (argument.type() == VT_BOOL) return static_cast<T>(argument.As<bool>());
     }
-    if constexpr (std::same_as<T, std::string>) return std::string{UpToNul(argument.As<std::string>())};
+    if constexpr (std::same_as<T, std::string>) {
+        std::string text = argument.As<std::string>();
+        text.resize(UpToNul(text).size());
+        return text;
+    }
     return argument.As<T>();
+}
+
+/// An optional argument that the caller left out arrives as missing.
+inline const Variant& ArgumentAt(std::span<const Variant> arguments, size_t index) {
+    static const Variant missing = Variant::Missing();
+    return index < arguments.size() ? arguments[index] : missing;
 }
 
 template <class C>
@@ -71,7 +81,8 @@ struct Shape {
     template <size_t... I>
     static Variant Call(auto function, C& object, [[maybe_unused]] std::span<const Variant> arguments,
                         std::index_sequence<I...>) {
-        [[maybe_unused]] std::tuple<Stored<Arguments>...> values{Coerce<Stored<Arguments>>(arguments[I])...};
+        [[maybe_unused]] std::tuple<Stored<Arguments>...> values{
+            Coerce<Stored<Arguments>>(ArgumentAt(arguments, I))...};
         if constexpr (std::is_void_v<R>) {
             std::invoke(function, object, std::move(std::get<I>(values))...);
             return {};

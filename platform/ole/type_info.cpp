@@ -1,5 +1,6 @@
 #include "platform/ole/type_info.h"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/kernel/ansi.h"
@@ -67,10 +68,13 @@ InterfaceInfo::InterfaceInfo(std::string_view name, const IID& iid, std::vector<
             FindIn(m_members, [](const Member& member) { return member.has(Member::kDefault); })) {
         m_members.push_back(DefaultAliasOf(*chosen));
     }
+    for (size_t i = 0; i < m_members.size(); ++i) m_byId.emplace_back(m_members[i].id, i);
+    std::ranges::sort(m_byId);
 }
 
 const Member* InterfaceInfo::Find(DISPID id) const {
-    return FindIn(m_members, [&](const Member& member) { return member.id == id; });
+    const auto found = std::ranges::lower_bound(m_byId, std::pair{id, size_t{0}});
+    return found != m_byId.end() && found->first == id ? &m_members[found->second] : nullptr;
 }
 
 const Member* InterfaceInfo::Find(std::string_view name) const {
