@@ -21,10 +21,11 @@ bool IsBlank(char c) {
 /// The key, then `=` with at most one blank before it. Most lines fail at the first test, which matters to a
 /// registration that sets some hundred keys.
 bool HasKey(std::string_view line, std::string_view key) {
-    const std::string_view after = line.substr(std::min(key.size(), line.size()));
+    const size_t end = key.size();
+    if (line.size() <= end) return false;
     const bool equalsFollows =
-        after.starts_with('=') || (after.size() >= 2 && IsBlank(after[0]) && after[1] == '=');
-    return line.size() > key.size() && equalsFollows && StartsWithIgnoreCase(line, key);
+        line[end] == '=' || (IsBlank(line[end]) && end + 1 < line.size() && line[end + 1] == '=');
+    return equalsFollows && StartsWithIgnoreCase(line, key);
 }
 
 std::optional<std::string> FindValue(const std::vector<std::string>& lines, std::string_view key) {
