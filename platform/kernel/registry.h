@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,11 @@
 
 std::optional<std::string> RegQueryValue(std::string_view key);
 
-/// The database as it was when the object was made. Changes reach the file together, at Commit.
+/// The lines of the database, with an index of their keys.
+class RegistryLines;
+
+/// The database as it was when the object was made. Changes reach the file together, at Commit. Copies share their
+/// lines until one of them changes.
 class Registry {
 public:
     Registry();
@@ -21,13 +26,15 @@ public:
     void DeleteKey(std::string_view key);
     [[nodiscard]] bool Commit() const;
 
-    friend bool operator==(const Registry&, const Registry&) = default;
+    friend bool operator==(const Registry& a, const Registry& b);
 
 private:
     friend std::optional<std::string> RegQueryValue(std::string_view key);
     friend class RegistryBatch;
 
-    std::vector<std::string> m_lines;
+    RegistryLines& Writable();
+
+    std::shared_ptr<RegistryLines> m_lines;
     bool m_readable = false;
 };
 

@@ -1,6 +1,5 @@
 #include "platform/ole/type_info.h"
 
-#include <algorithm>
 #include <set>
 
 #include "platform/kernel/ansi.h"
@@ -68,13 +67,12 @@ InterfaceInfo::InterfaceInfo(std::string_view name, const IID& iid, std::vector<
             FindIn(m_members, [](const Member& member) { return member.has(Member::kDefault); })) {
         m_members.push_back(DefaultAliasOf(*chosen));
     }
-    for (size_t i = 0; i < m_members.size(); ++i) m_byId.emplace_back(m_members[i].id, i);
-    std::ranges::sort(m_byId);
+    for (size_t i = 0; i < m_members.size(); ++i) m_byId.try_emplace(m_members[i].id, i);
 }
 
 const Member* InterfaceInfo::Find(DISPID id) const {
-    const auto found = std::ranges::lower_bound(m_byId, std::pair{id, size_t{0}});
-    return found != m_byId.end() && found->first == id ? &m_members[found->second] : nullptr;
+    const auto found = m_byId.find(id);
+    return found == m_byId.end() ? nullptr : &m_members[found->second];
 }
 
 const Member* InterfaceInfo::Find(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ole/variant.h"
@@ -111,8 +112,8 @@ private:
     std::string_view m_name;
     IID m_iid;
     std::vector<Member> m_members;
-    /// Positions in the members, in the order of their identifiers; the first member of an identifier first.
-    std::vector<std::pair<DISPID, size_t>> m_byId;
+    /// The position of the first member with each identifier.
+    std::unordered_map<DISPID, size_t> m_byId;
     bool m_hidden;
 };
 

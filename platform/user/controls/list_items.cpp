@@ -20,7 +20,11 @@ void ListItems::Insert(int index, std::string_view text) {
         m_freeSlots.pop_back();
         m_slots[slot] = item;
     }
-    m_order.insert(m_order.begin() + index, slot);
+    if (index == size()) {
+        m_order.push_back(slot);
+    } else {
+        m_order.insert(m_order.begin() + index, slot);
+    }
 }
 
 void ListItems::Erase(int index) {

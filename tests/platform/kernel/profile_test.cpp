@@ -102,6 +102,31 @@ TEST_F(Profiles, AReadOnlyFileStaysAsItWas) {
     EXPECT_EQ(ReadFile("A.INI"), "[one]\na=1\n");
 }
 
+TEST_F(Profiles, RegistryKeysAreFoundInLinesAsWrittenOrAsEditedByHand) {
+    struct Case {
+        const char* file;
+        const char* key;
+        std::optional<std::string> value;
+    };
+    const Case cases[] = {
+        {"Key = 1\nkey = 2\n", "KEY", "1"}, {"a=1\na = 2\n", "a", "1"},      {"a = b = c\n", "a", "b = c"},
+        {"a = b = c\n", "a = b", "c"},      {"ab = 1\n", "a", std::nullopt}, {"a\\b = 1\n", "A\\B", "1"},
+        {"a  = 1\n", "a", std::nullopt},    {"a  = 1\n", "a ", "1"},         {"x = 0\n\na = 1\n", "A", "1"},
+    };
+    for (const auto& [file, key, value] : cases) {
+        WriteFile("REG.DAT", file);
+        EXPECT_EQ(RegQueryValue(key), value) << file << key;
+    }
+
+    Registry registry;
+    registry.SetValue("B", "x");
+    registry.SetValue("b", "y");
+    registry.SetValue("a\\b", "z");
+    EXPECT_EQ(registry.QueryValue("B"), "y");
+    ASSERT_TRUE(registry.Commit());
+    EXPECT_EQ(ReadFile("REG.DAT"), "x = 0\n\na = 1\nb = y\na\\b = z\n");
+}
+
 TEST_F(Profiles, DeletingARegistryKeyTakesItsSubkeysOnly) {
     Registry registry;
     for (const char* key : {"a", "a\\b", "ab"}) registry.SetValue(key, "x = y");
