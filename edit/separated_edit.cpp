@@ -34,6 +34,10 @@ void CMXSeparatedEdit::SetFillChar(const std::string& text) {
     Accepted("FillChar");
 }
 
+void CMXSeparatedEdit::DropEnteredFillChar() {
+    if (IsEnteredLetter(m_fillChar)) m_fillChar = kEditBuiltIns.fillChar;
+}
+
 void CMXSeparatedEdit::TakeTypedValue() {
     if (HasFocus() && !m_valueIsAhead) ParseRawText();
 }
@@ -45,6 +49,7 @@ void CMXSeparatedEdit::ReportValueAhead() {
 
 void CMXSeparatedEdit::ResetSeparators(const CMXSettingsStore& settings, char usualSeparator) {
     StoreFillChar(settings.ReadCString(IDS_KEY_FILLCHAR));
+    DropEnteredFillChar();
     m_fmtSeparator = FirstCharacter(settings.ReadCString(IDS_KEY_FMTSEPARATOR, TextOf(usualSeparator)));
     m_autoScroll = kEditBuiltIns.autoScroll;
 }

@@ -30,6 +30,8 @@ protected:
     void ReportValueAhead();
 
     void ResetSeparators(const CMXSettingsStore& settings, char usualSeparator);
+    /// A saved or stored fill character that the field would take as typed gives way to the usual one.
+    void DropEnteredFillChar();
     char GetShownFillChar() const override { return m_fillChar; }
     bool HasFixedParts() const override { return true; }
 

@@ -84,6 +84,7 @@ const ControlClass& CMXDateCtrl::Class() {
 void CMXDateCtrl::ExchangeOwnProps(PropExchange& exchange) {
     ExchangeBorderStyle(exchange);
     ExchangeFillChar(exchange);
+    DropEnteredFillChar();
     if (!exchange.IsConverting()) {
         ExchangeChar(exchange, "FmtSeparator", m_fmtSeparator, kDateBuiltIns.fmtSeparator);
         exchange.Exchange("FmtControl", m_fmtControl, kDateBuiltIns.fmtControl);

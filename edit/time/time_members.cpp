@@ -100,6 +100,7 @@ void CMXTimeCtrl::ApplyFormatBits(int bits, bool fromWinIni) {
 void CMXTimeCtrl::ExchangeOwnProps(PropExchange& exchange) {
     ExchangeBorderStyle(exchange);
     ExchangeFillChar(exchange);
+    DropEnteredFillChar();
     if (exchange.IsConverting()) {
         m_undo = 0;
         RebuildTexts();
