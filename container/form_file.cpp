@@ -1,6 +1,7 @@
 #include "container/form_file.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "container/script/literals.h"
 #include "platform/kernel/ansi.h"
@@ -57,13 +58,25 @@ std::string FormatControl(const ControlRecord& record) {
     return text;
 }
 
+/// A real written out in digits that is too large for a double gives the greatest one that its stored type holds,
+/// as a stored number too large for its member does; an infinity that a control stored is written as one and stays
+/// one.
+std::optional<Variant> NearestReal(std::optional<Variant> value, std::string_view word, VARTYPE storedType) {
+    if (!value || value->type() != VT_R8 || !std::isinf(value->As<double>())) return value;
+    if (std::ranges::none_of(word, IsDigit)) return value;
+    const double greatest =
+        storedType == VT_R4 ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
+    return Variant{std::clamp(value->As<double>(), -greatest, greatest)};
+}
+
 Variant ParseStoredValue(Arguments& line) {
     const auto* stored = std::ranges::find(kStoredTypes, line.Word("a type"), &StoredType::name);
     if (stored == std::end(kStoredTypes)) throw SyntaxError{"unknown type"};
     if (stored->type == VT_BYTES) return ParseBytes(line.Text("bytes"));
 
     const Token token = line.Next("a value");
-    std::optional<Variant> value = token.word == "-0" ? Variant{-0.0} : ParseLiteral(token);
+    std::optional<Variant> value =
+        token.word == "-0" ? Variant{-0.0} : NearestReal(ParseLiteral(token), token.word, stored->type);
     if (!value || FAILED(CatchErrors([&] { value = value->ChangeType(stored->type); })))
         throw SyntaxError{"the value does not fit its type"};
     return *value;

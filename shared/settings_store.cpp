@@ -59,8 +59,9 @@ float CMXSettingsStore::ReadFloat(int keyId, float defaultValue) const {
 }
 
 double CMXSettingsStore::ReadDouble(int keyId, double defaultValue) const {
+    constexpr double kGreatest = std::numeric_limits<double>::max();
     const std::string text = ReadString(keyId, kDoubleBuffer);
-    return text.empty() ? defaultValue : crt::atof(text);
+    return text.empty() ? defaultValue : std::clamp(crt::atof(text), -kGreatest, kGreatest);
 }
 
 std::string CMXSettingsStore::ReadString(int keyId, size_t bufferSize, std::string_view defaultValue) const {
