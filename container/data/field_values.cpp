@@ -114,6 +114,19 @@ const Variant& RequireWhole(const Variant& number) {
     return number;
 }
 
+/// Automation would round what lies beyond the fourth decimal. A real may still miss a four-decimal amount by its
+/// own rounding (0.1 + 0.2), by a millionth of the smallest unit or by a few of its last bits, whichever is more.
+Variant RequireAmount(const Variant& number) {
+    constexpr double kLeeway = 1e-6 / CY::kScale;
+    constexpr double kLastBits = 4 * std::numeric_limits<double>::epsilon();
+    const Variant amount = RequireFinite(number.ChangeType(VT_CY));
+    if (!IsReal(number) && number.type() != VT_BSTR) return amount;
+    const auto real = number.As<double>();
+    if (std::abs(real - amount.As<double>()) > std::max(kLeeway, std::abs(real) * kLastBits))
+        throw OleError{DISP_E_OVERFLOW, "More than four decimals"};
+    return amount;
+}
+
 /// True and False, and the numbers that automation gives them; any other number would be taken for True.
 bool ToTruth(const Variant& value) {
     const bool truth = value.As<bool>();
@@ -136,8 +149,8 @@ SqlValue Convert(const Column& column, const Variant& value, const Surroundings&
         case ColumnKind::Short:
         case ColumnKind::Long:
         case ColumnKind::Huge: return StoreAsItIs(RequireWhole(AsNumber(value)).ChangeType(column.type));
-        case ColumnKind::Real:
-        case ColumnKind::Currency: return StoreAsItIs(RequireFinite(AsNumber(value).ChangeType(column.type)));
+        case ColumnKind::Real: return StoreAsItIs(RequireFinite(AsNumber(value).ChangeType(column.type)));
+        case ColumnKind::Currency: return StoreAsItIs(RequireAmount(AsNumber(value)));
         case ColumnKind::Boolean: return int64_t{ToTruth(value)};
         case ColumnKind::Date:
         case ColumnKind::DateTime:

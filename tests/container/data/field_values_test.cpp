@@ -120,6 +120,9 @@ TEST_F(FieldValues, AValueThatWouldBeStoredAsAnotherIsRefused) {
                                                                 {"REAL", kNaN},
                                                                 {"REAL", -kInfinity},
                                                                 {"MONEY", kInfinity},
+                                                                {"MONEY", 1.00001},
+                                                                {"MONEY", -0.00005},
+                                                                {"MONEY", "1.00001"},
                                                                 {"", kNaN},
                                                                 {"REAL", "1,5"},
                                                                 {"INTEGER", "12a"},
@@ -146,6 +149,15 @@ TEST_F(FieldValues, WholeNumbersAndTruthValuesAreStoredWhateverTheirType) {
     });
 }
 
+TEST_F(FieldValues, AnAmountIsTakenDespiteTheRealsOwnRounding) {
+    ExpectStored({
+        {"MONEY", 0.1 + 0.2, 0.3},
+        {"MONEY", "0.30000000000000004", 0.3},
+        {"MONEY", 123'456'789'012.3456, 123'456'789'012.3456},
+        {"MONEY", -1.0001, -1.0001},
+    });
+}
+
 TEST_F(FieldValues, ARefusalNamesTheColumnAndTheValue) {
     const auto refusal = [](const char* type, const Variant& value) {
         try {
@@ -159,6 +171,7 @@ TEST_F(FieldValues, ARefusalNamesTheColumnAndTheValue) {
     EXPECT_EQ(refusal("INTEGER", 7.5), "The value 7.5 does not fit the column c: Not a whole number");
     EXPECT_EQ(refusal("REAL", std::numeric_limits<double>::quiet_NaN()),
               "The value nan does not fit the column c: Not a finite number");
+    EXPECT_EQ(refusal("MONEY", 1.00001), "The value 1.00001 does not fit the column c: More than four decimals");
     EXPECT_EQ(refusal("INTEGER", std::string(50, 'x')),
               "The value \"" + std::string(40, 'x') + "...\" does not fit the column c: Type mismatch");
 }
