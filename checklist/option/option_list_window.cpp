@@ -31,9 +31,13 @@ void CMXOptCtrl::ReportMnemonic() {
 }
 
 void CMXOptCtrl::OnButtonDown(int button, POINT point) {
-    if (button != kLeftButton) m_tip.Dismiss();
+    // The press takes the focus itself, so that the focus knows it comes from a press.
+    if (button == kLeftButton) {
+        BeginPress(point);
+    } else {
+        m_tip.Dismiss();
+    }
     CMXListCtrl::OnButtonDown(button, point);
-    if (button == kLeftButton) BeginPress(point);
 }
 
 void CMXOptCtrl::OnSetFocus(HWND previous) {
