@@ -187,7 +187,7 @@ private:
     std::string GetContents();
     void SetContents(const std::string& contents);
     void FillFromContents() const;
-    int32_t AddItem(const std::string& text, const Variant& index);
+    int32_t AddItem(std::string_view text, const Variant& index);
     int32_t RemoveItem(int32_t index);
     void Clear();
     std::string GetList(int32_t index) const;

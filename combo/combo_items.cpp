@@ -52,7 +52,7 @@ void CMXComboBoxCtrl::FillFromContents() const {
     Ask(WM_SETREDRAW, true);
 }
 
-int32_t CMXComboBoxCtrl::AddItem(const std::string& text, const Variant& index) {
+int32_t CMXComboBoxCtrl::AddItem(std::string_view text, const Variant& index) {
     m_lNewIndex = IsMissing(index) ? Ask(CB_ADDSTRING, 0, text) : Ask(CB_INSERTSTRING, index.As<int16_t>(), text);
     return m_lNewIndex;
 }

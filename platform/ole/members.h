@@ -30,6 +30,34 @@ TypeDescription Describe() {
     return {kVarType<T>};
 }
 
+/// A text parameter: a view of the caller's text where the argument is one, else the text it converts to; up to
+/// the first NUL either way. It lives while the call does and is neither copied nor moved.
+class TextArgument {
+public:
+    explicit TextArgument(const Variant& argument) {
+        if (const std::string* text = argument.IfText()) {
+            m_text = UpToNul(*text);
+        } else {
+            m_converted = argument.As<std::string>();
+            m_text = UpToNul(m_converted);
+        }
+    }
+    TextArgument(const TextArgument&) = delete;
+    TextArgument& operator=(const TextArgument&) = delete;
+
+    operator std::string_view() const { return m_text; }
+
+private:
+    std::string m_converted;
+    std::string_view m_text;
+};
+
+/// What a call keeps of an argument for a parameter of type T. A Variant parameter taken by const reference is
+/// the argument itself.
+template <class T>
+using Held = std::conditional_t<std::same_as<T, std::string_view>, TextArgument,
+                                std::conditional_t<std::same_as<T, const Variant&>, const Variant&, Stored<T>>>;
+
 template <class T>
 T Coerce(const Variant& argument) {
     if constexpr (std::is_arithmetic_v<T>) {
@@ -41,6 +69,16 @@ T Coerce(const Variant& argument) {
         return text;
     }
     return argument.As<T>();
+}
+
+/// What a held argument is made from: those that keep the argument take it as it is, the others its conversion.
+template <class T>
+decltype(auto) Take(const Variant& argument) {
+    if constexpr (std::same_as<Held<T>, TextArgument> || std::same_as<Held<T>, const Variant&>) {
+        return argument;
+    } else {
+        return Coerce<Stored<T>>(argument);
+    }
 }
 
 /// An optional argument that the caller left out arrives as missing.
@@ -81,8 +119,7 @@ struct Shape {
     template <size_t... I>
     static Variant Call(auto function, C& object, [[maybe_unused]] std::span<const Variant> arguments,
                         std::index_sequence<I...>) {
-        [[maybe_unused]] std::tuple<Stored<Arguments>...> values{
-            Coerce<Stored<Arguments>>(ArgumentAt(arguments, I))...};
+        [[maybe_unused]] std::tuple<Held<Arguments>...> values{Take<Arguments>(ArgumentAt(arguments, I))...};
         if constexpr (std::is_void_v<R>) {
             std::invoke(function, object, std::move(std::get<I>(values))...);
             return {};

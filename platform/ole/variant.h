@@ -124,6 +124,9 @@ public:
         }
     }
 
+    /// The text it holds, as it is; nothing where it holds no text.
+    const std::string* IfText() const { return m_type == VT_BSTR ? &std::get<std::string>(m_value) : nullptr; }
+
     /// As one of the types that kVarType names, or VT_DATE.
     Variant ChangeType(VARTYPE type) const;
 

@@ -44,6 +44,19 @@ TEST_F(Combo, LoadsDamagedDataSafely) {
     }
 }
 
+TEST_F(Combo, TakesAnItemUpToItsFirstNulAndOtherValuesAsTheirText) {
+    Run("mode run");
+    const Ref<IDispatch> combo = ControlNamed("c");
+    const std::string longer(40, 'x');
+    const Variant items[] = {Variant{"ab\0cd"sv}, Variant{int32_t{12}}, Variant{true}, Variant{longer}};
+    for (const Variant& item : items) CallMethod(*combo, "AddItem", {item});
+    CallMethod(*combo, "AddItem", {Variant{"first"}, Variant{int16_t{0}}});
+    const std::string_view expected[] = {"first", "ab", "12", "True", longer};
+    ASSERT_EQ(GetProperty(*combo, "ListCount"), Variant{int32_t{5}});
+    for (int32_t index = 0; index < 5; ++index)
+        EXPECT_EQ(GetProperty(*combo, "List", {index}), Variant{expected[index]}) << index;
+}
+
 TEST_F(Combo, ANewControlKeepsTheSavedDefaultsThatAResetTouches) {
     Check(R"(
         profile "LS4WIN.INI" "MXComboBox Control" "ColWidths" "4;0"
