@@ -67,10 +67,14 @@ void CMXComboBoxCtrl::SetItemHeights() const {
 }
 
 void CMXComboBoxCtrl::OnFontChanged() {
+    const int fontHeight = m_nFontHeight;
     MeasureFont();
     CMXBoundControl::OnFontChanged();
     if (HasNewLook()) m_wndEdit.Send(EM_SETMARGINS, EC_USEFONTINFO);
     SetItemHeights();
+    // At run time the window's new size brings the site along; at design time another font does, so that the
+    // developer sees the field whole, but the font that a new window is told of once more leaves the site alone.
+    if (!InUserMode() && fontHeight != 0 && fontHeight != m_nFontHeight) SetControlSize(GetControlSize());
     if (!m_bIntegralHeight) return;
     // Only a change of size makes a combo box fit its list to the new rows.
     const SIZE size = GetWindowRect(GetHwnd()).size();
