@@ -6,7 +6,8 @@
 #include "platform/user/message_box.h"
 #include "platform/user/queue.h"
 
-Container::Container(std::ostream& output, Display* display) : m_output(output), m_display(display) {}
+Container::Container(std::ostream& output, Display* display, std::ostream& problems)
+    : m_output(output), m_problems(problems), m_display(display) {}
 
 void Container::Run(Script& script) {
     const ScopedValue running{m_script, &script};
@@ -26,7 +27,9 @@ bool Container::ProvideInput() {
         if (FAILED(CatchErrors([&] { step(*this); }, &error))) PrintError(error);
         return true;
     }
-    if (!m_display || m_syntaxError) return false;
+    if (m_syntaxError) return false;
+    // The end of a headless script closes the form as the window does, once; what that posts is delivered first.
+    if (!m_display) return !std::exchange(m_closed, true) && MayClose();
     m_display->AwaitInput(NextTimerDue());
     return true;
 }
@@ -38,13 +41,17 @@ bool Container::MayClose() {
     // Such a change waits for a new row, which the form may offer no way to make: a second close gives it up.
     const std::string holder = m_form.HolderOfUnsavedChange();
     if (holder.empty() || std::exchange(m_warnedOfUnsavedChange, true)) return true;
-    return StayOpen("What was typed in " + holder +
-                    " has no row to be saved in. Add a new row for it, or close the window again to give it up.");
+    return StayOpen("What was typed in " + holder + " has no row to be saved in.",
+                    " Add a new row for it, or close the window again to give it up.");
 }
 
-bool Container::StayOpen(const std::string& reason) {
+bool Container::StayOpen(const std::string& reason, std::string_view remedy) {
+    if (!m_display) {
+        m_problems << "mxcontainer: given up at the end of the script. " << reason << '\n';  // nobody can be asked
+        return true;
+    }
     m_display->KeepOpen();
-    MessageBox(reason, "Lumiset");
+    MessageBox(reason + std::string{remedy}, "Lumiset");
     return false;
 }
 

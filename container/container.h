@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <iostream>
 #include <ostream>
 
 #include "container/data/sources.h"
@@ -16,8 +17,8 @@
 /// a menu or a modal dialog, it gets the next command, and after the last one the person's input.
 class Container : public Host {
 public:
-    /// Without a display the container is headless.
-    explicit Container(std::ostream& output, Display* display = nullptr);
+    /// Without a display the container is headless, and says on `problems` what it gives up at the end.
+    explicit Container(std::ostream& output, Display* display = nullptr, std::ostream& problems = std::cerr);
 
     /// Returns after the last command, or with a display when the person closes it. Throws the script's
     /// SyntaxError.
@@ -55,9 +56,10 @@ private:
     void OnHelp(std::string_view file, uint32_t context) override;
 
     /// Whether the person may close the window: not while a change cannot be saved. A message box tells why not.
+    /// Without a window there is nobody to ask, and the change is given up.
     bool MayClose();
-    /// Tells the person why not. Always false.
-    bool StayOpen(const std::string& reason);
+    /// Tells the person why not, and what can be done. False; true without a window, which says what is given up.
+    bool StayOpen(const std::string& reason, std::string_view remedy = {});
     Action NextStep();
     void PrintError(const EXCEPINFO& error);
     Variant LoadPicture(const Token& token);
@@ -65,12 +67,14 @@ private:
     std::string NameOf(HWND hwnd) const;
 
     std::ostream& m_output;
+    std::ostream& m_problems;
     Display* m_display;
     Script* m_script = nullptr;
     std::deque<Action> m_steps;
     std::exception_ptr m_syntaxError;
     bool m_printedError = false;
     bool m_warnedOfUnsavedChange = false;
+    bool m_closed = false;
     /// The file that each picture came from, by its contents, which is all that a control keeps.
     std::map<Bytes, std::string> m_pictureFiles;
     Sources m_sources;
