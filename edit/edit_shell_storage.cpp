@@ -32,7 +32,7 @@ void CMXEditShell::DoPropExchange(PropExchange& exchange) {
     Control::DoPropExchange(exchange);
     ExchangeCommonProps(exchange);
     ExchangeOwnProps(exchange);
-    if (exchange.IsLoading() && HasValue()) m_bDataChanged = false;
+    if (exchange.IsLoading() && HasValue()) SettleLoadedText();
 }
 
 void CMXEditShell::ExchangeCommonProps(PropExchange& exchange) {
