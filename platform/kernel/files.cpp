@@ -60,30 +60,38 @@ std::optional<std::string> ReadAll(const OpenFile& file, std::error_code& error)
     return std::nullopt;
 }
 
+/// A time as the file system stamps it. Any stamp that it can hold compares, far past or far future.
+struct Time {
+    int64_t seconds = 0;
+    int64_t nanoseconds = 0;
+
+    friend auto operator<=>(const Time&, const Time&) = default;
+};
+
+Time TimeOf(const timespec& time) {
+    return {time.tv_sec, time.tv_nsec};
+}
+
 /// What the file system says of a file that changes whenever its contents do.
 struct Stamp {
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
-    int64_t modified = 0;
-    int64_t changed = 0;
+    Time modified;
+    Time changed;
 
     friend bool operator==(const Stamp&, const Stamp&) = default;
 };
 
-int64_t Nanoseconds(const timespec& time) {
-    return time.tv_sec * 1'000'000'000 + time.tv_nsec;
-}
-
 Stamp StampOf(const struct stat& status) {
-    return {status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim)};
+    return {status.st_dev, status.st_ino, status.st_size, TimeOf(status.st_mtim), TimeOf(status.st_ctim)};
 }
 
 /// The clock that stamps the files: a change made from now on is stamped with this time or a later one.
-int64_t FileClock() {
+Time FileClock() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    return Nanoseconds(now);
+    return TimeOf(now);
 }
 
 struct KeptFile {
@@ -135,13 +143,13 @@ std::shared_ptr<const std::string> ReadFileWhileUnchanged(const std::string& hos
         g_keptFiles.erase(kept);
     }
 
-    const int64_t readAt = FileClock();
+    const Time readAt = FileClock();
     const OpenFile file{hostPath, O_RDONLY};
     std::optional<std::string> contents = ReadAll(file, error);
     if (!contents) return nullptr;
     auto text = std::make_shared<const std::string>(std::move(*contents));
     if (fstat(file.descriptor(), &status) == 0 && status.st_size == std::ssize(*text) &&
-        Nanoseconds(status.st_ctim) < readAt && Nanoseconds(status.st_mtim) < readAt) {
+        TimeOf(status.st_ctim) < readAt && TimeOf(status.st_mtim) < readAt) {
         g_keptFiles[hostPath] = {StampOf(status), text};
     }
     return text;

@@ -1,7 +1,9 @@
 #include "platform/kernel/profile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <ctime>
 #include <fstream>
 
@@ -81,6 +83,30 @@ TEST_F(Profiles, EveryChangeToTheRegistrationDatabaseShowsAtTheNextRead) {
         EXPECT_EQ(RegQueryValue("a"), "3");
         std::filesystem::remove(path);
         EXPECT_EQ(RegQueryValue("a"), std::nullopt);
+    }
+}
+
+/// Both stamps of the file, as a file system may hold them.
+void SetStamps(const std::string& path, timespec when) {
+    const std::array<timespec, 2> times{when, when};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times.data(), 0), 0);
+}
+
+TEST_F(Profiles, FilesStampedAtAnyTimeAreReadAndWritten) {
+    // Past April 2262 a stamp no longer fits a 64-bit count of nanoseconds; before 1970 it is negative.
+    for (const time_t seconds : {time_t{10'413'792'000}, time_t{INT64_MAX / 2}, time_t{-1'000'000'000}}) {
+        SCOPED_TRACE(seconds);
+        WriteFile("WIN.INI", "[intl]\nsTime=.\n");
+        WriteFile("REG.DAT", "a = 1\n");
+        for (const char* file : {"WIN.INI", "REG.DAT"}) SetStamps(PathOf(file), {seconds, 999'999'999});
+        EXPECT_EQ(GetProfileString("intl", "sTime", ":", 2), ".");
+        EXPECT_EQ(RegQueryValue("a"), "1");
+        EXPECT_TRUE(WritePrivateProfileString("intl", "sTime", "-", "WIN.INI"));
+        EXPECT_EQ(GetProfileString("intl", "sTime", ":", 2), "-");
+        Registry registry;
+        registry.SetValue("a", "2");
+        ASSERT_TRUE(registry.Commit());
+        EXPECT_EQ(RegQueryValue("a"), "2");
     }
 }
 
