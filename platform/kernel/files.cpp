@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 #include <filesystem>
-#include <unordered_map>
 
 namespace {
 
@@ -60,49 +58,6 @@ std::optional<std::string> ReadAll(const OpenFile& file, std::error_code& error)
     return std::nullopt;
 }
 
-/// A time as the file system stamps it. Any stamp that it can hold compares, far past or far future.
-struct Time {
-    int64_t seconds = 0;
-    int64_t nanoseconds = 0;
-
-    friend auto operator<=>(const Time&, const Time&) = default;
-};
-
-Time TimeOf(const timespec& time) {
-    return {time.tv_sec, time.tv_nsec};
-}
-
-/// What the file system says of a file that changes whenever its contents do.
-struct Stamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    Time modified;
-    Time changed;
-
-    friend bool operator==(const Stamp&, const Stamp&) = default;
-};
-
-Stamp StampOf(const struct stat& status) {
-    return {status.st_dev, status.st_ino, status.st_size, TimeOf(status.st_mtim), TimeOf(status.st_ctim)};
-}
-
-/// The clock that stamps the files: a change made from now on is stamped with this time or a later one.
-Time FileClock() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    return TimeOf(now);
-}
-
-struct KeptFile {
-    Stamp stamp;
-    std::shared_ptr<const std::string> text;
-};
-
-/// Only files whose last change is stamped before they were read: a later change gives them another stamp, where
-/// one within the same tick of the clock could keep it.
-std::unordered_map<std::string, KeptFile> g_keptFiles;
-
 }  // namespace
 
 std::string ToDosPath(std::string_view hostPath) {
@@ -129,30 +84,6 @@ std::string PathInWindowsDirectory(std::string_view file) {
 
 std::optional<std::string> ReadWholeFile(const std::string& hostPath, std::error_code& error) {
     return ReadAll(OpenFile{hostPath, O_RDONLY}, error);
-}
-
-std::shared_ptr<const std::string> ReadFileWhileUnchanged(const std::string& hostPath, std::error_code& error) {
-    struct stat status {};
-    if (stat(hostPath.c_str(), &status) != 0) {
-        error = LastError();
-        g_keptFiles.erase(hostPath);
-        return nullptr;
-    }
-    if (const auto kept = g_keptFiles.find(hostPath); kept != g_keptFiles.end()) {
-        if (kept->second.stamp == StampOf(status)) return kept->second.text;
-        g_keptFiles.erase(kept);
-    }
-
-    const Time readAt = FileClock();
-    const OpenFile file{hostPath, O_RDONLY};
-    std::optional<std::string> contents = ReadAll(file, error);
-    if (!contents) return nullptr;
-    auto text = std::make_shared<const std::string>(std::move(*contents));
-    if (fstat(file.descriptor(), &status) == 0 && status.st_size == std::ssize(*text) &&
-        TimeOf(status.st_ctim) < readAt && TimeOf(status.st_mtim) < readAt) {
-        g_keptFiles[hostPath] = {StampOf(status), text};
-    }
-    return text;
 }
 
 std::error_code ReplaceFile(const std::string& hostPath, std::string_view contents, Durability durability) {
