@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 
 namespace {
@@ -45,17 +44,27 @@ std::error_code WriteNewFile(const std::string& path, std::string_view contents,
     return {};
 }
 
+/// In one call where the size is known: the file is read on to its end, whatever its size said.
 std::optional<std::string> ReadAll(const OpenFile& file, std::error_code& error) {
-    std::string contents;
-    std::array<char, 4096> block{};
-    while (file) {
-        const ssize_t count = read(file.descriptor(), block.data(), block.size());
-        if (count == 0) return contents;
-        if (count < 0) break;
-        contents.append(block.data(), count);
+    struct stat status {};
+    if (!file || fstat(file.descriptor(), &status) != 0) {
+        error = LastError();
+        return std::nullopt;
     }
-    error = LastError();
-    return std::nullopt;
+    std::string contents(status.st_size > 0 ? status.st_size + 1 : 4096, '\0');
+    for (size_t filled = 0;;) {
+        if (filled == contents.size()) contents.resize(2 * filled);
+        const ssize_t count = read(file.descriptor(), contents.data() + filled, contents.size() - filled);
+        if (count < 0) {
+            error = LastError();
+            return std::nullopt;
+        }
+        if (count == 0) {
+            contents.resize(filled);
+            return contents;
+        }
+        filled += count;
+    }
 }
 
 }  // namespace

@@ -32,10 +32,16 @@ bool ReadDatabase(std::string& text) {
     return !error || error == std::errc::no_such_file_or_directory;
 }
 
-Lines LinesOf(std::string_view text) {
-    Lines lines;
-    for (const std::string_view line : Split(text, '\n')) lines.emplace_back(line.substr(0, line.find('\r')));
+/// Each up to its carriage return, if it has one.
+std::vector<std::string_view> ViewsOf(std::string_view text) {
+    std::vector<std::string_view> lines = Split(text, '\n');
+    for (std::string_view& line : lines) line = line.substr(0, line.find('\r'));
     return lines;
+}
+
+Lines LinesOf(std::string_view text) {
+    const std::vector<std::string_view> views = ViewsOf(text);
+    return {views.begin(), views.end()};
 }
 
 std::string TextOf(const Lines& lines) {
@@ -47,10 +53,11 @@ std::string TextOf(const Lines& lines) {
 /// The first line of the key, or the end.
 template <class Container>
 auto FindLine(Container& lines, std::string_view key) {
-    return std::ranges::find_if(lines, [&](const std::string& line) { return HasKey(line, key); });
+    return std::ranges::find_if(lines, [&](std::string_view line) { return HasKey(line, key); });
 }
 
-std::optional<std::string> FindValue(const Lines& lines, std::string_view key) {
+template <class Container>
+std::optional<std::string> FindValue(const Container& lines, std::string_view key) {
     const auto line = FindLine(lines, key);
     if (line == lines.end()) return std::nullopt;
     const std::string_view text = *line;
@@ -95,7 +102,7 @@ std::optional<std::string> RegQueryValue(std::string_view key) {
     if (g_batch) return FindValue(g_batch->LaidLines(), key);
     std::string text;
     if (!ReadDatabase(text)) return std::nullopt;
-    return FindValue(LinesOf(text), key);
+    return FindValue(ViewsOf(text), key);
 }
 
 std::optional<std::string> Registry::QueryValue(std::string_view key) const {
