@@ -86,14 +86,19 @@ void Apply(Lines& lines, const std::vector<RegistryChange>& changes) {
     for (const RegistryChange& change : changes) Apply(lines, change);
 }
 
-/// Lays the changes on the file as it is now, and writes it when that changed anything.
+/// Writes the lines that changes gave the file's text, when they made a difference.
+bool Replace(std::string_view text, const Lines& lines) {
+    return lines == LinesOf(text) ||
+           !ReplaceFile(PathInWindowsDirectory("REG.DAT"), TextOf(lines), Durability::Cached);
+}
+
+/// Lays the changes on the file as it is now.
 bool Write(const std::vector<RegistryChange>& changes) {
     std::string text;
     if (!ReadDatabase(text)) return false;
-    const Lines before = LinesOf(text);
-    Lines after = before;
-    Apply(after, changes);
-    return after == before || !ReplaceFile(PathInWindowsDirectory("REG.DAT"), TextOf(after), Durability::Cached);
+    Lines lines = LinesOf(text);
+    Apply(lines, changes);
+    return Replace(text, lines);
 }
 
 }  // namespace
@@ -141,7 +146,8 @@ RegistryBatch::~RegistryBatch() {
 
 bool RegistryBatch::Commit() {
     g_batch = nullptr;
-    return Write(m_changes);
+    const Lines& lines = LaidLines();
+    return m_readable && Replace(m_base, lines);
 }
 
 void RegistryBatch::Gather(const std::vector<RegistryChange>& changes) {
