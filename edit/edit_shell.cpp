@@ -203,6 +203,11 @@ void CMXEditShell::StartAfresh() {
     m_bDataChanged = false;
 }
 
+void CMXEditShell::SettleLoadedText() {
+    BuildDisplayText();
+    m_bDataChanged = false;
+}
+
 void CMXEditShell::Reformat(std::string_view property) {
     RebuildTexts();
     Accepted(property);
