@@ -53,7 +53,8 @@ std::string FormatControl(const ControlRecord& record) {
     std::string text = "control " + record.name + ' ' + Quote(record.progId);
     for (const int number : {record.position.x, record.position.y, size.cx, size.cy, record.tabIndex})
         text += ' ' + std::to_string(number);
-    text += record.isDefault ? " default\n" : "\n";
+    text += record.isDefault ? " default" : "";
+    text += record.tabStop ? "\n" : " notabstop\n";
     for (const PropertySet::Entry& entry : properties.entries) text += FormatEntry(entry);
     return text;
 }
@@ -89,6 +90,7 @@ ControlRecord ParseControl(Arguments& line) {
                          SIZE{line.Integer("a width", 0), line.Integer("a height", 0)},
                          line.Integer("a tab index", 0),
                          line.Take("default")};
+    record.tabStop = !line.Take("notabstop");
     record.properties = PropertySet{.older = line.Take("older")};
     return record;
 }

@@ -209,6 +209,7 @@ private:
     void StepUp();
     void StepDown();
     void StepTo(Row row);
+    void ScrollIntoView(Row row);
     void PageUp();
     void PageDown();
     void JumpTo(Row row, Row top);

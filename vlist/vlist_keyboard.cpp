@@ -71,20 +71,26 @@ void CMXVListCtrl::SelectFocusRow() {
 }
 
 void CMXVListCtrl::StepUp() {
-    const Row row = std::min<Row>(m_lFocusRow, m_lListCount) - 1;  // the list may have shrunk
-    if (row < m_lTopIndex) SetTopRow(m_lTopIndex - 1);
-    StepTo(row);
+    StepTo(std::min<Row>(m_lFocusRow, m_lListCount) - 1);  // the list may have shrunk
 }
 
-/// The row arrived at stays in sight: where it would pass the last row that shows whole, it becomes that row.
 void CMXVListCtrl::StepDown() {
-    const Row row = m_lFocusRow + 1;
+    StepTo(m_lFocusRow + 1);
+}
+
+/// The row arrived at is brought into sight, even when the wheel or the scroll bar had taken the list away from it:
+/// above the top it becomes the top row, past the last row that shows whole it becomes that row.
+void CMXVListCtrl::ScrollIntoView(Row row) {
     const int wholeRows = std::max(PageRows(), 1);
-    if (row >= m_lTopIndex + wholeRows) SetTopRow(row - wholeRows + 1);
-    StepTo(row);
+    if (row < m_lTopIndex) {
+        SetTopRow(row);
+    } else if (row >= m_lTopIndex + wholeRows) {
+        SetTopRow(row - wholeRows + 1);
+    }
 }
 
 void CMXVListCtrl::StepTo(Row row) {
+    ScrollIntoView(row);
     if (MultiSelect{m_nMultiSelect} != MultiSelect::Simple || !HasFocus()) SelectRow(row, ModifierFlags());
     ArriveAt(row);
 }

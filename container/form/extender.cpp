@@ -21,6 +21,7 @@ public:
                 property(5, "Height", &Extender::GetHeight, &Extender::SetHeight),
                 property(6, "Default", &Extender::GetDefault, &Extender::SetDefault),
                 method(7, "SetFocus", &Extender::SetFocus),
+                property(8, "TabStop", &Extender::GetTabStop, &Extender::SetTabStop),
             }};
         return table;
     }
@@ -32,6 +33,7 @@ private:
     int GetWidth() const { return m_site->GetRect().width(); }
     int GetHeight() const { return m_site->GetRect().height(); }
     bool GetDefault() const { return m_site->isDefault(); }
+    bool GetTabStop() const { return m_site->tabStop(); }
 
     void SetTabIndex(int16_t index) { m_site->form().SetTabIndex(*m_site, index); }
     void SetLeft(int16_t left) { m_site->Move({left, GetTop()}); }
@@ -39,6 +41,7 @@ private:
     void SetWidth(int16_t width) { m_site->Resize({width, GetHeight()}); }
     void SetHeight(int16_t height) { m_site->Resize({GetWidth(), height}); }
     void SetDefault(bool isDefault) { m_site->form().SetDefaultButton(*m_site, isDefault); }
+    void SetTabStop(bool tabStop) { m_site->SetTabStop(tabStop); }
     void SetFocus() { m_site->form().FocusTabStop(m_site->tabIndex(), 1); }
 
     Ref<Site> m_site;

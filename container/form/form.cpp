@@ -129,6 +129,12 @@ Ref<IOleContainer> Form::AsContainer() {
     return Make<ObjectList>(*this);
 }
 
+LRESULT Form::WindowProc(const MSG& msg) {
+    if (msg.message != kHandOnFocus) return Window::WindowProc(msg);
+    HandOnFocus(static_cast<int>(msg.wParam));
+    return 0;
+}
+
 bool Form::OnEraseBkgnd(HDC dc) {
     FillRect(dc, GetClientRect(GetHwnd()), TranslateColor(kBackColor));
     return true;

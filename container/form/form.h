@@ -58,6 +58,10 @@ public:
     /// Gives the focus to the first control that can take it, looking from `tabIndex` on in the direction of
     /// `step`.
     void FocusTabStop(int tabIndex, int step) const;
+    /// A control that loses the focus because it has been disabled hands it on, as in a dialog box, so that what is
+    /// typed next goes somewhere: to the first field of a row that its source has just begun, else to the next
+    /// control in the tab order. Done once the control has finished disabling itself.
+    void OnFocusLost(Site& site);
 
     /// The default button takes Enter while no other button has the focus.
     void SetDefaultButton(Site& site, bool isDefault);
@@ -68,12 +72,17 @@ public:
     Ref<IOleContainer> AsContainer();
 
 private:
+    static constexpr unsigned kHandOnFocus = WM_USER;
+
+    LRESULT WindowProc(const MSG& msg) override;
     bool OnEraseBkgnd(HDC dc) override;
     void OnCommand(int id, HWND child, int notification) override;
 
     std::vector<Ref<Site>> InTabOrder() const;
     void ShowPropertiesAt(POINT point) const;
     bool TranslateKey(const MSG& msg);
+    void HandOnFocus(int controlId) const;
+    Ref<Site> FirstFieldOfNewRow(const Site& site) const;
     bool PressMnemonic(const MSG& msg, int fromTabIndex);
     bool PressDefaultButton(const MSG& msg, Site* focused);
 

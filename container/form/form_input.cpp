@@ -1,7 +1,9 @@
-// The input that a form keeps from its controls: Tab, mnemonics, Enter, and the mouse in design mode.
+// The input that a form keeps from its controls: Tab, mnemonics, Enter, the focus that a disabled control gives up,
+// and the mouse in design mode.
 
 #include "container/form/form.h"
 #include "platform/user/input.h"
+#include "platform/user/queue.h"
 
 namespace {
 
@@ -13,6 +15,10 @@ Ref<Site> FindFrom(const std::vector<Ref<Site>>& order, int start, int step, aut
         if (matches(*site)) return site;
     }
     return {};
+}
+
+bool IsTabStop(const Site& site) {
+    return site.tabStop() && !site.ActsLike(OLEMISC_ACTSLIKELABEL) && site.IsEnabled();
 }
 
 bool HasMnemonic(Site& site, int key) {
@@ -53,11 +59,34 @@ bool Form::TranslateKey(const MSG& msg) {
 }
 
 void Form::FocusTabStop(int tabIndex, int step) const {
-    const auto isTabStop = [](const Site& site) {
-        return !site.ActsLike(OLEMISC_ACTSLIKELABEL) && site.IsEnabled();
-    };
-    if (const Ref<Site> site = FindFrom(InTabOrder(), tabIndex, step, isTabStop))
+    if (const Ref<Site> site = FindFrom(InTabOrder(), tabIndex, step, IsTabStop))
         site->control<IOleObject>()->DoVerb(OLEIVERB_UIACTIVATE);
+}
+
+void Form::OnFocusLost(Site& site) {
+    if (m_userMode) PostMessage(GetHwnd(), kHandOnFocus, site.GetControlId());
+}
+
+void Form::HandOnFocus(int controlId) const {
+    const auto lost =
+        std::ranges::find_if(m_sites, [&](const Ref<Site>& site) { return site->GetControlId() == controlId; });
+    if (!m_userMode || lost == m_sites.end() || (*lost)->IsEnabled()) return;
+    if (const HWND focus = GetFocus(); focus && focus != GetHwnd()) return;  // taken meanwhile
+    if (const Ref<Site> field = FirstFieldOfNewRow(**lost)) {
+        field->control<IOleObject>()->DoVerb(OLEIVERB_UIACTIVATE);
+    } else {
+        FocusTabStop((*lost)->tabIndex() + 1, 1);
+    }
+}
+
+/// The first control of the tab order that shows a field of the row that the site's source is adding, and that the
+/// person can type into; null when the source is adding none.
+Ref<Site> Form::FirstFieldOfNewRow(const Site& site) const {
+    if (!site.IsAddingRow()) return {};
+    return FindFrom(InTabOrder(), 0, 1, [&](Site& field) {
+        return IsTabStop(field) && !field.ActsLike(OLEMISC_ACTSLIKEBUTTON) && field.SharesSourceWith(site) &&
+               field.TakesTyping();
+    });
 }
 
 bool Form::PressMnemonic(const MSG& msg, int fromTabIndex) {

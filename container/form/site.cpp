@@ -49,6 +49,7 @@ Site::Site(Form& form, const ControlRecord& record, bool userMode)
       m_controlId(form.NextControlId()),
       m_position(record.position),
       m_tabIndex(record.tabIndex),
+      m_tabStop(record.tabStop),
       m_isDefault(record.isDefault) {}
 
 void Site::Load(const ControlRecord& record) {
@@ -84,7 +85,8 @@ void Site::Close() {
 ControlRecord Site::Save() const {
     PropertySet properties;
     ThrowIfFailed(control<IPersistStorage>()->Save(properties));
-    return {m_name, m_progId, m_position, GetRect().size(), m_tabIndex, m_isDefault, std::move(properties)};
+    return {m_name,   m_progId, m_position, GetRect().size(), m_tabIndex, m_isDefault, std::move(properties),
+            m_tabStop};
 }
 
 HWND Site::window() const {
@@ -115,6 +117,30 @@ bool Site::HoldsUnsavedChange() const {
         return GetProperty(*control(), "DataChanged").As<bool>();
     } catch (const OleError&) {
         return false;  // a control that only reads from its source
+    }
+}
+
+bool Site::IsAddingRow() const {
+    return std::ranges::any_of(m_sources, [](const auto& bound) {
+        const auto editor = Query<ICursorUpdateARow>(bound.second);
+        EditMode mode = EditMode::None;
+        return editor && SUCCEEDED(editor->GetEditMode(mode)) && mode == EditMode::Add;
+    });
+}
+
+bool Site::SharesSourceWith(const Site& other) const {
+    return std::ranges::any_of(m_sources, [&](const auto& bound) {
+        return std::ranges::any_of(other.m_sources, [&](const auto& theirs) {
+            return Query<IUnknown>(bound.second) == Query<IUnknown>(theirs.second);
+        });
+    });
+}
+
+bool Site::TakesTyping() const {
+    try {
+        return !GetProperty(*control(), "ReadOnly").As<bool>();
+    } catch (const OleError&) {
+        return true;  // a control that is never read-only
     }
 }
 
@@ -174,8 +200,9 @@ HWND Site::GetWindow() {
     return m_form.GetHwnd();
 }
 
-void Site::OnFocus(bool) {
+void Site::OnFocus(bool gotFocus) {
     m_form.ShowDefaultButton();
+    if (!gotFocus) m_form.OnFocusLost(*this);
 }
 
 Ref<IDispatch> Site::GetExtendedControl() {

@@ -18,6 +18,8 @@ struct ControlRecord {
     bool isDefault = false;
     /// Nothing for a new control, which is reset.
     std::optional<PropertySet> properties;
+    /// False leaves the control out of what Tab visits.
+    bool tabStop = true;
 };
 
 /// A control's place on a form. It and its control hold each other until Close.
@@ -49,6 +51,12 @@ public:
     void SetProperty(std::string_view name, const Variant& value);
     /// Whether the control is bound, and says that it has changed its value since the source last took it.
     bool HoldsUnsavedChange() const;
+    /// Whether a source that the control is bound to is adding a row.
+    bool IsAddingRow() const;
+    /// Whether both controls are bound to one source.
+    bool SharesSourceWith(const Site& other) const;
+    /// Whether the person can type into the control: it is not read-only, if it can be.
+    bool TakesTyping() const;
 
     bool ActsLike(uint32_t miscStatusBit) const { return (m_miscStatus & miscStatusBit) != 0; }
     bool IsEnabled() const;
@@ -61,6 +69,8 @@ public:
 
     int tabIndex() const { return m_tabIndex; }
     void SetTabIndex(int index) { m_tabIndex = index; }
+    bool tabStop() const { return m_tabStop; }
+    void SetTabStop(bool tabStop) { m_tabStop = tabStop; }
     bool isDefault() const { return m_isDefault; }
     void SetDefault(bool isDefault) { m_isDefault = isDefault; }
     void DisplayAsDefault(bool display);
@@ -94,6 +104,7 @@ private:
     int m_controlId;
     POINT m_position;
     int m_tabIndex;
+    bool m_tabStop;
     bool m_isDefault;
     bool m_displayAsDefault = false;
 

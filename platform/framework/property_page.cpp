@@ -156,7 +156,13 @@ bool PropertyPage::Apply() {
     };
     if (!everyRow(&PropertyPage::Check) || !everyRow(&PropertyPage::Write)) return false;
     if (!Attempt(0, [&] { OnSaved(); })) return false;
-    SetModifiedFlag(false);
+    // A control may change one property because of another, as the text edit's MaxLength follows its Mask, so the
+    // page shows again what the controls now hold, and anything that reads the page afterwards sees that too.
+    if (hwnd()) {
+        Load();
+    } else {
+        SetModifiedFlag(false);
+    }
     return true;
 }
 

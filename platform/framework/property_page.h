@@ -22,7 +22,8 @@ struct PageDescription {
 };
 
 /// The base of every property page. Whenever it is shown it loads its rows from the first control. Saving checks
-/// every row and then writes those that were changed to every control; a failed check writes nothing.
+/// every row and then writes those that were changed to every control; a failed check writes nothing. After a
+/// save the page loads its rows again.
 class PropertyPage : public Object<IPropertyPage>, protected Dialog {
 public:
     void SetPageSite(IPropertyPageSite* site) final { m_site = site; }

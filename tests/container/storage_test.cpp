@@ -15,6 +15,12 @@ TEST_F(Storage, ALoadedFormIsTheSavedOne) {
     EXPECT_EQ(container().form().sites().size(), 1);
 }
 
+TEST_F(Storage, AControlLeftOutOfTheTabOrderStaysOut) {
+    EXPECT_EQ(Run("set edit.TabStop false\nsave \"form\"\nset edit.TabStop true\nload \"form\"\nget edit.TabStop"),
+              "false\n");
+    EXPECT_THAT(ReadFile("form"), testing::HasSubstr(" notabstop\n"));
+}
+
 TEST_F(Storage, AFileThatIsCutShortAnywhereLeavesTheFormAlone) {
     const std::string whole = ReadFile("form");
     const Ref<IDispatch> before = ControlNamed("edit");

@@ -25,5 +25,14 @@ ask 'get combo.Dropped' true
 xdotool mousemove 60 200 click 5 mousemove 60 176 click 1
 ask 'get combo.ListIndex' 3
 
+# A key that moves the current row brings it back into sight, wherever the wheel has left the list.
+ask $'focus list\nkey Down\nfocus' list
+xdotool mousemove 60 40 click 5 click 5 key Down
+ask 'get list.ListIndex' 2
+ask 'get list.TopIndex' 2
+xdotool key End mousemove 60 40 click 4 click 4 click 4 key Up
+ask 'get list.ListIndex' 38
+ask 'get list.TopIndex' 32
+
 exec 3>&-
 close_window

@@ -43,9 +43,17 @@ pixel next 6 4
 get catalogue.ToolTip
 > "Every part that the warehouses stock"
 
-# A new order. Add is disabled while the order is new, so it cannot keep the focus.
+# The order number, which the table gives, is no tab stop.
+focus form
+key Tab
+focus
+> customer
+
+# A new order. Add is disabled while the order is new, so it hands the focus to the order's first field that can be
+# typed into.
 mouse click add 5 5
-key Alt+C
+focus
+> customer
 type "Ives Joinery"
 key Tab
 type "6175550100"

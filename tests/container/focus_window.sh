@@ -1,0 +1,50 @@
+# In the real window, a record button that disables itself hands the focus on, so that nothing typed next is lost:
+# after Add New to the first field of the new row that can be typed into, else to the next control.
+source "$(dirname "$0")/../support/window_test.bash"
+
+open_fed_window
+cat >&3 <<'SCRIPT'
+database ":memory:"
+sql "CREATE TABLE orders(number INTEGER PRIMARY KEY, customer TEXT)"
+sql "INSERT INTO orders VALUES (1, 'Ann'), (2, 'Bob')"
+source orders "orders"
+new number MXTEXT.MXLongCtrl.1 10 10 100 24
+new customer MXTEXT.MXTextCtrl.1 10 40 160 24
+new next MXCMD.MXCmdCtrl.1 10 80 80 26
+new add MXCMD.MXCmdCtrl.1 100 80 80 26
+new update MXCMD.MXCmdCtrl.1 190 80 80 26
+set number.ReadOnly true
+set number.DataField "number"
+set customer.DataField "customer"
+set customer.UseFillChar false
+set next.DataMethod 7
+set add.Caption "&Add"
+set add.DataMethod 1
+set update.DataMethod 3
+mode run
+set number.DataSource orders
+set customer.DataSource orders
+set next.DataSource orders
+set add.DataSource orders
+set update.DataSource orders
+focus customer
+SCRIPT
+ask 'focus' customer
+
+# Next, clicked on the last row, disables itself; the focus goes on to Add.
+xdotool mousemove 50 93 click 1
+ask 'get next.Enabled' false
+ask 'focus' add
+# Add disables itself; what is typed at once goes into the new row, past the read-only number.
+xdotool key Return type 'Cy'
+ask 'get customer.Text' '"Cy"'
+xdotool key Tab
+ask 'focus' update
+# By the mouse, as by the keyboard.
+xdotool mousemove 230 93 click 1
+ask 'cursor orders row' 3
+xdotool mousemove 140 93 click 1 type 'Di'
+ask 'get customer.Text' '"Di"'
+
+exec 3>&-
+close_window
