@@ -43,6 +43,7 @@ HRESULT RowEditor::SetColumn(const DBCOLUMNID& column, const Variant& value) {
             surroundings.sample = tellsNothing ? m_table.Sample(index) : surroundings.previous;
         }
         m_changes[index] = ToStored(m_table.columns()[index], value, surroundings);
+        m_given[index] = value;
     });
 }
 
@@ -74,6 +75,7 @@ void RowEditor::LeaveRow(uint32_t events, DBREASON reason, const std::function<v
 void RowEditor::Save(EmptyRow emptyRow) {
     const bool adding = m_mode == EditMode::Add;
     RowChanges setBefore = m_changes;
+    std::map<size_t, Variant> givenBefore = m_given;
     try {
         Notifier::Operation operation{m_notifier, adding ? kRowComesOrGoes : DBEVENT_CURRENT_ROW_DATA_CHANGED,
                                       adding ? DBREASON_INSERTED : DBREASON_MODIFIED};
@@ -83,24 +85,33 @@ void RowEditor::Save(EmptyRow emptyRow) {
         if (error.code() == DB_E_UPDATEINPROGRESS) throw;  // the edit is the outer save's to end
         // The listeners still hold what they have set, and will set it again or think better of it.
         m_changes = std::move(setBefore);
+        m_given = std::move(givenBefore);
         if (!adding && m_changes.empty()) EndEdit();
         throw;
     }
 }
 
 void RowEditor::Store() {
+    const auto check = [&](std::span<const SqlValue> kept) { RequireKept(kept); };
     if (m_mode == EditMode::Add) {
-        m_table.Insert(m_changes);
+        m_table.Insert(m_changes, check);
         m_position = {m_table.rows().size()};
     } else {
-        m_table.Update(m_position.RequireRow(m_table.rows()), m_changes);
+        m_table.Update(m_position.RequireRow(m_table.rows()), m_changes, check);
     }
     EndEdit();
+}
+
+void RowEditor::RequireKept(std::span<const SqlValue> kept) const {
+    auto next = kept.begin();
+    for (const auto& [column, sent] : m_changes)
+        ::RequireKept(m_table.columns()[column], m_given.at(column), sent, *next++);
 }
 
 void RowEditor::EndEdit() {
     m_mode = EditMode::None;
     m_changes.clear();
+    m_given.clear();
 }
 
 SqlValue RowEditor::CurrentValue(size_t column) {

@@ -27,6 +27,8 @@ private:
 
     void Save(EmptyRow emptyRow);
     void Store();
+    /// Refuses what the database would keep otherwise than it was given.
+    void RequireKept(std::span<const SqlValue> kept) const;
     void EndEdit();
     SqlValue CurrentValue(size_t column);
 
@@ -35,4 +37,6 @@ private:
     Notifier& m_notifier;
     EditMode m_mode = EditMode::None;
     RowChanges m_changes;
+    /// What the controls gave for each of `m_changes`.
+    std::map<size_t, Variant> m_given;
 };

@@ -1,0 +1,108 @@
+#include "tests/support/container_test.h"
+
+namespace {
+
+constexpr const char* kText = "MXTEXT.MXTextCtrl.1";
+constexpr const char* kLong = "MXTEXT.MXLongCtrl.1";
+constexpr const char* kDouble = "MXTEXT.MXDoubleCtrl.1";
+constexpr const char* kCurrency = "MXTEXT.MXCurrencyCtrl.1";
+
+Bytes Digits(std::string_view digits) {
+    return {digits.begin(), digits.end()};
+}
+
+struct Entry {
+    const char* control;
+    int dataProperty;
+    const char* field;
+    const char* set;
+    /// What the other client reads; or, where the save is refused, what it says after the column and the value.
+    SqlValue stored;
+    const char* refusal = nullptr;
+};
+
+/// A control bound to one field of a table in a file, which the test reads as another client.
+class StoredValues : public ContainerTest {
+protected:
+    StoredValues() {
+        m_other.Execute(
+            "CREATE TABLE t(code STRING, num NUMBER, big NUMERIC, dec DECIMAL(18,0), words TEXT, real REAL, "
+            "whole INTEGER, amount CURRENCY)");
+        Run("database \"stored.db\"\nsource s \"t\"\nmode run");
+    }
+
+    /// A new control on the table's one empty row, holding what `set` gives it.
+    std::string Save(const char* progId, int dataProperty, const char* field, std::string_view set) {
+        m_other.Execute("DELETE FROM t; INSERT INTO t DEFAULT VALUES");
+        Run("remove c\ncursor s requery\nnew c " + std::string{progId} + " 10 10 200 24\nset c.DataField \"" +
+            field + "\"\nset c.DataProperty " + std::to_string(dataProperty) + "\nset c.DataSource s");
+        Run(set);
+        return Run("cursor s update");
+    }
+
+    SqlValue Stored(const char* field) {
+        return m_other.Prepare(std::string{"SELECT "} + field + " FROM t").Run().at(0).at(0);
+    }
+
+    void ExpectEntries(std::initializer_list<Entry> entries) {
+        for (const Entry& entry : entries) {
+            SCOPED_TRACE(std::string{entry.field} + ": " + entry.set);
+            const std::string answer = Save(entry.control, entry.dataProperty, entry.field, entry.set);
+            if (!entry.refusal) {
+                EXPECT_EQ(answer, "");
+                EXPECT_EQ(Stored(entry.field), entry.stored);
+                continue;
+            }
+            EXPECT_THAT(answer, testing::StartsWith("error 0x80040E13 \"The value "));
+            EXPECT_THAT(answer, testing::HasSubstr(std::string{" does not fit the column "} + entry.field + ": " +
+                                                   entry.refusal + "\"\n"));
+            EXPECT_EQ(Stored(entry.field), SqlValue{});
+            EXPECT_EQ(Run("get c.DataChanged"), "true\n");
+        }
+    }
+
+    Database m_other{PathOf("stored.db")};
+};
+
+TEST_F(StoredValues, WhatAColumnWouldKeepOtherwiseIsRefusedByName) {
+    ExpectEntries({
+        // STRING and NUMBER have numeric affinity: a text that looks like a number becomes one.
+        {kText, 0, "code", "set c.Text \"007\"", {}, "It would be stored as 7"},
+        {kText, 0, "num", "set c.Text \"01234\"", {}, "It would be stored as 1234"},
+        {kText, 0, "num", "set c.Text \"1.50\"", {}, "It would be stored as 1.5"},
+        {kText, 0, "code", "set c.Text \"1e3\"", {}, "It would be stored as 1000"},
+        {kText, 0, "code", "set c.Text \"7\"", int64_t{7}},
+        {kText, 0, "code", "set c.Text \"A-007\"", "A-007"},
+        // A whole number goes to a fixed-point column without passing through a real.
+        {kText, 0, "big", "set c.Text \"98765432109876543\"", int64_t{98'765'432'109'876'543}},
+        {kText, 0, "dec", "set c.Text \"-98765432109876543\"", int64_t{-98'765'432'109'876'543}},
+        {kText, 0, "real", "set c.Text \"98765432109876543\"", {}, "It would be stored as 98765432109876544"},
+        {kText, 0, "real", "set c.Text \"0.10000000000000001\"", {}, "It would be stored as 0.1"},
+        {kText, 0, "real", "set c.Text \"0.25\"", 0.25},
+        // A real in a text keeps every digit.
+        {kDouble, 2, "words", "set c.Value 1234567890.123456", "1234567890.123456"},
+        {kDouble, 2, "words", "set c.Value 0.1", "0.1"},
+        {kDouble, 2, "code", "set c.Value 0.1", 0.1},
+        // A real column cannot hold every amount.
+        {kCurrency, 2, "real", "set c.Value 1234567890123.4567@", {}, "It would be stored as 1234567890123.4568"},
+        {kCurrency, 2, "real", "set c.Value 1234.5678@", 1234.5678},
+        {kCurrency, 2, "amount", "set c.Value 922337203685477.5807@", Digits("922337203685477.5807")},
+        {kLong, 2, "num", "set c.Value -2147483647", int64_t{-2'147'483'647}},
+    });
+}
+
+TEST_F(StoredValues, NumbersAreReadWithTheGroupingInUseEvenABlank) {
+    for (const char* grouping : {" ", "\\xA0", "."}) {
+        SCOPED_TRACE(grouping);
+        Run("profile \"WIN.INI\" \"intl\" \"sThousand\" \"" + std::string{grouping} + "\"");
+        if (*grouping == '.') Run("profile \"WIN.INI\" \"intl\" \"sDecimal\" \",\"");
+        ExpectEntries({
+            {kLong, 0, "whole", "set c.Value 1234", int64_t{1234}},
+            {kLong, 0, "whole", "set c.Value -1234567", int64_t{-1'234'567}},
+            {kDouble, 0, "real", "set c.Value 1234567.5", 1'234'568.0},
+            {kCurrency, 0, "amount", "set c.Value 1234567@", int64_t{1'234'567}},
+        });
+    }
+}
+
+}  // namespace
