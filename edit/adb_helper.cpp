@@ -188,7 +188,8 @@ HRESULT ADBHelper::NDB_SyncAfter(uint32_t events, DBReasons reasons) {
     // cursor has still no row; a row moved to replaces it.
     if (m_bDataChanged && (HasReason(reasons, DBREASON_ADDNEW) || FindCurrentRow(m_dataSource.get()) == S_FALSE))
         return S_OK;
-    if (BringsOtherData(events, reasons)) RefreshFromSource();
+    // After a save every control shows what was stored, also one that shares its field with another.
+    if (BringsOtherData(events, reasons) || (SavesRow(events, reasons) && !m_bDataChanged)) RefreshFromSource();
     return S_OK;
 }
 

@@ -328,3 +328,8 @@ void RequireKept(const Column& column, const Variant& value, const SqlValue& sen
         throw OleError{DB_E_SCHEMAVIOLATION,
                        Refusal(column, value, "It would be stored as " + DescribedKept(kept))};
 }
+
+std::string TwoChanges(const Column& column, const Variant& first, const Variant& second) {
+    return "Two controls hold changes for the field " + Utf8ToAnsi(column.name) + ": " + Described(first) +
+           " and " + Described(second);
+}

@@ -30,3 +30,6 @@ std::string Refusal(const Column& column, const Variant& value, std::string_view
 /// made of `value`, as that value: as the same text where it gave a text to a column of texts, else as the same
 /// number, amount, truth or moment.
 void RequireKept(const Column& column, const Variant& value, const SqlValue& sent, const SqlValue& kept);
+
+/// Two controls that hold changes for one field.
+std::string TwoChanges(const Column& column, const Variant& first, const Variant& second);

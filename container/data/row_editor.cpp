@@ -2,6 +2,7 @@
 
 #include "container/data/columns_cursor.h"
 #include "container/data/field_values.h"
+#include "platform/kernel/scoped_value.h"
 
 namespace {
 
@@ -36,13 +37,13 @@ HRESULT RowEditor::SetColumn(const DBCOLUMNID& column, const Variant& value) {
     return m_notifier.Attempt([&] {
         RequireEdit(m_mode);
         const size_t index = ColumnIndex(column, m_table.columns().size());
-        Surroundings surroundings;
-        if (m_table.columns()[index].type == VT_DATE) {
-            surroundings.previous = CurrentValue(index);
-            const bool tellsNothing = surroundings.previous == SqlValue{} || surroundings.previous == SqlValue{0};
-            surroundings.sample = tellsNothing ? m_table.Sample(index) : surroundings.previous;
-        }
-        m_changes[index] = ToStored(m_table.columns()[index], value, surroundings);
+        SqlValue stored = Convert(index, value, CurrentValue(index));
+        // A date and a time may share a field; two values that would undo each other may not.
+        const auto given = m_given.find(index);
+        if (m_saving && given != m_given.end() &&
+            Convert(index, given->second, Convert(index, value, StoredValue(index))) != stored)
+            throw OleError{E_FAIL, TwoChanges(m_table.columns()[index], given->second, value)};
+        m_changes[index] = std::move(stored);
         m_given[index] = value;
     });
 }
@@ -77,6 +78,7 @@ void RowEditor::Save(EmptyRow emptyRow) {
     RowChanges setBefore = m_changes;
     std::map<size_t, Variant> givenBefore = m_given;
     try {
+        const ScopedValue saving{m_saving, true};
         Notifier::Operation operation{m_notifier, adding ? kRowComesOrGoes : DBEVENT_CURRENT_ROW_DATA_CHANGED,
                                       adding ? DBREASON_INSERTED : DBREASON_MODIFIED};
         if (adding && m_changes.empty() && emptyRow == EmptyRow::Drop) return EndEdit();
@@ -114,7 +116,21 @@ void RowEditor::EndEdit() {
     m_given.clear();
 }
 
+SqlValue RowEditor::Convert(size_t column, const Variant& value, const SqlValue& previous) {
+    Surroundings surroundings;
+    if (m_table.columns()[column].type == VT_DATE) {
+        surroundings.previous = previous;
+        const bool tellsNothing = previous == SqlValue{} || previous == SqlValue{0};
+        surroundings.sample = tellsNothing ? m_table.Sample(column) : previous;
+    }
+    return ToStored(m_table.columns()[column], value, surroundings);
+}
+
 SqlValue RowEditor::CurrentValue(size_t column) {
     if (const auto changed = m_changes.find(column); changed != m_changes.end()) return changed->second;
+    return StoredValue(column);
+}
+
+SqlValue RowEditor::StoredValue(size_t column) {
     return m_mode == EditMode::Add ? SqlValue{} : m_table.Read(m_position.RequireRow(m_table.rows())).at(column);
 }

@@ -30,12 +30,19 @@ private:
     /// Refuses what the database would keep otherwise than it was given.
     void RequireKept(std::span<const SqlValue> kept) const;
     void EndEdit();
+    /// What the column would keep of the value where it holds `previous` now.
+    SqlValue Convert(size_t column, const Variant& value, const SqlValue& previous);
+    /// With the changes made so far.
     SqlValue CurrentValue(size_t column);
+    /// Without them.
+    SqlValue StoredValue(size_t column);
 
     Table& m_table;
     Position& m_position;
     Notifier& m_notifier;
     EditMode m_mode = EditMode::None;
+    /// While the listeners write their fields: two that write one field otherwise are refused.
+    bool m_saving = false;
     RowChanges m_changes;
     /// What the controls gave for each of `m_changes`.
     std::map<size_t, Variant> m_given;

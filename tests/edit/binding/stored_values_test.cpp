@@ -106,3 +106,40 @@ TEST_F(StoredValues, NumbersAreReadWithTheGroupingInUseEvenABlank) {
 }
 
 }  // namespace
+
+TEST_F(StoredValues, AfterASaveEveryControlShowsWhatWasStoredAndTwoChangesToOneFieldAreRefused) {
+    m_other.Execute("INSERT INTO t(words) VALUES ('Ann')");
+    Run("cursor s requery\nnew a " + std::string{kText} + " 10 10 200 24\nnew b " + kText +
+        " 10 40 200 24\nset a.DataField \"words\"\nset b.DataField \"words\"\nset a.DataSource s\n"
+        "set b.DataSource s\nset a.Text \"Anna\"");
+    EXPECT_EQ(Run("cursor s update\nget b.Text\nget b.DataChanged"), "\"Anna\"\nfalse\n");
+    EXPECT_EQ(Stored("words"), SqlValue{"Anna"});
+
+    Run("focus b\nkey End\ntype \"h\"\nset a.Text \"Annie\"");
+    EXPECT_EQ(
+        Run("cursor s next"),
+        "error 0x80000008 \"Two controls hold changes for the field words: \\\"Annie\\\" and \\\"Annah\\\"\"\n");
+    EXPECT_EQ(Run("cursor s row\nget a.Text\nget b.Text"), "1\n\"Annie\"\n\"Annah\"\n");
+    EXPECT_EQ(Stored("words"), SqlValue{"Anna"});
+    // Giving one of them up lets the other be saved, and shown by both.
+    EXPECT_EQ(Run("set b.DataChanged false\ncursor s update\nget b.Text"), "\"Annie\"\n");
+    EXPECT_EQ(Stored("words"), SqlValue{"Annie"});
+}
+
+TEST_F(StoredValues, ADateAndATimeThatShareAColumnBothShowWhatASaveLeftThere) {
+    m_other.Execute("CREATE TABLE moments(at DATETIME); INSERT INTO moments VALUES ('1995-12-24 10:00:00')");
+    Run("source m \"moments\"\nnew d MXTEXT.MXDateCtrl.1 10 10 200 24\nnew h MXTEXT.MXTimeCtrl.1 10 40 200 24\n"
+        "set d.DataField \"at\"\nset d.DateType 0\nset h.DataField \"at\"\nset d.DataSource m\nset h.DataSource m");
+    EXPECT_EQ(Run("get h.Text"), "\"10:00:00 AM\"\n");
+    Run("focus d\nkey Home\nkey Shift+End\nkey Delete\nfocus h");
+    EXPECT_EQ(Run("cursor m update\nget h.Text\nget d.DataChanged"), "\"\"\nfalse\n");
+    EXPECT_EQ(m_other.Prepare("SELECT at FROM moments").Run().at(0).at(0), SqlValue{});
+
+    // Each may change its own part; but an emptied date would take the time that the other holds with it.
+    const auto at = [&] { return m_other.Prepare("SELECT at FROM moments").Run().at(0).at(0); };
+    EXPECT_EQ(Run("set d.Value 35058\nset h.Text \"1:30:00 PM\"\ncursor m update"), "");
+    EXPECT_EQ(at(), SqlValue{"1995-12-25 13:30:00"});
+    EXPECT_EQ(Run("set d.Text \"\"\nset h.Text \"2:00:00 PM\"\ncursor m update"),
+              "error 0x80000008 \"Two controls hold changes for the field at: -693959 and 0.583333333333333\"\n");
+    EXPECT_EQ(at(), SqlValue{"1995-12-25 13:30:00"});
+}
