@@ -131,6 +131,11 @@ HRESULT ADBHelper::BeginRowUpdate() {
     result = FindCurrentRow(m_dataSource.get());
     if (result != S_OK) return FAILED(result) ? result : S_OK;
     result = updater->BeginUpdate(RowAction::Update);
+    // The row has gone since the control showed it, and what was typed into it with it: the move goes on.
+    if (result == DB_E_ROWDELETED) {
+        m_bDataChanged = false;
+        return S_OK;
+    }
     return FAILED(result) ? result : updater->Update();
 }
 

@@ -57,13 +57,8 @@ HRESULT RowEditor::Update() {
 
 HRESULT RowEditor::Delete() {
     return m_notifier.Attempt([&] {
-        const size_t row = m_position.RequireRow(m_table.rows());
-        Notifier::Operation{m_notifier, kRowComesOrGoes, DBREASON_DELETED}.Perform([&] {
-            const RowId id = m_table.rows().id(row);
-            m_table.Delete(row);
-            m_position.deleted = id;
-            EndEdit();
-        });
+        m_position.RequireRow(m_table.rows());
+        Notifier::Operation{m_notifier, kRowComesOrGoes, DBREASON_DELETED}.Perform([&] { DropRow(); });
     });
 }
 
@@ -85,6 +80,13 @@ void RowEditor::Save(EmptyRow emptyRow) {
         operation.Perform([&] { Store(); });
     } catch (const OleError& error) {
         if (error.code() == DB_E_UPDATEINPROGRESS) throw;  // the edit is the outer save's to end
+        // Told once, the person may store the values over the other change, or move off and back to see it.
+        if (error.code() == DB_E_DATACHANGED) Remember();
+        // What was typed into a row that somebody else has deleted goes with it, as with a row deleted here.
+        if (error.code() == DB_E_ROWDELETED && !adding) {
+            DropRow();
+            throw;
+        }
         // The listeners still hold what they have set, and will set it again or think better of it.
         m_changes = std::move(setBefore);
         m_given = std::move(givenBefore);
@@ -99,15 +101,29 @@ void RowEditor::Store() {
         m_table.Insert(m_changes, check);
         m_position = {m_table.rows().size()};
     } else {
-        m_table.Update(m_position.RequireRow(m_table.rows()), m_changes, check);
+        m_table.Update(m_position.RequireRow(m_table.rows()), m_changes, check, m_asRead);
     }
     EndEdit();
+    Remember();
+}
+
+void RowEditor::Remember() {
+    const auto row = m_position.Row(m_table.rows());
+    m_asRead = row ? m_table.Find(*row) : std::nullopt;
 }
 
 void RowEditor::RequireKept(std::span<const SqlValue> kept) const {
     auto next = kept.begin();
     for (const auto& [column, sent] : m_changes)
         ::RequireKept(m_table.columns()[column], m_given.at(column), sent, *next++);
+}
+
+void RowEditor::DropRow() {
+    const size_t row = m_position.RequireRow(m_table.rows());
+    const RowId id = m_table.rows().id(row);
+    m_table.Delete(row);
+    m_position.deleted = id;
+    EndEdit();
 }
 
 void RowEditor::EndEdit() {

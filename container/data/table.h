@@ -34,7 +34,9 @@ public:
     /// A value of the column from the first rows that is neither null nor 0; null if there is none.
     SqlValue Sample(size_t column);
 
-    void Update(size_t row, const RowChanges& changes, const KeptCheck& check = {});
+    /// Refused when the row no longer holds `asRead`: somebody else has changed it since.
+    void Update(size_t row, const RowChanges& changes, const KeptCheck& check = {},
+                const std::optional<SqlRow>& asRead = std::nullopt);
     void Insert(const RowChanges& values, const KeptCheck& check = {});
     void Delete(size_t row);
 
@@ -53,7 +55,7 @@ private:
     std::vector<std::string> NamesOf(const RowChanges& changes) const;
     /// Runs a statement that must change one row, and answers with that row's key.
     SqlRow ChangeRow(const std::string& sql, const SqlRow& parameters, const RowChanges& changes = {},
-                     const KeptCheck& check = {});
+                     const KeptCheck& check = {}, const std::function<void()>& before = {});
 
     std::shared_ptr<Database> m_database;
     std::string m_name;
