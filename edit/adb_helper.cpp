@@ -150,7 +150,7 @@ Variant ADBHelper::GetFieldValue(VARTYPE columnType) {
     switch (GetDataProperty()) {
         case DataProperty::RawData: return GetRawData();
         case DataProperty::Value: return GetBoundValue(columnType);
-        default: return GetBoundText();
+        default: return GetBoundTextFor(columnType);
     }
 }
 

@@ -24,6 +24,8 @@ protected:
     virtual DataProperty GetDataProperty() const { return DataProperty::Text; }
     virtual std::string GetBoundText() = 0;
     virtual void SetBoundText(const std::string& text) = 0;
+    /// What a Text binding hands a column of this type.
+    virtual Variant GetBoundTextFor(VARTYPE /*columnType*/) { return GetBoundText(); }
     virtual std::string GetRawData() { return GetBoundText(); }
     virtual void SetRawData(const std::string& text) { SetBoundText(text); }
     virtual Variant GetBoundValue(VARTYPE /*columnType*/) { return {}; }

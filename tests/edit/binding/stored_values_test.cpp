@@ -129,7 +129,7 @@ TEST_F(StoredValues, AfterASaveEveryControlShowsWhatWasStoredAndTwoChangesToOneF
 TEST_F(StoredValues, ADateAndATimeThatShareAColumnBothShowWhatASaveLeftThere) {
     m_other.Execute("CREATE TABLE moments(at DATETIME); INSERT INTO moments VALUES ('1995-12-24 10:00:00')");
     Run("source m \"moments\"\nnew d MXTEXT.MXDateCtrl.1 10 10 200 24\nnew h MXTEXT.MXTimeCtrl.1 10 40 200 24\n"
-        "set d.DataField \"at\"\nset d.DateType 0\nset h.DataField \"at\"\nset d.DataSource m\nset h.DataSource m");
+        "set d.DataField \"at\"\nset h.DataField \"at\"\nset d.DataSource m\nset h.DataSource m");
     EXPECT_EQ(Run("get h.Text"), "\"10:00:00 AM\"\n");
     Run("focus d\nkey Home\nkey Shift+End\nkey Delete\nfocus h");
     EXPECT_EQ(Run("cursor m update\nget h.Text\nget d.DataChanged"), "\"\"\nfalse\n");
@@ -137,9 +137,33 @@ TEST_F(StoredValues, ADateAndATimeThatShareAColumnBothShowWhatASaveLeftThere) {
 
     // Each may change its own part; but an emptied date would take the time that the other holds with it.
     const auto at = [&] { return m_other.Prepare("SELECT at FROM moments").Run().at(0).at(0); };
-    EXPECT_EQ(Run("set d.Value 35058\nset h.Text \"1:30:00 PM\"\ncursor m update"), "");
+    EXPECT_EQ(Run("set d.Text \"12/25/1995\"\nset h.Text \"1:30:00 PM\"\ncursor m update"), "");
     EXPECT_EQ(at(), SqlValue{"1995-12-25 13:30:00"});
     EXPECT_EQ(Run("set d.Text \"\"\nset h.Text \"2:00:00 PM\"\ncursor m update"),
               "error 0x80000008 \"Two controls hold changes for the field at: -693959 and 0.583333333333333\"\n");
     EXPECT_EQ(at(), SqlValue{"1995-12-25 13:30:00"});
+}
+
+TEST_F(StoredValues, ADateEditStoresTheDateThatItHoldsWhateverItsNumberingAndItsYearsDigits) {
+    m_other.Execute(
+        "CREATE TABLE days(at DATE, stamp DATETIME, serial INTEGER);"
+        "INSERT INTO days VALUES ('1990-01-01', '1990-01-01 10:00:00', 5838), (NULL, NULL, NULL)");
+    // With its built-in numbering, which counts from 1980, and its built-in binding by Value.
+    Run("source d \"days\"\nnew v MXTEXT.MXDateCtrl.1 10 10 200 24\nnew t MXTEXT.MXDateCtrl.1 10 40 200 24\n"
+        "new n MXTEXT.MXDateCtrl.1 10 70 200 24\nset v.DataField \"at\"\nset t.DataField \"stamp\"\n"
+        "set t.DataProperty 0\nset n.DataField \"serial\"\nset v.DataSource d\nset t.DataSource d\n"
+        "set n.DataSource d");
+    EXPECT_EQ(Run("get v.Text\nget t.Text\nget n.Text"), "\"1/1/90\"\n\"1/1/90\"\n\"12/25/95\"\n");
+    const auto rows = [&] { return m_other.Prepare("SELECT * FROM days").Run(); };
+
+    // A text that shows two digits of the year stores the century that the control holds.
+    EXPECT_EQ(Run("set v.Text \"12/25/1995\"\nset t.Text \"03/04/1930\"\nset n.Value 0\ncursor d next"), "");
+    EXPECT_EQ(rows()[0], (SqlRow{"1995-12-25", "1930-03-04 10:00:00", 0}));
+    EXPECT_EQ(Run("set t.Text \"05/17/1970\"\ncursor d first\nget v.Text\nget t.Text"),
+              "\"12/25/95\"\n\"3/4/30\"\n");
+    EXPECT_EQ(rows()[1], (SqlRow{{}, "1970-05-17 00:00:00", {}}));
+
+    // An emptied date is null, and so is the whole of a date and time.
+    EXPECT_EQ(Run("set v.Text \"\"\nset t.Text \"\"\ncursor d update\nget v.Text"), "\"_/_/__\"\n");
+    EXPECT_EQ(rows()[0], (SqlRow{{}, {}, 0}));
 }
