@@ -167,3 +167,34 @@ TEST_F(StoredValues, ADateEditStoresTheDateThatItHoldsWhateverItsNumberingAndIts
     EXPECT_EQ(Run("set v.Text \"\"\nset t.Text \"\"\ncursor d update\nget v.Text"), "\"_/_/__\"\n");
     EXPECT_EQ(rows()[0], (SqlRow{{}, {}, 0}));
 }
+
+TEST_F(StoredValues, AnImpossibleTimeStaysRefusedAndAVisitChangesNoTime) {
+    m_other.Execute("CREATE TABLE times(at TIME); INSERT INTO times VALUES ('13:30:00'), ('10:30:45')");
+    Run("source h \"times\"\nnew c MXTEXT.MXTimeCtrl.1 10 10 200 24\nnew o " + std::string{kText} +
+        " 10 40 200 24\nnew next MXCMD.MXCmdCtrl.1 10 70 80 24\nset next.DataMethod 7\nset next.DataSource h\n"
+        "set c.DataField \"at\"\nset c.DataSource h\ntrace next Error");
+    const auto at = [&](int row) { return m_other.Prepare("SELECT at FROM times").Run().at(row).at(0); };
+    const std::string refused = "error 0x80000008 \"A bound control could not write its field\"\n";
+
+    // An hour of 93 is refused, and stays refused after a visit, an Undo or a press of the Next button.
+    Run("focus c\nkey Home\ntype \"9\"\nfocus o");
+    EXPECT_EQ(Run("cursor h next"), refused);
+    EXPECT_EQ(Run("focus c\nfocus o\ncursor h next"), refused);
+    EXPECT_EQ(Run("focus c\nkey Ctrl+Z\nkey End\ntype \"1\"\nkey Ctrl+Z\nfocus o\ncursor h next"), refused);
+    EXPECT_THAT(Run("mouse click next 5 5"), testing::StartsWith("next.Error("));
+    EXPECT_EQ(Run("cursor h row\nget c.RawData"), "1\n\"903000p\"\n");
+    EXPECT_EQ(at(0), SqlValue{"13:30:00"});
+
+    // A valid time is saved; an entry deleted is an empty time.
+    EXPECT_EQ(Run("focus c\nkey Home\nkey Shift+End\ntype \"013000p\"\nfocus o\ncursor h update"), "");
+    EXPECT_EQ(at(0), SqlValue{"13:30:00"});
+    Run("focus c\nkey Home\ntype \"9\"\nfocus o\nfocus c\nkey Home\nkey Shift+End\nkey Delete\nfocus o");
+    EXPECT_EQ(Run("cursor h next"), "");
+    EXPECT_EQ(at(0), SqlValue{});
+
+    // Seconds that the field does not show survive a visit.
+    Run("remove c\nnew c MXTEXT.MXTimeCtrl.1 10 10 200 24\nset c.FmtSeconds 1\nset c.DataField \"at\"\n"
+        "set c.DataSource h\nfocus c\nfocus o");
+    EXPECT_EQ(Run("get c.Text\nget c.DataChanged\ncursor h previous"), "\"10:30 AM\"\nfalse\n");
+    EXPECT_EQ(at(1), SqlValue{"10:30:45"});
+}
