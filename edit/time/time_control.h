@@ -53,6 +53,8 @@ private:
     void SetBoundValue(const Variant& value) override;
     /// A time beyond the day would be saved as another.
     bool IsSavable() override;
+    /// With the half of the day as the field shows it.
+    std::string GetEntryText() override;
 
     void ExchangeOwnProps(PropExchange& exchange) override;
     void ConvertVBXBlock(ByteView block) override;

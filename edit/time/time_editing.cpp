@@ -69,6 +69,16 @@ bool CMXTimeCtrl::IsSavable() {
     return entry == kEmptyTime || IsTimeOfDay(entry);
 }
 
+std::string CMXTimeCtrl::GetEntryText() {
+    std::string entry = CMXEditShell::GetEntryText();
+    const TimeFormat format = Format();
+    const size_t half = entry.size() - 1;
+    if (!format.twelveHours || entry.size() < 2 || entry[half - 1] != '-') return entry;
+    const char letter = AnsiLower(entry[half]);
+    entry.replace(half - 1, 2, " " + (letter == 'p' ? format.afternoon : format.morning));
+    return entry;
+}
+
 void CMXTimeCtrl::SetBoundValue(const Variant& value) {
     int32_t time = kEmptyTime;
     if (IsReal(value.type())) {

@@ -12,7 +12,7 @@ using testing::IsSupersetOf;
 class BoundEdit : public ContainerTest {
 protected:
     BoundEdit() {
-        m_other.Execute("CREATE TABLE people(name TEXT, age INTEGER)");
+        m_other.Execute("CREATE TABLE people(name TEXT, age INTEGER, code STRING)");
         Start();
     }
 
@@ -130,24 +130,29 @@ TEST_F(BoundEdit, NoFailingCallLosesWhatWasTypedWithoutARow) {
 }
 
 TEST_F(BoundEdit, AValueThatItsColumnWouldChangeIsRefusedWhateverFails) {
-    for (int nth = 1;; ++nth) {
-        const FailingSource source{container(), "s", nth};
-        Run("set t.DataField \"age\"");
-        source.BindTo("t", "DataSource");
-        Run("set t.Text \"7.5\"");
-        const bool refused = !Run("cursor s next").empty();
-        SCOPED_TRACE(source.failedMethod());
+    // One that the column cannot hold, and one that it would keep as another.
+    for (const auto& [field, text] : {std::pair{"age", "7.5"}, std::pair{"code", "007"}}) {
+        SCOPED_TRACE(field);
+        for (int nth = 1;; ++nth) {
+            const FailingSource source{container(), "s", nth};
+            Run("set t.DataField \"" + std::string{field} + "\"");
+            source.BindTo("t", "DataSource");
+            Run("set t.Text \"" + std::string{text} + "\"");
+            const bool refused = !Run("cursor s next").empty();
+            SCOPED_TRACE(source.failedMethod());
 
-        // Unless the control has not heard of the move.
-        EXPECT_EQ(Run("cursor s row"), refused ? "1\n" : "2\n");
-        EXPECT_EQ(Run("get t.Text\nget t.DataChanged"), "\"7.5\"\ntrue\n");
-        EXPECT_EQ(m_other.Prepare("SELECT count(age) FROM people").Run()[0][0], SqlValue{0});
-        if (!source.hasFailed()) {
-            EXPECT_TRUE(refused);
-            break;
+            // Unless the control has not heard of the move.
+            EXPECT_EQ(Run("cursor s row"), refused ? "1\n" : "2\n");
+            EXPECT_EQ(Run("get t.Text\nget t.DataChanged"), "\"" + std::string{text} + "\"\ntrue\n");
+            EXPECT_EQ(m_other.Prepare("SELECT count(" + std::string{field} + ") FROM people").Run()[0][0],
+                      SqlValue{0});
+            Run("remove t");
+            Start();
+            if (!source.hasFailed()) {
+                EXPECT_TRUE(refused);
+                break;
+            }
         }
-        Run("remove t");
-        Start();
     }
 }
 

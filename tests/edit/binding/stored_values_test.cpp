@@ -88,6 +88,9 @@ TEST_F(StoredValues, WhatAColumnWouldKeepOtherwiseIsRefusedByName) {
         {kCurrency, 2, "real", "set c.Value 1234.5678@", 1234.5678},
         {kCurrency, 2, "amount", "set c.Value 922337203685477.5807@", Digits("922337203685477.5807")},
         {kLong, 2, "num", "set c.Value -2147483647", int64_t{-2'147'483'647}},
+        // More whole digits than an amount holds are refused as an impossible date is.
+        {kCurrency, 2, "amount", "focus c\ntype \"999999999999999.99\"\nfocus form", {}, "Overflow"},
+        {kCurrency, 0, "amount", "focus c\ntype \"999999999999999.99\"\nfocus form", {}, "Overflow"},
     });
 }
 
@@ -174,7 +177,8 @@ TEST_F(StoredValues, AnImpossibleTimeStaysRefusedAndAVisitChangesNoTime) {
         " 10 40 200 24\nnew next MXCMD.MXCmdCtrl.1 10 70 80 24\nset next.DataMethod 7\nset next.DataSource h\n"
         "set c.DataField \"at\"\nset c.DataSource h\ntrace next Error");
     const auto at = [&](int row) { return m_other.Prepare("SELECT at FROM times").Run().at(row).at(0); };
-    const std::string refused = "error 0x80000008 \"A bound control could not write its field\"\n";
+    const std::string refused =
+        "error 0x80040E13 \"The value \\\"90:30:00 PM\\\" does not fit the column at: No such date or time\"\n";
 
     // An hour of 93 is refused, and stays refused after a visit, an Undo or a press of the Next button.
     Run("focus c\nkey Home\ntype \"9\"\nfocus o");
