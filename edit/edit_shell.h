@@ -85,6 +85,9 @@ protected:
     void RefreshFromSource() override;
     DataProperty GetDataProperty() const override { return static_cast<DataProperty>(m_dataProperty); }
     std::string GetBoundText() override { return GetText(); }
+    /// The raw characters in the field's template, as they are shown while it is edited, without the empty
+    /// positions and separators at its end.
+    std::string GetEntryText() override;
     void SetBoundText(const std::string& text) override { SetText(text); }
     std::string GetRawData() override { return RawData(); }
     void SetRawData(const std::string& raw) override;
