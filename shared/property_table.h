@@ -41,6 +41,7 @@ public:
 
     DISPID id() const { return m_member.id; }
     std::string_view name() const { return m_member.name; }
+    std::string_view storedName() const { return m_stored; }
     /// Null for a row with no member of its own, such as a stock property's.
     const Member* member() const { return m_member.get || m_member.put ? &m_member : nullptr; }
     int savedKey() const { return m_savedKey; }
@@ -58,8 +59,8 @@ public:
         m_byHand = true;
         return std::move(*this);
     }
-    /// A saved default: the reset reads it, with the built-in value for an absent key, and the page's "Save As
-    /// Default" writes it; "Reset Default" puts the built-in value into its row.
+    /// A saved default: the reset reads it, with the built-in value for an absent key. If the property is on the
+    /// page, the page's "Save As Default" writes it, and "Reset Default" puts the built-in value into its row.
     PropertyRow savedAs(int keyId) && {
         m_savedKey = keyId;
         if (m_builtIn) m_pageBuiltIn = m_builtIn;
@@ -87,6 +88,7 @@ public:
     PropertyRow withHelp(uint32_t context) && { return std::move(*this).with(&Member::withHelp, context); }
     PropertyRow hidden() && { return std::move(*this).with(&Member::hidden); }
 
+    bool IsSavedByPage() const { return m_savedKey && m_page; }
     /// In the table's run of the stored form.
     bool IsStored() const { return m_exchange && !m_byHand; }
     void Exchange(C& control, PropExchange& exchange) const { m_exchange(control, exchange, m_stored); }
@@ -195,7 +197,7 @@ public:
 
     std::vector<SavedKey> SavedKeys(std::span<const DISPID> order) const {
         std::vector<SavedKey> keys;
-        for (const PropertyRow<C>* row : InOrder(order, &PropertyRow<C>::savedKey))
+        for (const PropertyRow<C>* row : InOrder(order, &PropertyRow<C>::IsSavedByPage))
             keys.push_back({row->savedKey(), row->name()});
         return keys;
     }
@@ -203,7 +205,7 @@ public:
     std::vector<BuiltInValue> PageBuiltIns() const {
         std::vector<BuiltInValue> values;
         for (const PropertyRow<C>& row : m_rows) {
-            if (row.pageBuiltIn()) values.push_back({row.name(), *row.pageBuiltIn()});
+            if (row.IsSavedByPage() && row.pageBuiltIn()) values.push_back({row.name(), *row.pageBuiltIn()});
         }
         return values;
     }
