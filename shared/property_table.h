@@ -31,8 +31,12 @@ public:
     PropertyRow(Member member, Place<C, T> place, T builtIn) : m_member(std::move(member)) {
         m_builtIn = Variant{builtIn};
         m_stored = m_member.name;
-        m_exchange = [place, builtIn](C& control, PropExchange& exchange, std::string_view name) {
-            exchange.Exchange(name, place(control), builtIn);
+        m_exchange = [place, builtIn](C& control, PropExchange& exchange, std::string_view name, bool withBuiltIn) {
+            if (withBuiltIn) {
+                exchange.Exchange(name, place(control), builtIn);
+            } else {
+                exchange.Exchange(name, place(control));
+            }
         };
         m_read = [place, builtIn](C& control, const CMXSettingsStore& settings, int key) {
             place(control) = ReadSaved(settings, key, place(control), builtIn);
@@ -52,6 +56,11 @@ public:
     /// Stored under another name than its own.
     PropertyRow storedAs(std::string_view name) && {
         m_stored = name;
+        return std::move(*this);
+    }
+    /// A stored form without the entry leaves the value as it is, even in a reset.
+    PropertyRow storedWithoutBuiltIn() && {
+        m_storedWithBuiltIn = false;
         return std::move(*this);
     }
     /// Stored where the control says, not in the table's run of the stored form.
@@ -91,7 +100,9 @@ public:
     bool IsSavedByPage() const { return m_savedKey && m_page; }
     /// In the table's run of the stored form.
     bool IsStored() const { return m_exchange && !m_byHand; }
-    void Exchange(C& control, PropExchange& exchange) const { m_exchange(control, exchange, m_stored); }
+    void Exchange(C& control, PropExchange& exchange) const {
+        m_exchange(control, exchange, m_stored, m_storedWithBuiltIn);
+    }
     /// Nothing for a row without a saved key, or whose saved default is read by hand.
     void ReadSaved(C& control, const CMXSettingsStore& settings) const {
         if (m_savedKey && m_read) m_read(control, settings, m_savedKey);
@@ -123,7 +134,8 @@ private:
     Member m_member;
     std::string_view m_stored;
     bool m_byHand = false;
-    std::function<void(C&, PropExchange&, std::string_view)> m_exchange;
+    bool m_storedWithBuiltIn = true;
+    std::function<void(C&, PropExchange&, std::string_view, bool)> m_exchange;
     int m_savedKey = 0;
     std::function<void(C&, const CMXSettingsStore&, int)> m_read;
     std::optional<PageRow> m_page;
@@ -131,11 +143,22 @@ private:
     std::optional<Variant> m_pageBuiltIn;
 };
 
+template <class C, class T>
+Place<C, T> PlaceOf(T C::*field) {
+    return [field](C& control) -> T& { return control.*field; };
+}
+
 /// A plain property of a data member, which `setter` writes.
 template <class C, class T>
 PropertyRow<C> plain(DISPID id, std::string_view name, T C::*field, std::type_identity_t<T> builtIn, auto setter) {
-    return {property(id, name, field, setter), Place<C, T>{[field](C& control) -> T& { return control.*field; }},
-            std::move(builtIn)};
+    return {property(id, name, field, setter), PlaceOf(field), std::move(builtIn)};
+}
+
+/// A plain property of a data member that takes any value, after which `changed` is called on the object.
+template <class C, class T>
+PropertyRow<C> plainMember(DISPID id, std::string_view name, T C::*field, std::type_identity_t<T> builtIn,
+                           auto changed) {
+    return {memberProperty(id, name, field, changed), PlaceOf(field), std::move(builtIn)};
 }
 
 /// The rows of a control, in the order of its members. The stored form, the saved keys and the page's rows each
