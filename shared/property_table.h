@@ -20,19 +20,28 @@
 template <class C, class T>
 using Place = std::function<T&(C&)>;
 
+/// How a control stores a value under a name, with the built-in value for a stored form that lacks it.
+template <class C, class T>
+using Storing = std::function<void(C&, PropExchange&, std::string_view, T&, const T&)>;
+
 template <class C>
 class PropertyRow {
 public:
     /// A member whose other jobs, if any, are written by hand.
     PropertyRow(Member member) : m_member(std::move(member)) {}  // NOLINT(google-explicit-constructor)
 
-    /// A plain property: its value is in `place`, it is stored under its name, and it starts at `builtIn`.
+    /// A plain property: its value is in `place`, it is stored under its name, and it starts at `builtIn`. A
+    /// control may store it in its own way.
     template <class T>
-    PropertyRow(Member member, Place<C, T> place, T builtIn) : m_member(std::move(member)) {
+    PropertyRow(Member member, Place<C, T> place, T builtIn, Storing<C, T> storing = nullptr)
+        : m_member(std::move(member)) {
         m_builtIn = Variant{builtIn};
         m_stored = m_member.name;
-        m_exchange = [place, builtIn](C& control, PropExchange& exchange, std::string_view name, bool withBuiltIn) {
-            if (withBuiltIn) {
+        m_exchange = [place, builtIn, storing](C& control, PropExchange& exchange, std::string_view name,
+                                               bool withBuiltIn) {
+            if (storing) {
+                storing(control, exchange, name, place(control), builtIn);
+            } else if (withBuiltIn) {
                 exchange.Exchange(name, place(control), builtIn);
             } else {
                 exchange.Exchange(name, place(control));
@@ -50,6 +59,7 @@ public:
     const Member* member() const { return m_member.get || m_member.put ? &m_member : nullptr; }
     int savedKey() const { return m_savedKey; }
     const std::optional<PageRow>& pageRow() const { return m_page; }
+    bool IsOnPage(int page) const { return m_page && m_pageIndex == page; }
     /// What the page's "Reset Default" puts into its row; empty when it leaves the row alone.
     const std::optional<Variant>& pageBuiltIn() const { return m_pageBuiltIn; }
 
@@ -83,10 +93,11 @@ public:
         m_pageBuiltIn = std::move(pageBuiltIn);
         return std::move(*this);
     }
-    /// Its row on the page, which takes the property's name.
-    PropertyRow onPage(PageRow row) && {
+    /// Its row on the control's page, or on another of its pages, which takes the property's name.
+    PropertyRow onPage(PageRow row, int page = 0) && {
         row.property = name();
         m_page = row;
+        m_pageIndex = page;
         return std::move(*this);
     }
 
@@ -94,10 +105,10 @@ public:
     PropertyRow ofEnum(std::string_view enumeration) && {
         return std::move(*this).with(&Member::ofEnum, enumeration);
     }
+    PropertyRow ofType(std::string_view typeName) && { return std::move(*this).with(&Member::ofType, typeName); }
     PropertyRow withHelp(uint32_t context) && { return std::move(*this).with(&Member::withHelp, context); }
     PropertyRow hidden() && { return std::move(*this).with(&Member::hidden); }
 
-    bool IsSavedByPage() const { return m_savedKey && m_page; }
     /// In the table's run of the stored form.
     bool IsStored() const { return m_exchange && !m_byHand; }
     void Exchange(C& control, PropExchange& exchange) const {
@@ -139,6 +150,7 @@ private:
     int m_savedKey = 0;
     std::function<void(C&, const CMXSettingsStore&, int)> m_read;
     std::optional<PageRow> m_page;
+    int m_pageIndex = 0;
     std::optional<Variant> m_builtIn;
     std::optional<Variant> m_pageBuiltIn;
 };
@@ -212,23 +224,26 @@ public:
         for (const PropertyRow<C>& row : m_rows) row.ReadSaved(control, settings);
     }
 
-    std::vector<PageRow> PageRows(std::span<const DISPID> order) const {
+    // A control's pages are numbered from 0.
+
+    std::vector<PageRow> PageRows(std::span<const DISPID> order, int page = 0) const {
         std::vector<PageRow> rows;
-        for (const PropertyRow<C>* row : InOrder(order, &PropertyRow<C>::pageRow)) rows.push_back(*row->pageRow());
+        const auto isOnPage = [page](const PropertyRow<C>& row) { return row.IsOnPage(page); };
+        for (const PropertyRow<C>* row : InOrder(order, isOnPage)) rows.push_back(*row->pageRow());
         return rows;
     }
 
-    std::vector<SavedKey> SavedKeys(std::span<const DISPID> order) const {
+    std::vector<SavedKey> SavedKeys(std::span<const DISPID> order, int page = 0) const {
         std::vector<SavedKey> keys;
-        for (const PropertyRow<C>* row : InOrder(order, &PropertyRow<C>::IsSavedByPage))
-            keys.push_back({row->savedKey(), row->name()});
+        const auto isSaved = [page](const PropertyRow<C>& row) { return row.IsOnPage(page) && row.savedKey(); };
+        for (const PropertyRow<C>* row : InOrder(order, isSaved)) keys.push_back({row->savedKey(), row->name()});
         return keys;
     }
 
-    std::vector<BuiltInValue> PageBuiltIns() const {
+    std::vector<BuiltInValue> PageBuiltIns(int page = 0) const {
         std::vector<BuiltInValue> values;
         for (const PropertyRow<C>& row : m_rows) {
-            if (row.IsSavedByPage() && row.pageBuiltIn()) values.push_back({row.name(), *row.pageBuiltIn()});
+            if (row.IsOnPage(page) && row.pageBuiltIn()) values.push_back({row.name(), *row.pageBuiltIn()});
         }
         return values;
     }
