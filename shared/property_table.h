@@ -60,6 +60,10 @@ public:
     int savedKey() const { return m_savedKey; }
     const std::optional<PageRow>& pageRow() const { return m_page; }
     bool IsOnPage(int page) const { return m_page && m_pageIndex == page; }
+    /// Whether the page's "Save As Default" and "Reset Default" do its jobs for it.
+    bool IsSavedByPage(int page) const { return IsOnPage(page) && !m_pageByHand; }
+    /// What a new control has, for a plain property.
+    const std::optional<Variant>& builtIn() const { return m_builtIn; }
     /// What the page's "Reset Default" puts into its row; empty when it leaves the row alone.
     const std::optional<Variant>& pageBuiltIn() const { return m_pageBuiltIn; }
 
@@ -91,6 +95,16 @@ public:
         m_savedKey = keyId;
         m_read = nullptr;
         m_pageBuiltIn = std::move(pageBuiltIn);
+        return std::move(*this);
+    }
+    /// "Reset Default" puts this into its row on the page, or leaves the row alone when there is none.
+    PropertyRow resetOnPageTo(std::optional<Variant> value) && {
+        m_pageBuiltIn = std::move(value);
+        return std::move(*this);
+    }
+    /// The page saves and resets it by hand, as it shows it in other units than it is kept in.
+    PropertyRow pageSavesByHand() && {
+        m_pageByHand = true;
         return std::move(*this);
     }
     /// Its row on the control's page, or on another of its pages, which takes the property's name.
@@ -151,6 +165,7 @@ private:
     std::function<void(C&, const CMXSettingsStore&, int)> m_read;
     std::optional<PageRow> m_page;
     int m_pageIndex = 0;
+    bool m_pageByHand = false;
     std::optional<Variant> m_builtIn;
     std::optional<Variant> m_pageBuiltIn;
 };
@@ -235,7 +250,9 @@ public:
 
     std::vector<SavedKey> SavedKeys(std::span<const DISPID> order, int page = 0) const {
         std::vector<SavedKey> keys;
-        const auto isSaved = [page](const PropertyRow<C>& row) { return row.IsOnPage(page) && row.savedKey(); };
+        const auto isSaved = [page](const PropertyRow<C>& row) {
+            return row.IsSavedByPage(page) && row.savedKey();
+        };
         for (const PropertyRow<C>* row : InOrder(order, isSaved)) keys.push_back({row->savedKey(), row->name()});
         return keys;
     }
@@ -243,7 +260,7 @@ public:
     std::vector<BuiltInValue> PageBuiltIns(int page = 0) const {
         std::vector<BuiltInValue> values;
         for (const PropertyRow<C>& row : m_rows) {
-            if (row.IsOnPage(page) && row.pageBuiltIn()) values.push_back({row.name(), *row.pageBuiltIn()});
+            if (row.IsSavedByPage(page) && row.pageBuiltIn()) values.push_back({row.name(), *row.pageBuiltIn()});
         }
         return values;
     }
