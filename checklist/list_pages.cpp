@@ -65,11 +65,7 @@ PageDesign GeneralDesign() {
     static const std::vector<PageRow> rows = Properties().PageRows(GeneralOrder());
     return {
         .page = DescribePage(IDS_GENERAL_PAGE_CAPTION, ThisList().generalItems, rows, kGeneralHelp),
-        .lists{{"enumIA", IDC_ITEMALIGNMENT},
-               {"enumA", IDC_ALIGNMENT},
-               {"enumBE", IDC_BORDEREFFECT},
-               {"enumBS", IDC_BORDERSTYLE},
-               {"enumMP", IDC_MOUSEPOINTER}},
+        .lists = Properties().EnumLists(),
         .defaults = PageDefaults{.buttons = kButtons,
                                  .saved = Properties().SavedKeys(SavedOrder()),
                                  .builtIn = Properties().PageBuiltIns(),

@@ -37,16 +37,7 @@ PageDesign Design() {
                  kButtonPageDialog,
                  rows,
                  {"Customize the MX Command Button's properties", "MXCmd.HLP", kHelpContext}},
-        .lists =
-            {
-                {"enumCapPos", IDC_CAPTIONPOSITION},
-                {"enumMultiLine", IDC_MULTILINE},
-                {"enumChiselType", IDC_CHISELTEXT},
-                {"enumMP", IDC_MOUSEPOINTER},
-                {"enumStyle", IDC_STYLE},
-                {"enumDataMethod", IDC_DATAMETHOD},
-                {"enumBS", IDC_BORDERSTYLE},
-            },
+        .lists = CMXCmdCtrl::Properties().EnumLists(),
         .defaults = PageDefaults{.saved = CMXCmdCtrl::Properties().SavedKeys(kSavedOrder),
                                  .builtIn = CMXCmdCtrl::Properties().PageBuiltIns(),
                                  .about = kButtonAbout},

@@ -265,6 +265,18 @@ public:
         return values;
     }
 
+    /// The page's drop-down lists of the library's enumerations: those of the properties of such a type.
+    std::vector<EnumList> EnumLists(int page = 0) const {
+        std::vector<EnumList> lists;
+        for (const PropertyRow<C>& row : m_rows) {
+            const Member* member = row.member();
+            if (row.IsOnPage(page) && row.pageRow()->kind == PageRow::Kind::Index && member &&
+                !member->type.name.empty())
+                lists.push_back({member->type.name, row.pageRow()->item});
+        }
+        return lists;
+    }
+
 private:
     /// The rows that have the fact: those of the order first, then the others in the table's order.
     std::vector<const PropertyRow<C>*> InOrder(std::span<const DISPID> order, auto fact) const {

@@ -31,11 +31,9 @@ PageDefaults Defaults() {
 
 PageDesign Design() {
     static const Rows rows = Join<PageRow>({Label::Properties().PageRows(kPageOrder), FontAndSizeRows()});
-    const std::vector<EnumList> lists{
-        {"enumJU", kAlignment},  {"enumLB", kBackgroundStyle}, {"enumBE", kBorderEffect}, {"enumCT", kChiselText},
-        {"enumLS", kLabelStyle}, {"enumMP", kMousePointer},    {"enumBS", kBorderStyle},
-    };
-    return {{"General", kLabelDialog, rows, EditHelp("Customize MX Label's properties", 4002)}, lists, Defaults()};
+    return {{"General", kLabelDialog, rows, EditHelp("Customize MX Label's properties", 4002)},
+            Label::Properties().EnumLists(),
+            Defaults()};
 }
 
 struct CMXLabelPropPage : CMXPropPage {
