@@ -142,7 +142,7 @@ void Registry::DeleteKey(std::string_view key) {
 bool Registry::Commit() const {
     if (!g_batch) return Write(m_changes);
     g_batch->Gather(m_changes);
-    g_batch->LaidLines();
+    g_batch->LaidLines();  // which finds out whether the file can be read
     return g_batch->m_readable;
 }
 
