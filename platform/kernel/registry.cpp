@@ -32,16 +32,15 @@ bool ReadDatabase(std::string& text) {
     return !error || error == std::errc::no_such_file_or_directory;
 }
 
-/// Each up to its carriage return, if it has one.
-std::vector<std::string_view> ViewsOf(std::string_view text) {
-    std::vector<std::string_view> lines = Split(text, '\n');
-    for (std::string_view& line : lines) line = line.substr(0, line.find('\r'));
-    return lines;
+/// A line holds what comes before its carriage return, if it has one.
+std::string_view WithoutReturn(std::string_view line) {
+    return line.substr(0, line.find('\r'));
 }
 
 Lines LinesOf(std::string_view text) {
-    const std::vector<std::string_view> views = ViewsOf(text);
-    return {views.begin(), views.end()};
+    Lines lines;
+    for (const std::string_view line : Split(text, '\n')) lines.emplace_back(WithoutReturn(line));
+    return lines;
 }
 
 std::string TextOf(const Lines& lines) {
@@ -56,12 +55,23 @@ auto FindLine(Container& lines, std::string_view key) {
     return std::ranges::find_if(lines, [&](std::string_view line) { return HasKey(line, key); });
 }
 
-template <class Container>
-std::optional<std::string> FindValue(const Container& lines, std::string_view key) {
+std::string ValueOf(std::string_view line, std::string_view key) {
+    return std::string{Trim(line.substr(line.find('=', key.size()) + 1))};
+}
+
+std::optional<std::string> FindValue(const Lines& lines, std::string_view key) {
     const auto line = FindLine(lines, key);
-    if (line == lines.end()) return std::nullopt;
-    const std::string_view text = *line;
-    return std::string{Trim(text.substr(text.find('=', key.size()) + 1))};
+    return line == lines.end() ? std::nullopt : std::optional{ValueOf(*line, key)};
+}
+
+/// The same in the file's text, line by line. A line that has the key without its carriage return has it with it.
+std::optional<std::string> FindValueInText(std::string_view text, std::string_view key) {
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(text.size(), line.size() + 1));
+        if (HasKey(line, key) && HasKey(WithoutReturn(line), key)) return ValueOf(WithoutReturn(line), key);
+    }
+    return std::nullopt;
 }
 
 /// A value takes the place of the key's first line, or else goes at the end.
@@ -107,7 +117,7 @@ std::optional<std::string> RegQueryValue(std::string_view key) {
     if (g_batch) return FindValue(g_batch->LaidLines(), key);
     std::string text;
     if (!ReadDatabase(text)) return std::nullopt;
-    return FindValue(ViewsOf(text), key);
+    return FindValueInText(text, key);
 }
 
 std::optional<std::string> Registry::QueryValue(std::string_view key) const {
@@ -132,7 +142,7 @@ void Registry::DeleteKey(std::string_view key) {
 bool Registry::Commit() const {
     if (!g_batch) return Write(m_changes);
     g_batch->Gather(m_changes);
-    g_batch->LaidLines();
+    g_batch->LaidLines();  // which finds out whether the file can be read
     return g_batch->m_readable;
 }
 

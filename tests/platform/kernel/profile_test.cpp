@@ -277,9 +277,10 @@ TEST_F(Profiles, RegistryKeysAreFoundInLinesAsWrittenOrAsEditedByHand) {
         std::optional<std::string> value;
     };
     const Case cases[] = {
-        {"Key = 1\nkey = 2\n", "KEY", "1"}, {"a=1\na = 2\n", "a", "1"},      {"a = b = c\n", "a", "b = c"},
-        {"a = b = c\n", "a = b", "c"},      {"ab = 1\n", "a", std::nullopt}, {"a\\b = 1\n", "A\\B", "1"},
-        {"a  = 1\n", "a", std::nullopt},    {"a  = 1\n", "a ", "1"},         {"x = 0\n\na = 1\n", "A", "1"},
+        {"Key = 1\nkey = 2\n", "KEY", "1"}, {"a=1\na = 2\n", "a", "1"},       {"a = b = c\n", "a", "b = c"},
+        {"a = b = c\n", "a = b", "c"},      {"ab = 1\n", "a", std::nullopt},  {"a\\b = 1\n", "A\\B", "1"},
+        {"a  = 1\n", "a", std::nullopt},    {"a  = 1\n", "a ", "1"},          {"x = 0\r\na = 1\r\n", "A", "1"},
+        {"a = 1\r = 2\n", "a", "1"},        {"a\r = 1\n", "a", std::nullopt}, {"x = 0\n\na = 1\n", "A", "1"},
     };
     for (const auto& [file, key, value] : cases) {
         WriteFile("REG.DAT", file);
