@@ -39,15 +39,19 @@ public:
     Ref<Site> GetSite(std::string_view name) const;
     /// The site whose control the window is, or is part of; else null.
     Ref<Site> SiteOf(HWND hwnd) const;
+    /// The site of the control whose identity this is; else null.
+    Ref<Site> SiteOf(const IUnknown* control) const;
+    /// The label that comes just before the site in the tab order, and so names it; else null.
+    Ref<Site> LabelOf(const Site& site) const;
 
     /// Puts a control on top of the others and last in the tab order.
     void Add(ControlRecord record);
     void Remove(Site& site);
 
     std::vector<ControlRecord> Save() const;
-    /// The name of a control that holds a change which its data source has not taken, as where the source has no
-    /// row to save it in; else empty.
-    std::string HolderOfUnsavedChange() const;
+    /// The controls that hold a change which their data source has not taken, as where the source has no row to
+    /// save it in, in the tab order.
+    std::vector<Ref<Site>> HoldersOfUnsavedChanges() const;
     /// Replaces all controls. If one cannot be made, that is thrown and the form stays as it was.
     void Load(const std::vector<ControlRecord>& records, bool userMode);
 

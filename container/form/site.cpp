@@ -120,6 +120,12 @@ bool Site::HoldsUnsavedChange() const {
     }
 }
 
+std::vector<Ref<ICursor>> Site::sources() const {
+    std::vector<Ref<ICursor>> sources;
+    for (const auto& bound : m_sources) sources.push_back(bound.second);
+    return sources;
+}
+
 bool Site::IsAddingRow() const {
     return std::ranges::any_of(m_sources, [](const auto& bound) {
         const auto editor = Query<ICursorUpdateARow>(bound.second);

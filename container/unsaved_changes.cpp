@@ -1,0 +1,95 @@
+#include "container/unsaved_changes.h"
+
+#include "platform/ole/members.h"
+
+namespace {
+
+/// A property that the control may not have reads as empty.
+std::string TextOf(const Site& site, std::string_view property) {
+    std::string text;
+    CatchErrors([&] { text = GetProperty(*site.control(), property).As<std::string>(); });
+    return text;
+}
+
+/// Without its mnemonic's ampersand and the colon after it.
+std::string Caption(std::string text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') text.erase(i, 1);
+    }
+    while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+std::string Quoted(std::string_view text) {
+    return '"' + std::string{text} + '"';
+}
+
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+}  // namespace
+
+std::vector<std::string> UnsavedChanges::Save() const {
+    for (const Ref<DataSource>& source : m_sources.all()) {
+        EXCEPINFO error;
+        if (FAILED(CatchErrors([&] { source->SaveChanges(); }, &error)))
+            return {DescribeRefusal(*source, error.description)};
+    }
+    std::vector<std::string> lines;
+    for (const Ref<Site>& holder : m_form.HoldersOfUnsavedChanges()) {
+        const std::optional<std::string> value = ShownValue(*holder);
+        lines.push_back(FieldName(*holder) + ": " + (value ? *value + " has" : "what was typed has") +
+                        " no row to be saved in");
+    }
+    return lines;
+}
+
+std::string UnsavedChanges::DescribeFailure(const Site& site, HRESULT code, const std::string& description) const {
+    for (const Ref<ICursor>& cursor : site.sources()) {
+        const Ref<DataSource> source = m_sources.Find(Query<IUnknown>(cursor));
+        if (!source) continue;
+        // The control may pass on only the low word of the code.
+        const HRESULT last = source->lastFailure();
+        if (FAILED(last) && LOWORD(last) == LOWORD(code))
+            return DescribeRefusal(*source, source->Explain(last).what());
+    }
+    return description;
+}
+
+std::string UnsavedChanges::DescribeRefusal(const DataSource& source, const std::string& description) const {
+    const Notifier::Refusal& refusal = source.refusal();
+    const Ref<Site> refuser = m_form.SiteOf(refusal.listener);
+    if (!refuser) return Conceal(description);
+    const std::optional<std::string> value = ShownValue(*refuser);
+    const std::string line = FieldName(*refuser) + ": " + (value ? *value : "its value");
+    // Without the source's words, the control could not make of its text a value for the field.
+    if (refusal.reason.empty()) return line + " is not a value that it can write";
+    const std::string reason = Conceal(refusal.reason);
+    // Words about a hidden value may give it away in a way that only the source knows of.
+    const bool givesAway = !value && reason.find(TextOf(*refuser, "Text")) != std::string::npos;
+    return line + " could not be written" + (givesAway ? "" : ": " + reason);
+}
+
+std::string UnsavedChanges::FieldName(const Site& site) const {
+    const Ref<Site> label = m_form.LabelOf(site);
+    const std::string caption = label ? Caption(TextOf(*label, "Caption")) : "";
+    const std::string field = TextOf(site, "DataField");
+    return (caption.empty() ? site.name() : caption) + (field.empty() ? "" : " (field " + field + ")");
+}
+
+std::optional<std::string> UnsavedChanges::ShownValue(const Site& site) const {
+    if (!TextOf(site, "PasswordChar").empty()) return std::nullopt;
+    return Quoted(TextOf(site, "Text"));
+}
+
+std::string UnsavedChanges::Conceal(std::string text) const {
+    for (const Ref<Site>& site : m_form.sites()) {
+        const std::string hidden = TextOf(*site, "PasswordChar").empty() ? "" : TextOf(*site, "Text");
+        if (hidden.empty()) continue;
+        ReplaceAll(text, Quoted(hidden), "\"***\"");
+        ReplaceAll(text, "'" + hidden + "'", "'***'");
+    }
+    return text;
+}
