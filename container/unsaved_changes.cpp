@@ -1,5 +1,7 @@
 #include "container/unsaved_changes.h"
 
+#include <set>
+
 #include "platform/ole/members.h"
 
 namespace {
@@ -32,13 +34,20 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 }  // namespace
 
 std::vector<std::string> UnsavedChanges::Save() const {
+    std::vector<std::string> lines;
+    std::set<const IUnknown*> failed;
     for (const Ref<DataSource>& source : m_sources.all()) {
         EXCEPINFO error;
-        if (FAILED(CatchErrors([&] { source->SaveChanges(); }, &error)))
-            return {DescribeRefusal(*source, error.description)};
+        if (SUCCEEDED(CatchErrors([&] { source->SaveChanges(); }, &error))) continue;
+        lines.push_back(DescribeRefusal(*source, error.description));
+        failed.insert(source->identity());
     }
-    std::vector<std::string> lines;
+    // The changes that a failed save leaves are that failure's; the others wait for a row.
+    const auto isFailed = [&](const Ref<ICursor>& cursor) {
+        return failed.contains(Query<IUnknown>(cursor).get());
+    };
     for (const Ref<Site>& holder : m_form.HoldersOfUnsavedChanges()) {
+        if (std::ranges::any_of(holder->sources(), isFailed)) continue;
         const std::optional<std::string> value = ShownValue(*holder);
         lines.push_back(FieldName(*holder) + ": " + (value ? *value + " has" : "what was typed has") +
                         " no row to be saved in");

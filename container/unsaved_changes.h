@@ -9,8 +9,9 @@ class UnsavedChanges {
 public:
     UnsavedChanges(const Form& form, const Sources& sources) : m_form(form), m_sources(sources) {}
 
-    /// Saves what the bound controls have changed. Answers a line for each change that this leaves unsaved: the one
-    /// that a failed save refused, or each that has no row to go to. Empty when nothing would be lost.
+    /// Saves what the bound controls have changed, source by source. Answers a line for each change that this
+    /// leaves unsaved: what each failed save refused, and each change that has no row to go to. Empty when nothing
+    /// would be lost.
     std::vector<std::string> Save() const;
     /// The words for a failure that a control's source has just reported to it; the description as it stands when
     /// the source has none of its own.

@@ -103,9 +103,15 @@ wait $! || fail "closing the window gave status $?"
 # What was typed with no row to save it in is named at every close, also after rows have come and gone.
 cat >empty.mx <<'SCRIPT'
 database "empty.db"
-sql "CREATE TABLE IF NOT EXISTS people(name TEXT)"
+sql "CREATE TABLE IF NOT EXISTS people(name TEXT, note TEXT)"
 source s "people"
 new name MXTEXT.MXTextCtrl.1 10 10 160 24
+new noteLabel MXTEXT.MXLabelCtrl.1 10 40 60 24
+set noteLabel.Caption "N&ote:"
+new note MXTEXT.MXTextCtrl.1 80 40 160 24
+set note.DataField "note"
+set note.UseFillChar false
+set note.PasswordChar "*"
 new add MXCMD.MXCmdCtrl.1 10 100 80 24
 new update MXCMD.MXCmdCtrl.1 100 100 80 24
 new delete MXCMD.MXCmdCtrl.1 190 100 80 24
@@ -116,10 +122,12 @@ set update.DataMethod 3
 set delete.DataMethod 2
 mode run
 set name.DataSource s
+set note.DataSource s
 set add.DataSource s
 set update.DataSource s
 set delete.DataSource s
 trace name KeyPress
+trace note KeyPress
 trace add Click
 trace update Click
 trace delete Click
@@ -137,8 +145,9 @@ await 'update.Click()'
 xdotool mousemove 220 110 click 1
 await 'delete.Click()'
 retype 20 Flo 'name.KeyPress(111)'
+retype 50 pw 'note.KeyPress(119)'
 ask_to_close
-await 'message "This change cannot be saved:\nname (field name): \"Flo\" has no row to be saved in\n\nClose without saving it?"'
+await 'message "These changes cannot be saved:\nname (field name): \"Flo\" has no row to be saved in\nNote (field note): what was typed has no row to be saved in\n\nClose without saving them?"'
 xdotool key Tab Return
 wait $! || fail "closing the window gave status $?"
 [[ -z $(read_back empty.db "SELECT name FROM people") ]] || fail "the table is not empty"
