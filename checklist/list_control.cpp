@@ -5,6 +5,7 @@
 #include "checklist/container_units.h"
 #include "platform/kernel/system.h"
 #include "resources/checklist/bitmaps.h"
+#include "resources/checklist/dialogs.h"
 #include "resources/checklist/enumerations.h"
 #include "shared/control_module.h"
 #include "shared/font_members.h"
@@ -32,55 +33,111 @@ ControlClass CMXListCtrl::DescribeClass(std::string_view progId, CoClassInfo typ
     };
 }
 
-Member CMXListCtrl::choiceProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field, auto last,
-                                   int messageId) {
-    return property(id, name, field, [=](CMXListCtrl& list, int16_t value) {
+CMXListCtrl::Row CMXListCtrl::choiceProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field,
+                                             int16_t builtIn, auto last, int messageId) {
+    return plain(id, name, field, builtIn, [=](CMXListCtrl& list, int16_t value) {
         list.Require(value >= 0 && value <= static_cast<int16_t>(last), messageId);
         list.*field = value;
-        list.Changed(name);
+        list.Changed(id);
     });
 }
 
-Member CMXListCtrl::lengthProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field, auto setter) {
+CMXListCtrl::Row CMXListCtrl::lengthProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field,
+                                             int16_t builtIn, auto setter) {
     const auto get = [field](CMXListCtrl& list) { return ToContainerUnits(list.GetControlSite(), list.*field); };
-    return property(id, name, get, setter);
+    return Row{property(id, name, get, setter), PlaceOf(field), builtIn}.pageSavesByHand();
 }
 
-std::vector<Member> CMXListCtrl::WithSharedMembers(std::vector<Member> members) {
+std::vector<CMXListCtrl::Row> CMXListCtrl::WithSharedRows(std::vector<Row> rows) {
     using List = CMXListCtrl;
     constexpr FontMemberOptions kStockFont{.afterWrite = AfterFontWrite};
     const auto getItemFont = [](List& list) { return list.m_itemFont.object(); };
-    const std::array shared{
-        fontMember(1, "FontBold", FontAttribute::Bold, kStockFont),
-        fontMember(2, "FontItalic", FontAttribute::Italic, kStockFont),
-        fontMember(3, "FontName", FontAttribute::Name, kStockFont),
-        fontMember(4, "FontStrikethru", FontAttribute::Strikethrough, kStockFont),
-        fontMember(5, "FontUnderline", FontAttribute::Underline, kStockFont),
-        property(7, "ShadowColor", &List::m_shadowColor, &List::SetShadowColor),
-        property(8, "ItemForeColor", &List::m_itemForeColor, &List::SetItemForeColor),
-        property(14, "ThreeD", &List::m_threeD, &List::SetThreeD),
-        property(15, "BorderStyle", &List::m_borderStyle, &List::SetBorderStyle).ofEnum("enumBS"),
-        choiceProperty(16, "BorderEffect", &List::m_borderEffect, FrameEffect::Inset, IDS_BAD_BORDEREFFECT)
-            .ofEnum("enumBE"),
-        choiceProperty(19, "Alignment", &List::m_alignment, Alignment::Center, IDS_BAD_ALIGNMENT).ofEnum("enumA"),
-        choiceProperty(20, "ItemAlignment", &List::m_itemAlignment, Alignment::Right, IDS_BAD_ITEMALIGNMENT)
-            .ofEnum("enumIA"),
-        property(21, "Caption", &List::m_frameCaption, &List::SetFrameCaption),
-        lengthProperty(22, "ItemGap", &List::m_itemGap, &List::SetItemGap),
-        lengthProperty(23, "LeftMargin", &List::m_leftMargin, &List::SetLeftMargin),
-        lengthProperty(24, "Spacing", &List::m_spacing, &List::SetSpacing),
-        lengthProperty(25, "TopMargin", &List::m_topMargin, &List::SetTopMargin),
-        fontMember(28, "FontSize", FontAttribute::Size, kStockFont),
-        property(34, "ItemFont", getItemFont, &List::SetItemFont),
+    const auto font = [&](DISPID id, std::string_view name, FontAttribute attribute, int key, auto pageBuiltIn) {
+        return Row{fontMember(id, name, attribute, kStockFont)}.savedAs(key, pageBuiltIn);
     };
-    members.insert(members.end(), shared.begin(), shared.end());
-    std::ranges::sort(members, {}, &Member::id);
+    const ListBuiltIns& builtIn = kListBuiltIns;
+    const SettingsKeys& keys = ThisList().keys;
+    const FontValues usualFont;
+    constexpr size_t kLongestText = 40;
+    std::vector<Row> shared{
+        font(kFontBold, "FontBold", FontAttribute::Bold, keys.font.bold, usualFont.bold).onPage(row::check(228)),
+        font(kFontItalic, "FontItalic", FontAttribute::Italic, keys.font.italic, usualFont.italic)
+            .onPage(row::check(230)),
+        font(kFontName, "FontName", FontAttribute::Name, keys.font.name, std::nullopt).onPage(row::text(216)),
+        font(kFontStrikethru, "FontStrikethru", FontAttribute::Strikethrough, keys.font.strikethrough,
+             usualFont.strikethru)
+            .onPage(row::check(232)),
+        font(kFontUnderline, "FontUnderline", FontAttribute::Underline, keys.font.underline, usualFont.underline)
+            .onPage(row::check(231)),
+        plain(kShadowColor, "ShadowColor", &List::m_shadowColor, builtIn.shadowColor, &List::SetShadowColor)
+            .savedAs(keys.shadowColor)
+            .onPage(row::longInteger(238)),
+        plain(kItemForeColor, "ItemForeColor", &List::m_itemForeColor, builtIn.itemForeColor,
+              &List::SetItemForeColor)
+            .savedAs(keys.itemForeColor)
+            .resetOnPageTo(std::nullopt)
+            .onPage(row::longInteger(241)),
+        plain(kThreeD, "ThreeD", &List::m_threeD, builtIn.threeD, &List::SetThreeD)
+            .savedAs(keys.threeD)
+            .onPage(row::check(IDC_THREED)),
+        // Converted from an older set, and stored before the rest.
+        plain(kBorderStyle, "BorderStyle", &List::m_borderStyle, builtIn.borderStyle, &List::SetBorderStyle)
+            .ofEnum("enumBS")
+            .storedByHand()
+            .savedAs(IDS_KEY_BORDERSTYLE)
+            .onPage(row::index(IDC_BORDERSTYLE)),
+        choiceProperty(kBorderEffect, "BorderEffect", &List::m_borderEffect, builtIn.borderEffect,
+                       FrameEffect::Inset, IDS_BAD_BORDEREFFECT)
+            .ofEnum("enumBE")
+            .savedAs(keys.borderEffect)
+            .onPage(row::index(IDC_BORDEREFFECT)),
+        choiceProperty(kAlignment, "Alignment", &List::m_alignment, builtIn.alignment, Alignment::Center,
+                       IDS_BAD_ALIGNMENT)
+            .ofEnum("enumA")
+            .savedAs(keys.alignment)
+            .resetOnPageTo(std::nullopt)
+            .onPage(row::index(IDC_ALIGNMENT)),
+        choiceProperty(kItemAlignment, "ItemAlignment", &List::m_itemAlignment, builtIn.itemAlignment,
+                       Alignment::Right, IDS_BAD_ITEMALIGNMENT)
+            .ofEnum("enumIA")
+            .savedAs(keys.itemAlignment)
+            .onPage(row::index(IDC_ITEMALIGNMENT)),
+        // A stored set without it gives the list's name; a reset, the container's name for the control.
+        plain(kCaption, "Caption", &List::m_frameCaption, std::string{ThisList().defaultCaption},
+              &List::SetFrameCaption)
+            .savedAs(IDS_KEY_CAPTION, std::nullopt)
+            .onPage(row::text(IDC_CAPTION).atMost(kLongestText)),
+        lengthProperty(kItemGap, "ItemGap", &List::m_itemGap, builtIn.itemGap, &List::SetItemGap)
+            .savedAs(keys.itemGap)
+            .onPage(row::real(IDC_ITEMGAP)),
+        lengthProperty(kLeftMargin, "LeftMargin", &List::m_leftMargin, builtIn.leftMargin, &List::SetLeftMargin)
+            .savedAs(keys.leftMargin)
+            .onPage(row::real(IDC_LEFTMARGIN)),
+        lengthProperty(kSpacing, "Spacing", &List::m_spacing, builtIn.spacing, &List::SetSpacing)
+            .savedAs(keys.spacing)
+            .onPage(row::real(IDC_SPACING)),
+        lengthProperty(kTopMargin, "TopMargin", &List::m_topMargin, builtIn.topMargin, &List::SetTopMargin)
+            .savedAs(keys.topMargin)
+            .onPage(row::real(IDC_TOPMARGIN)),
+        font(kFontSize, "FontSize", FontAttribute::Size, keys.font.size, builtIn.pageFontSize)
+            .onPage(row::real(235)),
+        property(kItemFont, "ItemFont", getItemFont, &List::SetItemFont),
+    };
+    rows.insert(rows.end(), shared.begin(), shared.end());
+    std::ranges::sort(rows, {}, &Row::id);
 
-    for (const DISPID id :
-         {DISPID_REFRESH, DISPID_HWND, DISPID_BACKCOLOR, DISPID_FORECOLOR, DISPID_FONT, DISPID_ENABLED})
-        members.push_back(stockMember(id));
-    members.push_back(method(DISPID_ABOUTBOX, "AboutBox", [](List&) { ShowAboutBox(ThisList().about); }));
-    return members;
+    rows.insert(
+        rows.end(),
+        {
+            stockMember(DISPID_REFRESH),
+            stockMember(DISPID_HWND),
+            Row{stockMember(DISPID_BACKCOLOR)}.onPage(row::text(229)),
+            Row{stockMember(DISPID_FORECOLOR)}.resetOnPageTo(builtIn.pageForeColor).onPage(row::longInteger(227)),
+            stockMember(DISPID_FONT),
+            stockMember(DISPID_ENABLED),
+            method(DISPID_ABOUTBOX, "AboutBox", [](List&) { ShowAboutBox(ThisList().about); }),
+        });
+    return rows;
 }
 
 std::vector<Member> CMXListCtrl::Events() {
@@ -99,6 +156,11 @@ void CMXListCtrl::Changed(std::string_view name) {
     BoundPropertyChanged(name);
 }
 
+void CMXListCtrl::Changed(DISPID id) {
+    Touch();
+    BoundPropertyChanged(id);
+}
+
 void CMXListCtrl::AfterFontWrite(Control& control, DISPID id) {
     static_cast<CMXListCtrl&>(control).Touch();
     control.BoundPropertyChanged(id);
@@ -110,24 +172,24 @@ void CMXListCtrl::Require(bool valid, int messageId) const {
 
 void CMXListCtrl::SetFrameCaption(const std::string& caption) {
     m_frameCaption = caption;
-    Changed("Caption");
+    Changed(kCaption);
 }
 
 void CMXListCtrl::SetBorderStyle(int16_t style) {
     Require(style == 0 || style == 1, IDS_BAD_BORDERSTYLE);
     m_borderStyle = style;
-    Changed("BorderStyle");
+    Changed(kBorderStyle);
 }
 
 void CMXListCtrl::SetThreeD(BOOL threeD) {
     Require(IsBoolean(threeD), IDS_BAD_THREED);
     m_threeD = threeD;
-    Changed("ThreeD");
+    Changed(kThreeD);
 }
 
 void CMXListCtrl::SetShadowColor(OLE_COLOR color) {
     m_shadowColor = color;
-    Changed("ShadowColor");
+    Changed(kShadowColor);
 }
 
 void CMXListCtrl::SetItemForeColor(OLE_COLOR color) {
@@ -140,27 +202,27 @@ void CMXListCtrl::SetItemFont(const Ref<IFont>& font) {
     SetModifiedFlag();
 }
 
-void CMXListCtrl::SetLength(std::string_view name, int16_t& pixels, float length) {
+void CMXListCtrl::SetLength(DISPID id, int16_t& pixels, float length) {
     pixels = ToPixels(GetControlSite(), length);
-    Changed(name);
+    Changed(id);
 }
 
 void CMXListCtrl::SetItemGap(float gap) {
     Require(gap >= 0, IDS_BAD_ITEMGAP);
-    SetLength("ItemGap", m_itemGap, gap);
+    SetLength(kItemGap, m_itemGap, gap);
 }
 
 void CMXListCtrl::SetSpacing(float spacing) {
     constexpr float kAsGoodAsZero = 1e-7F;
     Require(std::abs(spacing) > kAsGoodAsZero, IDS_BAD_SPACING);
-    SetLength("Spacing", m_spacing, spacing);
+    SetLength(kSpacing, m_spacing, spacing);
 }
 
 void CMXListCtrl::SetToolTip(const std::string& text) {
     m_toolTip = text;
     m_tip.Hide();
     SetModifiedFlag();
-    BoundPropertyChanged("ToolTip");
+    BoundPropertyChanged(ThisList().toolTipId);
 }
 
 void CMXListCtrl::SetMousePointer(int16_t pointer) {
@@ -168,7 +230,7 @@ void CMXListCtrl::SetMousePointer(int16_t pointer) {
     m_mousePointer = pointer;
     if (GetHwnd()) RefreshCursor(GetHwnd());
     SetModifiedFlag();
-    BoundPropertyChanged("MousePointer");
+    BoundPropertyChanged(ThisList().mousePointerId);
 }
 
 Ref<IPicture> CMXListCtrl::GetMouseIcon() {
@@ -187,14 +249,19 @@ std::optional<std::string> CMXListCtrl::OnGetDisplayString(DISPID id) {
 }
 
 std::optional<PageOfProperty> CMXListCtrl::OnMapPropertyToPage(DISPID id) {
-    const std::pair<std::string_view, CLSID> pages[]{
-        {"ForeColor", CLSID_ColorPropPage},   {"BackColor", CLSID_ColorPropPage},
-        {"ShadowColor", CLSID_ColorPropPage}, {"ItemForeColor", CLSID_ColorPropPage},
-        {"Font", CLSID_FontPropPage},         {"ItemFont", CLSID_FontPropPage},
-        {"MouseIcon", CLSID_PicturePropPage}, {"Contents", ThisList().contentsPage},
+    const InterfaceInfo& members = GetClass().type.dispatch;
+    const std::pair<DISPID, CLSID> pages[]{
+        {DISPID_FORECOLOR, CLSID_ColorPropPage},
+        {DISPID_BACKCOLOR, CLSID_ColorPropPage},
+        {kShadowColor, CLSID_ColorPropPage},
+        {kItemForeColor, CLSID_ColorPropPage},
+        {DISPID_FONT, CLSID_FontPropPage},
+        {kItemFont, CLSID_FontPropPage},
+        {members.Find("MouseIcon")->id, CLSID_PicturePropPage},
+        {members.Find("Contents")->id, ThisList().contentsPage},
     };
-    for (const auto& [name, page] : pages) {
-        if (GetClass().type.dispatch.Find(name)->id == id) return PageOfProperty{page, true};
+    for (const auto& [member, page] : pages) {
+        if (member == id) return PageOfProperty{page, true};
     }
     return Control::OnMapPropertyToPage(id);
 }

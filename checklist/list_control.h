@@ -4,6 +4,7 @@
 #include "checklist/list_items.h"
 #include "checklist/list_kind.h"
 #include "checklist/mnemonics.h"
+#include "shared/property_table.h"
 #include "shared/screen_tip.h"
 
 /// The attributes of a font as separate values. They are stored and saved as defaults, but draw nothing.
@@ -20,6 +21,44 @@ struct FontValues {
 ///
 /// The current item and the items of a press may lie outside the list at any time, and so are bounded where used.
 class CMXListCtrl : public Control {
+public:
+    using Row = PropertyRow<CMXListCtrl>;
+    using Table = PropertyTable<CMXListCtrl>;
+
+    /// The numbers of the members that both lists have, and number alike.
+    enum SharedId : DISPID {
+        kFontBold = 1,
+        kFontItalic,
+        kFontName,
+        kFontStrikethru,
+        kFontUnderline,
+        kListIndex,
+        kShadowColor,
+        kItemForeColor,
+        kItemFontBold,
+        kItemFontItalic,
+        kItemFontName,
+        kItemFontStrikethru,
+        kItemFontUnderline,
+        kThreeD,
+        kBorderStyle,
+        kBorderEffect,
+        kListCount,
+        kValue,
+        kAlignment,
+        kItemAlignment,
+        kCaption,
+        kItemGap,
+        kLeftMargin,
+        kSpacing,
+        kTopMargin,
+        kHdnHeight,
+        kHdnWidth,
+        kFontSize,
+        kItemFontSize,
+        kItemFont = 34,
+    };
+
 protected:
     static constexpr int16_t kNoItem = -1;
 
@@ -28,7 +67,8 @@ protected:
     /// Adds the members and the rest that both lists declare alike to a list's own.
     static ControlClass DescribeClass(std::string_view progId, CoClassInfo type,
                                       std::function<Ref<IUnknown>()> create);
-    static std::vector<Member> WithSharedMembers(std::vector<Member> members);
+    /// A list's own rows with those that both have, in the order of their members.
+    static std::vector<Row> WithSharedRows(std::vector<Row> rows);
     static std::vector<Member> Events();
 
     // What each list decides for itself.
@@ -76,6 +116,7 @@ protected:
     void Touch();
     /// The same, and reports the property.
     void Changed(std::string_view name);
+    void Changed(DISPID id);
     static void AfterFontWrite(Control& control, DISPID id);
     static bool IsBoolean(BOOL value) { return value >= -1 && value <= 1; }
     void Require(bool valid, int messageId) const;
@@ -93,11 +134,14 @@ protected:
 
     /// The base version exchanges the version and the stock properties.
     void DoPropExchange(PropExchange& exchange) override;
+    // What is stored by hand between the rows of the table.
     /// Of an older set, it takes the font and the border style but leaves the list.
-    void ExchangeBorderAndContents(PropExchange& exchange);
-    void ExchangePointer(PropExchange& exchange);
-    void ExchangeLook(PropExchange& exchange);
-    void ExchangeTipAndItemFont(PropExchange& exchange);
+    static void ExchangeBorderAndContents(CMXListCtrl& list, PropExchange& exchange);
+    static void ExchangeMouseIcon(CMXListCtrl& list, PropExchange& exchange);
+    static void ExchangeFontValues(CMXListCtrl& list, PropExchange& exchange);
+    static void ExchangeItemFontValues(CMXListCtrl& list, PropExchange& exchange);
+    static void KeepLoadedListIndexInReach(CMXListCtrl& list, PropExchange& exchange);
+    static void ExchangeItemFont(CMXListCtrl& list, PropExchange& exchange);
 
     // Input.
 
@@ -129,12 +173,14 @@ private:
     /// What is giving the list the focus, while it does.
     enum class FocusCause { Other, Press, Mnemonic };
 
-    static Member choiceProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field, auto last,
-                                 int messageId);
-    static Member lengthProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field, auto setter);
-    void SetLength(std::string_view name, int16_t& pixels, float length);
-    void SetLeftMargin(float margin) { SetLength("LeftMargin", m_leftMargin, margin); }
-    void SetTopMargin(float margin) { SetLength("TopMargin", m_topMargin, margin); }
+    static Row choiceProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field, int16_t builtIn,
+                              auto last, int messageId);
+    /// Kept in pixels, shown and saved in the container's units.
+    static Row lengthProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field, int16_t builtIn,
+                              auto setter);
+    void SetLength(DISPID id, int16_t& pixels, float length);
+    void SetLeftMargin(float margin) { SetLength(kLeftMargin, m_leftMargin, margin); }
+    void SetTopMargin(float margin) { SetLength(kTopMargin, m_topMargin, margin); }
     void SetItemGap(float gap);
     void SetBorderStyle(int16_t style);
     void SetThreeD(BOOL threeD);

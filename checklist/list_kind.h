@@ -32,8 +32,16 @@ struct ListBuiltIns {
 
 constexpr ListBuiltIns kListBuiltIns;
 
+class CMXListCtrl;
+template <class C>
+class PropertyTable;
+
 /// The facts in which the check list and the option list differ. What they do differently is in their classes.
 struct ListKind {
+    const PropertyTable<CMXListCtrl>& (*properties)();
+    /// The members that the two number differently, of those that the General page shows.
+    DISPID toolTipId;
+    DISPID mousePointerId;
     SettingsKeys keys;
     /// What a property set without these entries gives.
     std::string_view defaultCaption;

@@ -11,56 +11,47 @@ namespace {
 constexpr uint32_t kGeneralHelp = 4001;
 constexpr uint32_t kContentsHelp = 4002;
 
-constexpr size_t kLongestText = 40;
-
 constexpr PageButtons kButtons{IDC_SAVE_AS_DEFAULT, IDC_RESET_DEFAULT, IDC_ABOUT};
 
-// The items that go by number are hidden carriers.
-constexpr std::array kGeneralRows{
-    row::text("ToolTip", IDC_TOOLTIP).atMost(kLongestText),
-    row::text("Caption", IDC_CAPTION).atMost(kLongestText),
-    row::index("ItemAlignment", IDC_ITEMALIGNMENT),
-    row::index("BorderStyle", IDC_BORDERSTYLE),
-    row::index("BorderEffect", IDC_BORDEREFFECT),
-    row::text("BackColor", 229),
-    row::check("FontBold", 228),
-    row::check("FontItalic", 230),
-    row::text("FontName", 216),
-    row::real("FontSize", 235),
-    row::check("FontStrikethru", 232),
-    row::check("FontUnderline", 231),
-    row::longInteger("ForeColor", 227),
-    row::longInteger("ShadowColor", 238),
-    row::longInteger("ItemForeColor", 241),
-    row::real("ItemFontSize", 236),
-    row::text("ItemFontName", 233),
-    row::check("ItemFontBold", 237),
-    row::check("ItemFontItalic", 242),
-    row::check("ItemFontUnderline", 244),
-    row::check("ItemFontStrikethru", 243),
-    row::index("MousePointer", IDC_MOUSEPOINTER),
-    row::real("Spacing", IDC_SPACING),
-    row::real("LeftMargin", IDC_LEFTMARGIN),
-    row::real("ItemGap", IDC_ITEMGAP),
-    row::real("TopMargin", IDC_TOPMARGIN),
-    row::index("Alignment", IDC_ALIGNMENT),
-    row::check("ThreeD", IDC_THREED),
-};
+using List = CMXListCtrl;
 
-constexpr std::array kContentsRows{row::text("Contents", IDC_CONTENTS)};
+const List::Table& Properties() {
+    return ThisList().properties();
+}
 
-struct Margin {
-    std::string_view property;
-    int SettingsKeys::*key;
-    int16_t builtInPixels;
-};
+/// The order in which the General page checks and writes its rows: the items that go by number are hidden
+/// carriers.
+std::vector<DISPID> GeneralOrder() {
+    const ListKind& kind = ThisList();
+    return {
+        kind.toolTipId,        List::kCaption,           List::kItemAlignment,
+        List::kBorderStyle,    List::kBorderEffect,      DISPID_BACKCOLOR,
+        List::kFontBold,       List::kFontItalic,        List::kFontName,
+        List::kFontSize,       List::kFontStrikethru,    List::kFontUnderline,
+        DISPID_FORECOLOR,      List::kShadowColor,       List::kItemForeColor,
+        List::kItemFontSize,   List::kItemFontName,      List::kItemFontBold,
+        List::kItemFontItalic, List::kItemFontUnderline, List::kItemFontStrikethru,
+        kind.mousePointerId,   List::kSpacing,           List::kLeftMargin,
+        List::kItemGap,        List::kTopMargin,         List::kAlignment,
+        List::kThreeD,
+    };
+}
 
-constexpr std::array kMargins{
-    Margin{"LeftMargin", &SettingsKeys::leftMargin, kListBuiltIns.leftMargin},
-    Margin{"TopMargin", &SettingsKeys::topMargin, kListBuiltIns.topMargin},
-    Margin{"Spacing", &SettingsKeys::spacing, kListBuiltIns.spacing},
-    Margin{"ItemGap", &SettingsKeys::itemGap, kListBuiltIns.itemGap},
-};
+/// The order in which "Save As Default" writes the keys, the margins last.
+std::vector<DISPID> SavedOrder() {
+    return {
+        List::kBorderStyle,    List::kFontBold,           List::kFontItalic,
+        List::kFontStrikethru, List::kFontUnderline,      List::kItemFontBold,
+        List::kItemFontItalic, List::kItemFontStrikethru, List::kItemFontUnderline,
+        List::kThreeD,         List::kBorderEffect,       List::kAlignment,
+        List::kItemAlignment,  ThisList().mousePointerId, List::kCaption,
+        List::kFontName,       List::kItemFontName,       List::kFontSize,
+        List::kItemFontSize,   List::kShadowColor,        List::kItemForeColor,
+    };
+}
+
+/// Shown in the container's units, but saved in pixels.
+constexpr std::array kMargins{List::kLeftMargin, List::kTopMargin, List::kSpacing, List::kItemGap};
 
 PageDescription DescribePage(int captionId, std::span<const DialogItem> items, std::span<const PageRow> rows,
                              uint32_t helpContext) {
@@ -70,67 +61,26 @@ PageDescription DescribePage(int captionId, std::span<const DialogItem> items, s
             {ThisList().pageDescription, ThisList().helpFile, helpContext}};
 }
 
-/// All but the margins.
-std::vector<SavedKey> GeneralKeys(const SettingsKeys& keys) {
-    return {
-        {IDS_KEY_BORDERSTYLE, "BorderStyle"},
-        {keys.font.bold, "FontBold"},
-        {keys.font.italic, "FontItalic"},
-        {keys.font.strikethrough, "FontStrikethru"},
-        {keys.font.underline, "FontUnderline"},
-        {keys.itemFont.bold, "ItemFontBold"},
-        {keys.itemFont.italic, "ItemFontItalic"},
-        {keys.itemFont.strikethrough, "ItemFontStrikethru"},
-        {keys.itemFont.underline, "ItemFontUnderline"},
-        {keys.threeD, "ThreeD"},
-        {keys.borderEffect, "BorderEffect"},
-        {keys.alignment, "Alignment"},
-        {keys.itemAlignment, "ItemAlignment"},
-        {IDS_KEY_MOUSEPOINTER, "MousePointer"},
-        {IDS_KEY_CAPTION, "Caption"},
-        {keys.font.name, "FontName"},
-        {keys.itemFont.name, "ItemFontName"},
-        {keys.font.size, "FontSize"},
-        {keys.itemFont.size, "ItemFontSize"},
-        {keys.shadowColor, "ShadowColor"},
-        {keys.itemForeColor, "ItemForeColor"},
-    };
-}
-
-std::vector<BuiltInValue> GeneralBuiltIns() {
-    const ListBuiltIns& builtIn = kListBuiltIns;
-    const FontValues font;
-    return {
-        {"FontSize", builtIn.pageFontSize},   {"ItemAlignment", builtIn.itemAlignment},
-        {"BorderStyle", builtIn.borderStyle}, {"BorderEffect", builtIn.borderEffect},
-        {"ThreeD", builtIn.threeD},           {"FontBold", font.bold},
-        {"FontItalic", font.italic},          {"FontStrikethru", font.strikethru},
-        {"FontUnderline", font.underline},    {"ForeColor", builtIn.pageForeColor},
-        {"ShadowColor", builtIn.shadowColor},
-    };
-}
-
 PageDesign GeneralDesign() {
+    static const std::vector<PageRow> rows = Properties().PageRows(GeneralOrder());
     return {
-        .page = DescribePage(IDS_GENERAL_PAGE_CAPTION, ThisList().generalItems, kGeneralRows, kGeneralHelp),
-        .lists{{"enumIA", IDC_ITEMALIGNMENT},
-               {"enumA", IDC_ALIGNMENT},
-               {"enumBE", IDC_BORDEREFFECT},
-               {"enumBS", IDC_BORDERSTYLE},
-               {"enumMP", IDC_MOUSEPOINTER}},
+        .page = DescribePage(IDS_GENERAL_PAGE_CAPTION, ThisList().generalItems, rows, kGeneralHelp),
+        .lists = Properties().EnumLists(),
         .defaults = PageDefaults{.buttons = kButtons,
-                                 .saved = GeneralKeys(ThisList().keys),
-                                 .builtIn = GeneralBuiltIns(),
+                                 .saved = Properties().SavedKeys(SavedOrder()),
+                                 .builtIn = Properties().PageBuiltIns(),
                                  .about = ThisList().about},
     };
 }
 
 PageDesign ContentsDesign() {
+    constexpr int kContentsPage = 1;
+    static const std::vector<PageRow> rows = Properties().PageRows({}, kContentsPage);
     return {
-        .page = DescribePage(IDS_CONTENTS_PAGE_CAPTION, kContentsItems, kContentsRows, kContentsHelp),
+        .page = DescribePage(IDS_CONTENTS_PAGE_CAPTION, kContentsItems, rows, kContentsHelp),
         .defaults = PageDefaults{.buttons = kButtons,
-                                 .saved{{IDS_KEY_CONTENTS, "Contents"}},
-                                 .builtIn{{"Contents", kListBuiltIns.contents}},
+                                 .saved = Properties().SavedKeys({}, kContentsPage),
+                                 .builtIn = Properties().PageBuiltIns(kContentsPage),
                                  .about = ThisList().about},
     };
 }
@@ -145,19 +95,25 @@ Ref<IOleControlSite> CMXListPropPage::GetControlSite() const {
 }
 
 void CMXListPropPage::OnSavingDefaults() {
-    for (const Margin& margin : kMargins) {
-        const int16_t pixels = ToPixels(GetControlSite(), GetValue(margin.property).As<float>());
-        ThisModule().GetSettings().WriteFloat(ThisList().keys.*margin.key, pixels);
+    for (const DISPID id : kMargins) {
+        const List::Row& margin = Properties().Find(id);
+        const int16_t pixels = ToPixels(GetControlSite(), GetValue(margin.name()).As<float>());
+        ThisModule().GetSettings().WriteFloat(margin.savedKey(), pixels);
     }
 }
 
 void CMXListPropPage::OnDefaultsReset() {
-    for (const Margin& margin : kMargins)
-        SetValue(margin.property, ToContainerUnits(GetControlSite(), margin.builtInPixels));
+    for (const DISPID id : kMargins) {
+        const List::Row& margin = Properties().Find(id);
+        SetValue(margin.name(), ToContainerUnits(GetControlSite(), margin.builtIn()->As<int16_t>()));
+    }
 
     // These have no built-in value, but go to every selected control with the rest.
-    for (const std::string_view text : {"ToolTip", "Caption", "BackColor", "FontName"})
+    for (const DISPID id :
+         {ThisList().toolTipId, DISPID{List::kCaption}, DISPID{DISPID_BACKCOLOR}, DISPID{List::kFontName}}) {
+        const std::string_view text = Properties().Find(id).name();
         SetValue(text, GetValue(text));
+    }
     MarkChanged(IDC_ALIGNMENT);
     MarkChanged(IDC_MOUSEPOINTER);
 }

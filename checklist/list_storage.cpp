@@ -6,8 +6,8 @@
 
 namespace {
 
-void ExchangeFontValues(PropExchange& exchange, const std::string& prefix, FontValues& font,
-                        std::string_view defaultName) {
+void StoreFontValues(PropExchange& exchange, const std::string& prefix, FontValues& font,
+                     std::string_view defaultName) {
     const FontValues builtIn;
     exchange.Exchange(prefix + "Bold", font.bold, builtIn.bold);
     exchange.Exchange(prefix + "Italic", font.italic, builtIn.italic);
@@ -48,46 +48,38 @@ void CMXListCtrl::DoPropExchange(PropExchange& exchange) {
     Control::DoPropExchange(exchange);
 }
 
-void CMXListCtrl::ExchangeBorderAndContents(PropExchange& exchange) {
+void CMXListCtrl::ExchangeBorderAndContents(CMXListCtrl& list, PropExchange& exchange) {
+    const std::string_view borderStyle = ThisList().properties().Find(kBorderStyle).storedName();
     if (exchange.IsConverting()) {
-        exchange.ConvertOlderFont(GetFontHolder());
+        exchange.ConvertOlderFont(list.GetFontHolder());
         int16_t style = 1;
-        exchange.Exchange("BorderStyle", style);
-        SetBorderStyle(style);
+        exchange.Exchange(borderStyle, style);
+        list.SetBorderStyle(style);
         return;
     }
-    exchange.Exchange("BorderStyle", m_borderStyle, kListBuiltIns.borderStyle);
-    exchange.Exchange("Contents", m_contents, kListBuiltIns.contents);
-    if (exchange.IsLoading()) RebuildItems();
+    exchange.Exchange(borderStyle, list.m_borderStyle, kListBuiltIns.borderStyle);
+    exchange.Exchange("Contents", list.m_contents, kListBuiltIns.contents);
+    if (exchange.IsLoading()) list.RebuildItems();
 }
 
-void CMXListCtrl::ExchangePointer(PropExchange& exchange) {
-    exchange.Exchange("MousePointer", m_mousePointer, kListBuiltIns.mousePointer);
-    exchange.Exchange("MouseIcon", m_mouseIcon);
+void CMXListCtrl::ExchangeMouseIcon(CMXListCtrl& list, PropExchange& exchange) {
+    exchange.Exchange("MouseIcon", list.m_mouseIcon);
 }
 
-void CMXListCtrl::ExchangeLook(PropExchange& exchange) {
-    exchange.Exchange("Caption", m_frameCaption, std::string{ThisList().defaultCaption});
-    ExchangeFontValues(exchange, "Font", m_fontValues, ThisList().defaultFontName);
-    const ListBuiltIns& builtIn = kListBuiltIns;
-    exchange.Exchange("ShadowColor", m_shadowColor, builtIn.shadowColor);
-    exchange.Exchange("ItemForeColor", m_itemForeColor, builtIn.itemForeColor);
-    ExchangeFontValues(exchange, "ItemFont", m_itemFontValues, DefaultItemFont().name);
-    exchange.Exchange("ThreeD", m_threeD, builtIn.threeD);
-    exchange.Exchange("BorderEffect", m_borderEffect, builtIn.borderEffect);
-    exchange.Exchange("LeftMargin", m_leftMargin, builtIn.leftMargin);
-    exchange.Exchange("TopMargin", m_topMargin, builtIn.topMargin);
-    exchange.Exchange("Spacing", m_spacing, builtIn.spacing);
-    exchange.Exchange("ListIndex", m_listIndex, kNoItem);
-    if (exchange.IsLoading()) KeepListIndexInReach();
-    exchange.Exchange("Alignment", m_alignment, builtIn.alignment);
-    exchange.Exchange("ItemAlignment", m_itemAlignment, builtIn.itemAlignment);
-    exchange.Exchange("ItemGap", m_itemGap, builtIn.itemGap);
+void CMXListCtrl::ExchangeFontValues(CMXListCtrl& list, PropExchange& exchange) {
+    StoreFontValues(exchange, "Font", list.m_fontValues, ThisList().defaultFontName);
 }
 
-void CMXListCtrl::ExchangeTipAndItemFont(PropExchange& exchange) {
-    exchange.Exchange("ToolTip", m_toolTip, kListBuiltIns.toolTip);
-    exchange.Exchange("ItemFont", m_itemFont, DefaultItemFont());
+void CMXListCtrl::ExchangeItemFontValues(CMXListCtrl& list, PropExchange& exchange) {
+    StoreFontValues(exchange, "ItemFont", list.m_itemFontValues, DefaultItemFont().name);
+}
+
+void CMXListCtrl::KeepLoadedListIndexInReach(CMXListCtrl& list, PropExchange& exchange) {
+    if (exchange.IsLoading()) list.KeepListIndexInReach();
+}
+
+void CMXListCtrl::ExchangeItemFont(CMXListCtrl& list, PropExchange& exchange) {
+    exchange.Exchange("ItemFont", list.m_itemFont, DefaultItemFont());
 }
 
 // Below -1 an index would be neither no item nor an item, and the arrows would go on from there. An index past the
@@ -104,21 +96,10 @@ void CMXListCtrl::OnResetState() {
 
 void CMXListCtrl::ReadSavedDefaults() {
     const SettingsKeys& keys = ThisList().keys;
-    ReadSaved(IDS_KEY_BORDERSTYLE, m_borderStyle);
-    ReadSavedFont(keys.font, m_fontValues);
-    ReadSaved(keys.shadowColor, m_shadowColor);
-    ReadSaved(keys.itemForeColor, m_itemForeColor);
-    ReadSavedFont(keys.itemFont, m_itemFontValues);
-    ReadSaved(keys.threeD, m_threeD);
-    ReadSaved(keys.borderEffect, m_borderEffect);
-    ReadSaved(keys.leftMargin, m_leftMargin);
-    ReadSaved(keys.topMargin, m_topMargin);
-    ReadSaved(keys.spacing, m_spacing);
-    ReadSaved(keys.listIndex, m_listIndex);
+    const CMXSettingsStore& settings = ThisModule().GetSettings();
+    ThisList().properties().ReadSaved(*this, settings);
     KeepListIndexInReach();
-    ReadSaved(keys.alignment, m_alignment);
-    ReadSaved(keys.itemAlignment, m_itemAlignment);
-    ReadSaved(keys.itemGap, m_itemGap);
-    ReadSaved(IDS_KEY_MOUSEPOINTER, m_mousePointer);
-    ApplySavedFont(*this, ThisModule().GetSettings(), keys.font);
+    ReadSavedFont(keys.font, m_fontValues);
+    ReadSavedFont(keys.itemFont, m_itemFontValues);
+    ApplySavedFont(*this, settings, keys.font);
 }

@@ -1,6 +1,7 @@
 // The button's class: its properties, methods and events.
 
 #include "cmdbutton/command_button.h"
+#include "resources/cmdbutton/page_dialog.h"
 #include "resources/cmdbutton/resources.h"
 #include "resources/cmdbutton/strings.h"
 #include "shared/font_members.h"
@@ -11,12 +12,14 @@ using namespace dispid;
 /// The properties that need no setter of their own are made by kind.
 struct CMXCmdCtrl::Members {
     using Self = CMXCmdCtrl;
+    using Row = PropertyRow<Self>;
 
     /// From 0 to `highest`: the Booleans among them refuse -1.
     template <class T>
-    static Member upTo(auto highest, DISPID id, std::string_view name, T Self::*field, int refusal, Stale stale) {
+    static Row upTo(auto highest, DISPID id, std::string_view name, T Self::*field, T builtIn, int refusal,
+                    Stale stale) {
         using Argument = std::conditional_t<std::same_as<T, bool>, BOOL, T>;
-        return property(id, name, field, [=](Self& button, Argument value) {
+        return plain(id, name, field, builtIn, [=](Self& button, Argument value) {
             button.Require(value >= 0 && value <= static_cast<int>(highest), refusal);
             button.*field = value;
             button.PropertyChanged(id, stale);
@@ -24,14 +27,16 @@ struct CMXCmdCtrl::Members {
     }
 
     /// `isShown` tells whether the button is drawn with that colour just now.
-    static Member color(DISPID id, std::string_view name, OLE_COLOR ButtonColors::*field,
-                        bool (*isShown)(const Self&) = nullptr) {
-        return property(
+    static Row color(DISPID id, std::string_view name, OLE_COLOR ButtonColors::*field,
+                     bool (*isShown)(const Self&) = nullptr) {
+        const auto member = property(
             id, name, [=](Self& button) { return button.m_colors.*field; },
             [=](Self& button, OLE_COLOR value) {
                 button.m_colors.*field = value;
                 button.PropertyChanged(id, !isShown || isShown(button) ? Stale::Pixels : Stale::Nothing);
             });
+        const Place<Self, OLE_COLOR> place = [=](Self& button) -> OLE_COLOR& { return button.m_colors.*field; };
+        return {member, place, kButtonBuiltIns.colors.*field};
     }
 
     static Member picture(DISPID id, std::string_view name, PictureHolder Self::*field, auto setter) {
@@ -39,10 +44,12 @@ struct CMXCmdCtrl::Members {
             id, name, [=](Self& button) { return ReadPicture(button, button.*field); }, setter);
     }
 
-    static Member font(DISPID id, std::string_view name, FontAttribute attribute) {
-        return fontMember(id, name, attribute, {[](Control& control, DISPID changed) {
-                              static_cast<Self&>(control).PropertyChanged(changed, Stale::Layout);
-                          }});
+    /// Saved and reset with the stock font.
+    static Row font(DISPID id, std::string_view name, FontAttribute attribute, int savedKey, Variant builtIn) {
+        const Member member = fontMember(id, name, attribute, {[](Control& control, DISPID changed) {
+                                             static_cast<Self&>(control).PropertyChanged(changed, Stale::Layout);
+                                         }});
+        return Row{member}.savedAs(savedKey, std::move(builtIn));
     }
 
     static bool IsChiselled(const Self& button) { return button.m_chiselText != 0; }
@@ -53,38 +60,72 @@ struct CMXCmdCtrl::Members {
     static int16_t GetColorSource(const Self&) { return kCustomColors; }
     static int32_t GetHeight(const Self& button) { return button.GetControlSize().cy; }
     static int32_t GetWidth(const Self& button) { return button.GetControlSize().cx; }
-    static void OnStyleChanged(Self& button) { button.PropertyChanged(kStyle, Stale::Layout); }
+    static void OnStyleChanged(Self& button, int16_t style) {
+        button.m_style = style;
+        button.PropertyChanged(kStyle, Stale::Layout);
+    }
     static void AboutBox(Self&) { ShowAboutBox(kButtonAbout); }
 
-    static std::vector<Member> Dispatch();
+    static std::vector<Row> Rows();
 };
 
-std::vector<Member> CMXCmdCtrl::Members::Dispatch() {
+std::vector<PropertyRow<CMXCmdCtrl>> CMXCmdCtrl::Members::Rows() {
     constexpr uint32_t kOlderPropertiesHelp = 3921;
+    const ButtonBuiltIns& builtIn = kButtonBuiltIns;
+    const FONTDESC usualFont;
     return {
-        memberProperty(kStyle, "Style", &Self::m_style, OnStyleChanged).ofEnum("enumStyle").withHelp(153),
+        plain(kStyle, "Style", &Self::m_style, builtIn.style, OnStyleChanged)
+            .ofEnum("enumStyle")
+            .withHelp(153)
+            .savedAs(IDS_KEY_STYLE)
+            .onPage(row::index(IDC_STYLE)),
         memberProperty(kDataSource, "DataSource", &Self::m_dataSource, &Self::OnDataSourceChanged).bindable(),
-        font(kFontName, "FontName", FontAttribute::Name),
-        font(kFontBold, "FontBold", FontAttribute::Bold),
-        font(kFontItalic, "FontItalic", FontAttribute::Italic),
-        font(kFontUnderline, "FontUnderline", FontAttribute::Underline),
-        font(kFontSize, "FontSize", FontAttribute::Size),
-        font(kFontStrikethru, "FontStrikethru", FontAttribute::Strikethrough),
+        font(kFontName, "FontName", FontAttribute::Name, IDS_KEY_FONTNAME, usualFont.name).onPage(row::text(235)),
+        font(kFontBold, "FontBold", FontAttribute::Bold, IDS_KEY_FONTBOLD, false).onPage(row::check(237)),
+        font(kFontItalic, "FontItalic", FontAttribute::Italic, IDS_KEY_FONTITALIC, false).onPage(row::check(238)),
+        font(kFontUnderline, "FontUnderline", FontAttribute::Underline, IDS_KEY_FONTUNDERLINE, false)
+            .onPage(row::check(239)),
+        font(kFontSize, "FontSize", FontAttribute::Size, IDS_KEY_FONTSIZE, usualFont.points())
+            .onPage(row::real(236)),
+        font(kFontStrikethru, "FontStrikethru", FontAttribute::Strikethrough, IDS_KEY_FONTSTRIKETHRU, false)
+            .onPage(row::check(240)),
         picture(kPicture, "Picture", &Self::m_picture, &Self::SetPicture).withHelp(117),
-        color(kLightColor, "LightColor", &ButtonColors::light).withHelp(81),
-        color(kShadeColor, "ShadeColor", &ButtonColors::shade).withHelp(141),
-        color(kBorderColor, "BorderColor", &ButtonColors::border).withHelp(59),
-        upTo(kWidestBevel, kBevelWidth, "BevelWidth", &Self::m_bevelWidth, IDS_BAD_BEVELWIDTH, Stale::Layout)
-            .withHelp(71),
-        property(kButtonState, "ButtonState", &Self::m_buttonState, &Self::SetButtonState)
+        color(kLightColor, "LightColor", &ButtonColors::light)
+            .withHelp(81)
+            .savedAs(IDS_KEY_LIGHTCOLOR)
+            .onPage(row::longInteger(226)),
+        color(kShadeColor, "ShadeColor", &ButtonColors::shade)
+            .withHelp(141)
+            .savedAs(IDS_KEY_SHADECOLOR)
+            .onPage(row::longInteger(227)),
+        color(kBorderColor, "BorderColor", &ButtonColors::border)
+            .withHelp(59)
+            .savedAs(IDS_KEY_BORDERCOLOR)
+            .onPage(row::longInteger(228)),
+        upTo(kWidestBevel, kBevelWidth, "BevelWidth", &Self::m_bevelWidth, builtIn.bevelWidth, IDS_BAD_BEVELWIDTH,
+             Stale::Layout)
+            .withHelp(71)
+            .savedAs(IDS_KEY_BEVELWIDTH)
+            .onPage(row::integer(IDC_BEVELWIDTH).within(1, kWidestBevel)),
+        plain(kButtonState, "ButtonState", &Self::m_buttonState, builtIn.buttonState, &Self::SetButtonState)
             .ofEnum("enumBtnState")
-            .withHelp(51),
-        property(kToggle, "Toggle", &Self::m_toggle, &Self::SetToggle).withHelp(169),
-        property(kZoomFactor, "ZoomFactor", &Self::m_zoomFactor, &Self::SetZoomFactor).withHelp(193),
+            .withHelp(51)
+            .savedAs(IDS_KEY_BUTTONSTATE)
+            .onPage(row::check(IDC_BUTTONSTATE)),
+        plain(kToggle, "Toggle", &Self::m_toggle, builtIn.toggle, &Self::SetToggle)
+            .withHelp(169)
+            .savedAs(IDS_KEY_TOGGLE)
+            .onPage(row::check(IDC_TOGGLE)),
+        plain(kZoomFactor, "ZoomFactor", &Self::m_zoomFactor, builtIn.zoomFactor, &Self::SetZoomFactor)
+            .withHelp(193)
+            .savedAs(IDS_KEY_ZOOMFACTOR)
+            .onPage(row::real(IDC_ZOOMFACTOR)),
         upTo(CaptionPosition::Overlaid, kCaptionPosition, "CaptionPosition", &Self::m_captionPosition,
-             IDS_BAD_CAPTIONPOSITION, Stale::Layout)
+             builtIn.captionPosition, IDS_BAD_CAPTIONPOSITION, Stale::Layout)
             .ofEnum("enumCapPos")
-            .withHelp(39),
+            .withHelp(39)
+            .savedAs(IDS_KEY_CAPTIONPOSITION)
+            .onPage(row::index(IDC_CAPTIONPOSITION)),
         property(kRoundedCorners, "RoundedCorners", HasRoundedCorners, &Self::SetRoundedCorners)
             .hidden()
             .runTimeRead()
@@ -99,51 +140,96 @@ std::vector<Member> CMXCmdCtrl::Members::Dispatch() {
             .runTimeRead()
             .withHelp(27),
         property(kValue, "Value", IsUp, &Self::SetValue).asDefault().runTimeRead().withHelp(181),
-        upTo(TRUE, kSizePicture, "SizePicture", &Self::m_sizePicture, IDS_BAD_SIZEPICTURE, Stale::Layout)
-            .withHelp(149),
-        upTo(TRUE, kMouseFocus, "MouseFocus", &Self::m_mouseFocus, IDS_BAD_MOUSEFOCUS, Stale::Pixels).withHelp(85),
+        upTo(TRUE, kSizePicture, "SizePicture", &Self::m_sizePicture, builtIn.sizePicture, IDS_BAD_SIZEPICTURE,
+             Stale::Layout)
+            .withHelp(149)
+            .savedAs(IDS_KEY_SIZEPICTURE)
+            .onPage(row::check(IDC_SIZEPICTURE)),
+        upTo(TRUE, kMouseFocus, "MouseFocus", &Self::m_mouseFocus, builtIn.mouseFocus, IDS_BAD_MOUSEFOCUS,
+             Stale::Pixels)
+            .withHelp(85)
+            .savedAs(IDS_KEY_MOUSEFOCUS)
+            .onPage(row::check(IDC_MOUSEFOCUS)),
         picture(kPictureDown, "PictureDown", &Self::m_pictureDown, &Self::SetPictureDown).withHelp(125),
         picture(kPictureDisabled, "PictureDisabled", &Self::m_pictureDisabled, &Self::SetPictureDisabled)
             .withHelp(121),
-        property(kDataMethod, "DataMethod", &Self::m_dataMethod, &Self::SetDataMethod)
+        plain(kDataMethod, "DataMethod", &Self::m_dataMethod, builtIn.dataMethod, &Self::SetDataMethod)
             .ofEnum("enumDataMethod")
-            .withHelp(19),
-        upTo(MultiLine::Right, kMultiLine, "MultiLine", &Self::m_multiLine, IDS_BAD_MULTILINE, Stale::Layout)
+            .withHelp(19)
+            .onPage(row::index(IDC_DATAMETHOD)),
+        upTo(MultiLine::Right, kMultiLine, "MultiLine", &Self::m_multiLine, builtIn.multiLine, IDS_BAD_MULTILINE,
+             Stale::Layout)
             .ofEnum("enumMultiLine")
-            .withHelp(101),
-        color(kChiselColor, "ChiselColor", &ButtonColors::chisel, IsChiselled).withHelp(35),
-        upTo(ChiselText::Raised, kChiselText, "ChiselText", &Self::m_chiselText, IDS_BAD_CHISELTEXT, Stale::Pixels)
+            .withHelp(101)
+            .savedAs(IDS_KEY_MULTILINE)
+            .onPage(row::index(IDC_MULTILINE)),
+        color(kChiselColor, "ChiselColor", &ButtonColors::chisel, IsChiselled)
+            .withHelp(35)
+            .savedAs(IDS_KEY_CHISELCOLOR)
+            .onPage(row::longInteger(229)),
+        upTo(ChiselText::Raised, kChiselText, "ChiselText", &Self::m_chiselText, builtIn.chiselText,
+             IDS_BAD_CHISELTEXT, Stale::Pixels)
             .ofEnum("enumChiselType")
-            .withHelp(31),
-        color(kDisabledColor, "DisabledColor", &ButtonColors::disabled, IsDisabled).withHelp(7),
-        property(kToolTip, "ToolTip", &Self::m_toolTip, &Self::SetToolTip).withHelp(173),
-        property(kMousePointer, "MousePointer", &Self::m_mousePointer, &Self::SetMousePointer).ofEnum("enumMP"),
+            .withHelp(31)
+            .savedAs(IDS_KEY_CHISELTEXT)
+            .onPage(row::index(IDC_CHISELTEXT)),
+        color(kDisabledColor, "DisabledColor", &ButtonColors::disabled, IsDisabled)
+            .withHelp(7)
+            .savedAs(IDS_KEY_DISABLEDCOLOR)
+            .onPage(row::longInteger(230)),
+        plain(kToolTip, "ToolTip", &Self::m_toolTip, builtIn.toolTip, &Self::SetToolTip)
+            .withHelp(173)
+            .onPage(row::text(IDC_TOOLTIP)),
+        plain(kMousePointer, "MousePointer", &Self::m_mousePointer, builtIn.mousePointer, &Self::SetMousePointer)
+            .ofEnum("enumMP")
+            .savedAs(IDS_KEY_MOUSEPOINTER)
+            .onPage(row::index(IDC_MOUSEPOINTER)),
         picture(kMouseIcon, "MouseIcon", &Self::m_mouseIcon, &Self::SetMouseIcon),
-        property(kHdnHeight, "HdnHeight", GetHeight).hidden(),
-        property(kHdnWidth, "HdnWidth", GetWidth).hidden(),
+        // The page's hidden size is what a new button is made with.
+        Row{property(kHdnHeight, "HdnHeight", GetHeight).hidden()}
+            .savedAs(IDS_KEY_HEIGHT, std::nullopt)
+            .onPage(row::integer(241)),
+        Row{property(kHdnWidth, "HdnWidth", GetWidth).hidden()}
+            .savedAs(IDS_KEY_WIDTH, std::nullopt)
+            .onPage(row::integer(242)),
         property(kBookmark, "Bookmark", &Self::m_bookmark, &Self::SetBookmark).withHelp(67),
-        upTo(1, kAppearance, "Appearance", &Self::m_appearance, IDS_BAD_APPEARANCE, Stale::Nothing)
+        upTo(1, kAppearance, "Appearance", &Self::m_appearance, builtIn.appearance, IDS_BAD_APPEARANCE,
+             Stale::Nothing)
             .ofEnum("enumAP")
             .hidden(),
-        stockMember(DISPID_BACKCOLOR),
-        stockMember(DISPID_FORECOLOR),
+        Row{stockMember(DISPID_BACKCOLOR)}
+            .savedAs(IDS_KEY_BACKCOLOR, builtIn.backColor)
+            .onPage(row::longInteger(224)),
+        Row{stockMember(DISPID_FORECOLOR)}
+            .savedAs(IDS_KEY_FORECOLOR, builtIn.foreColor)
+            .onPage(row::longInteger(225)),
         stockMember(DISPID_FONT),
-        stockMember(DISPID_CAPTION),
+        Row{stockMember(DISPID_CAPTION)}.onPage(row::text(IDC_CAPTION)),
         stockMember(DISPID_HWND),
-        upTo(kSquareBorder, DISPID_BORDERSTYLE, "BorderStyle", &Self::m_borderStyle, IDS_BAD_BORDERSTYLE,
-             Stale::Layout)
-            .ofEnum("enumBS"),
-        property(DISPID_ENABLED, "Enabled", &Self::m_buttonEnabled, &Self::SetButtonEnabled),
+        // Stored before the rest, and converted from the two properties that an older block has in its place.
+        upTo(kSquareBorder, DISPID_BORDERSTYLE, "BorderStyle", &Self::m_borderStyle, builtIn.borderStyle,
+             IDS_BAD_BORDERSTYLE, Stale::Layout)
+            .ofEnum("enumBS")
+            .storedByHand()
+            .savedAs(IDS_KEY_BORDERSTYLE)
+            .onPage(row::index(IDC_BORDERSTYLE)),
+        plain(DISPID_ENABLED, "Enabled", &Self::m_buttonEnabled, builtIn.enabled, &Self::SetButtonEnabled)
+            .onPage(row::check(IDC_ENABLED)),
         stockMember(DISPID_DOCLICK),
         method(DISPID_ABOUTBOX, "AboutBox", AboutBox),
     };
+}
+
+const PropertyTable<CMXCmdCtrl>& CMXCmdCtrl::Properties() {
+    static const PropertyTable<CMXCmdCtrl> table{Members::Rows()};
+    return table;
 }
 
 const ControlClass& CMXCmdCtrl::Class() {
     static const ControlClass controlClass{
         .type = {"MXCmdBtn",
                  CLSID_MXCmdCtrl,
-                 {"_DMXCmd", IID_DMXCmd, Members::Dispatch()},
+                 {"_DMXCmd", IID_DMXCmd, Properties().Members()},
                  {"_DMXCmdEvents",
                   IID_DMXCmdEvents,
                   {

@@ -17,15 +17,6 @@ constexpr FontKeys kFontKeys{
     .strikethrough = IDS_KEY_FONTSTRIKETHRU,
 };
 
-void ExchangeColors(PropExchange& exchange, ButtonColors& colors) {
-    const ButtonColors& builtIn = kButtonBuiltIns.colors;
-    exchange.Exchange("LightColor", colors.light, builtIn.light);
-    exchange.Exchange("ShadeColor", colors.shade, builtIn.shade);
-    exchange.Exchange("BorderColor", colors.border, builtIn.border);
-    exchange.Exchange("DisabledColor", colors.disabled, builtIn.disabled);
-    exchange.Exchange("ChiselColor", colors.chisel, builtIn.chisel);
-}
-
 /// The picture's "right" and "bottom" hold its width and height.
 void ExchangeLayout(PropExchange& exchange, ButtonLayout& layout) {
     const auto number = [&](std::string_view name, int value) {
@@ -41,53 +32,57 @@ void ExchangeLayout(PropExchange& exchange, ButtonLayout& layout) {
                number("rText.right", caption.right), number("rText.bottom", caption.bottom)}};
 }
 
-ButtonColors ReadColors(const CMXSettingsStore& settings) {
-    const ButtonColors& builtIn = kButtonBuiltIns.colors;
-    return {
-        .light = settings.ReadColor(IDS_KEY_LIGHTCOLOR, builtIn.light),
-        .shade = settings.ReadColor(IDS_KEY_SHADECOLOR, builtIn.shade),
-        .border = settings.ReadColor(IDS_KEY_BORDERCOLOR, builtIn.border),
-        .chisel = settings.ReadColor(IDS_KEY_CHISELCOLOR, builtIn.chisel),
-        .disabled = settings.ReadColor(IDS_KEY_DISABLEDCOLOR, builtIn.disabled),
-    };
-}
-
 }  // namespace
 
 void CMXCmdCtrl::DoPropExchange(PropExchange& exchange) {
+    using namespace dispid;
+    using Self = CMXCmdCtrl;
+    using Step = PropertyTable<Self>::Stored;
+    static constexpr std::array<Step, 24> kStored{
+        kLightColor,
+        kShadeColor,
+        kBorderColor,
+        kDisabledColor,
+        kChiselColor,
+        kToggle,
+        kSizePicture,
+        kMouseFocus,
+        +[](Self& button, PropExchange& form) {
+            form.Exchange("OwnPicDisabled", button.m_disabledPictureIsGenerated);
+        },
+        DISPID_ENABLED,
+        kBevelWidth,
+        kButtonState,
+        kCaptionPosition,
+        +[](Self&, PropExchange& form) {
+            int16_t colorSource = kCustomColors;  // the colours themselves are stored
+            form.Exchange("ColorSource", colorSource);
+        },
+        kDataMethod,
+        kMultiLine,
+        kChiselText,
+        kStyle,
+        kAppearance,
+        kZoomFactor,
+        +[](Self& button, PropExchange& form) { ExchangeLayout(form, button.m_layout); },
+        kToolTip,
+        kMousePointer,
+        +[](Self& button, PropExchange& form) {
+            form.Exchange("MouseIcon", button.m_mouseIcon);
+            form.Exchange("Picture", button.m_picture);
+            form.Exchange("PictureDisabled", button.m_pictureDisabled);
+            form.Exchange("PictureDown", button.m_pictureDown);
+        },
+    };
+
     exchange.ExchangeVersion(kStoredVersion);
     Control::DoPropExchange(exchange);
     if (exchange.IsConverting()) {
         ConvertOlderProperties(exchange);
     } else {
-        exchange.Exchange("BorderStyle", m_borderStyle, kButtonBuiltIns.borderStyle);
+        Properties().Find(DISPID_BORDERSTYLE).Exchange(*this, exchange);
     }
-    int16_t colorSource = kCustomColors;  // the colours themselves are stored
-
-    const ButtonBuiltIns& builtIn = kButtonBuiltIns;
-    ExchangeColors(exchange, m_colors);
-    exchange.Exchange("Toggle", m_toggle, builtIn.toggle);
-    exchange.Exchange("SizePicture", m_sizePicture, builtIn.sizePicture);
-    exchange.Exchange("MouseFocus", m_mouseFocus, builtIn.mouseFocus);
-    exchange.Exchange("OwnPicDisabled", m_disabledPictureIsGenerated);
-    exchange.Exchange("Enabled", m_buttonEnabled, builtIn.enabled);
-    exchange.Exchange("BevelWidth", m_bevelWidth, builtIn.bevelWidth);
-    exchange.Exchange("ButtonState", m_buttonState, builtIn.buttonState);
-    exchange.Exchange("CaptionPosition", m_captionPosition, builtIn.captionPosition);
-    exchange.Exchange("ColorSource", colorSource);
-    exchange.Exchange("DataMethod", m_dataMethod, builtIn.dataMethod);
-    exchange.Exchange("MultiLine", m_multiLine, builtIn.multiLine);
-    exchange.Exchange("ChiselText", m_chiselText, builtIn.chiselText);
-    exchange.Exchange("Style", m_style, builtIn.style);
-    exchange.Exchange("Appearance", m_appearance, builtIn.appearance);
-    exchange.Exchange("ZoomFactor", m_zoomFactor, builtIn.zoomFactor);
-    ExchangeLayout(exchange, m_layout);
-    exchange.Exchange("ToolTip", m_toolTip, builtIn.toolTip);
-    exchange.Exchange("MousePointer", m_mousePointer, builtIn.mousePointer);
-    exchange.Exchange("MouseIcon", m_mouseIcon);
-    exchange.Exchange("Picture", m_picture);
-    exchange.Exchange("PictureDisabled", m_pictureDisabled);
-    exchange.Exchange("PictureDown", m_pictureDown);
+    Properties().Exchange(*this, exchange, kStored);
 
     if (exchange.IsLoading()) {
         m_methodCanRun = true;
@@ -117,25 +112,11 @@ void CMXCmdCtrl::OnResetState() {
     m_disabledPictureIsGenerated = false;
 }
 
-/// The members hold the built-in values by now, which serve for the keys that are absent.
+/// The colours, the size and the font are read through the stock properties.
 void CMXCmdCtrl::ApplySavedDefaults() {
     const CMXSettingsStore& settings = ThisModule().GetSettings();
-    const auto read = [&](int key, auto& member) { member = settings.ReadInt(key, member); };
-
     ApplySavedColors(*this, settings, {IDS_KEY_BACKCOLOR, kButtonBuiltIns.backColor},
                      {IDS_KEY_FORECOLOR, kButtonBuiltIns.foreColor});
-    m_colors = ReadColors(settings);
-    read(IDS_KEY_BEVELWIDTH, m_bevelWidth);
-    read(IDS_KEY_BUTTONSTATE, m_buttonState);
-    read(IDS_KEY_TOGGLE, m_toggle);
-    m_zoomFactor = settings.ReadFloat(IDS_KEY_ZOOMFACTOR, m_zoomFactor);
-    read(IDS_KEY_CAPTIONPOSITION, m_captionPosition);
-    read(IDS_KEY_BORDERSTYLE, m_borderStyle);
-    read(IDS_KEY_SIZEPICTURE, m_sizePicture);
-    read(IDS_KEY_MOUSEFOCUS, m_mouseFocus);
-    read(IDS_KEY_MULTILINE, m_multiLine);
-    read(IDS_KEY_CHISELTEXT, m_chiselText);
-    read(IDS_KEY_STYLE, m_style);
-    read(IDS_KEY_MOUSEPOINTER, m_mousePointer);
+    Properties().ReadSaved(*this, settings);
     ApplySavedFont(*this, settings, kFontKeys);
 }

@@ -8,6 +8,7 @@
 #include "platform/ole/cursor.h"
 #include "shared/hover.h"
 #include "shared/notify_sink.h"
+#include "shared/property_table.h"
 
 /// A three-dimensional push button with a caption and a picture for each state. It can stay down as a toggle, and
 /// can work a data source when it is clicked.
@@ -18,6 +19,8 @@ public:
     CMXCmdCtrl();
 
     static const ControlClass& Class();
+    /// Its properties' table, which its page shares.
+    static const PropertyTable<CMXCmdCtrl>& Properties();
 
     MX_EXPORT virtual HRESULT NDB_OKToDo(uint32_t events, DBReasons reasons);
     MX_EXPORT virtual HRESULT NDB_Cancelled(uint32_t events, DBReasons reasons);

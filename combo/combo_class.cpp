@@ -3,6 +3,7 @@
 #include "combo/combo_ctrl.h"
 #include "combo/combo_pages.h"
 #include "controlbase/defaults_page.h"
+#include "resources/combo/dialogs.h"
 #include "resources/combo/resources.h"
 #include "shared/about_box.h"
 #include "shared/font_members.h"
@@ -10,6 +11,7 @@
 namespace {
 
 using Combo = CMXComboBoxCtrl;
+using Row = PropertyRow<Combo>;
 
 void AboutBox() {
     ShowAboutBox({"About MXComboBox Control", "MXCOMB16/32.OCX", kComboToolboxArtwork, "4.10.016", "05/7/96"});
@@ -17,35 +19,72 @@ void AboutBox() {
 
 }  // namespace
 
-std::vector<Member> CMXComboBoxCtrl::WindowMembers() {
-    const auto stored = [](Id id, std::string_view name, auto field) {
-        return memberProperty(id, name, field, [id](Combo& combo) { combo.OnMemberChanged(id); });
+template <class T>
+PropertyRow<CMXComboBoxCtrl> CMXComboBoxCtrl::withSavedDefault(Member member, T CMXComboBoxCtrl::*field,
+                                                               std::type_identity_t<T> builtIn) {
+    const Storing<Combo, T> storing = [](Combo& combo, PropExchange& exchange, std::string_view name, T& value,
+                                         const T& fallback) {
+        combo.ExchangeWithSavedDefault(exchange, name, value, fallback);
     };
+    return {std::move(member), PlaceOf(field), std::move(builtIn), storing};
+}
+
+std::vector<PropertyRow<CMXComboBoxCtrl>> CMXComboBoxCtrl::WindowRows() {
+    const auto stored = [](Id id, std::string_view name, auto field, auto builtIn) {
+        return withSavedDefault(memberProperty(id, name, field, [id](Combo& combo) { combo.OnMemberChanged(id); }),
+                                field, builtIn);
+    };
+    const ComboBuiltIns& builtIn = kComboBuiltIns;
+    constexpr int kContentsPage = 1;
     return {
-        stored(kColDelim, "ColDelim", &Combo::m_strColDelim),
-        stored(kBorderEffect, "BorderEffect", &Combo::m_nBorderEffect).ofEnum("enumBorderEffect"),
-        stored(kColWidths, "ColWidths", &Combo::m_strColWidths),
-        stored(kDisableNoScroll, "DisableNoScroll", &Combo::m_bDisableNoScroll),
-        stored(kExtended, "Extended", &Combo::m_bExtended),
-        stored(kIntegralHeight, "IntegralHeight", &Combo::m_bIntegralHeight),
-        stored(kListBoxHeight, "ListBoxHeight", &Combo::m_lListBoxHeight).ofType("OLE_YSIZE_PIXELS"),
-        stored(kListBoxWidth, "ListBoxWidth", &Combo::m_lListBoxWidth).ofType("OLE_XSIZE_PIXELS"),
-        stored(kListDataFields, "ListDataFields", &Combo::m_strListDataFields),
-        stored(kMaxLength, "MaxLength", &Combo::m_nMaxLength),
-        stored(kSorted, "Sorted", &Combo::m_bSorted),
-        property(kStyle, "Style", &Combo::m_nStyle, &Combo::SetStyle).ofEnum("enumStyle"),
-        stored(kTextDisplay, "TextDisplay", &Combo::m_nTextDisplay).ofEnum("enumTextDisplay"),
-        stored(kValueCol, "ValueCol", &Combo::m_nValueCol),
-        stored(kAutoSearch, "AutoSearch", &Combo::m_nAutoSearch).ofEnum("enumAutoSearch"),
-        stored(kListDataSource, "ListDataSource", &Combo::m_pListDataSource).ofType(ICursor::kTypeName).bindable(),
+        stored(kColDelim, "ColDelim", &Combo::m_strColDelim, builtIn.colDelim)
+            .onPage(row::text(IDC_COLDELIM).atMost(kDelimiterLength), kContentsPage),
+        stored(kBorderEffect, "BorderEffect", &Combo::m_nBorderEffect, builtIn.borderEffect)
+            .ofEnum("enumBorderEffect")
+            .onPage(row::index(IDC_BORDEREFFECT)),
+        stored(kColWidths, "ColWidths", &Combo::m_strColWidths, builtIn.colWidths)
+            .onPage(row::text(IDC_COLWIDTHS), kContentsPage),
+        stored(kDisableNoScroll, "DisableNoScroll", &Combo::m_bDisableNoScroll, builtIn.disableNoScroll)
+            .onPage(row::check(IDC_DISABLENOSCROLL)),
+        stored(kExtended, "Extended", &Combo::m_bExtended, builtIn.extended).onPage(row::check(IDC_EXTENDED)),
+        stored(kIntegralHeight, "IntegralHeight", &Combo::m_bIntegralHeight, builtIn.integralHeight)
+            .onPage(row::check(IDC_INTEGRALHEIGHT)),
+        stored(kListBoxHeight, "ListBoxHeight", &Combo::m_lListBoxHeight, builtIn.listBoxHeight)
+            .ofType("OLE_YSIZE_PIXELS")
+            .onPage(row::longInteger(IDC_LISTBOXHEIGHT)),
+        stored(kListBoxWidth, "ListBoxWidth", &Combo::m_lListBoxWidth, builtIn.listBoxWidth)
+            .ofType("OLE_XSIZE_PIXELS")
+            .onPage(row::longInteger(IDC_LISTBOXWIDTH)),
+        stored(kListDataFields, "ListDataFields", &Combo::m_strListDataFields, builtIn.listDataFields),
+        stored(kMaxLength, "MaxLength", &Combo::m_nMaxLength, builtIn.maxLength)
+            .onPage(row::integer(IDC_MAXLENGTH)),
+        stored(kSorted, "Sorted", &Combo::m_bSorted, builtIn.sorted).onPage(row::check(IDC_SORTED)),
+        withSavedDefault(property(kStyle, "Style", &Combo::m_nStyle, &Combo::SetStyle), &Combo::m_nStyle,
+                         builtIn.style)
+            .ofEnum("enumStyle")
+            .onPage(row::index(IDC_STYLE)),
+        stored(kTextDisplay, "TextDisplay", &Combo::m_nTextDisplay, builtIn.textDisplay)
+            .ofEnum("enumTextDisplay")
+            .onPage(row::index(IDC_TEXTDISPLAY)),
+        stored(kValueCol, "ValueCol", &Combo::m_nValueCol, builtIn.valueCol)
+            .onPage(row::integer(IDC_VALUECOL), kContentsPage),
+        stored(kAutoSearch, "AutoSearch", &Combo::m_nAutoSearch, builtIn.autoSearch)
+            .ofEnum("enumAutoSearch")
+            .onPage(row::index(IDC_AUTOSEARCH)),
+        memberProperty(kListDataSource, "ListDataSource", &Combo::m_pListDataSource,
+                       [](Combo& combo) { combo.OnMemberChanged(kListDataSource); })
+            .ofType(ICursor::kTypeName)
+            .bindable(),
         property(kColWidth, "ColWidth", &Combo::GetColWidth, &Combo::SetColWidth),
-        property(DISPID_APPEARANCE, "Appearance", &Combo::m_nAppearance, &Combo::SetAppearance)
+        withSavedDefault(property(DISPID_APPEARANCE, "Appearance", &Combo::m_nAppearance, &Combo::SetAppearance),
+                         &Combo::m_nAppearance, builtIn.appearance)
             .ofEnum("enumAppearance")
             .hidden(),
     };
 }
 
-std::vector<Member> CMXComboBoxCtrl::ListMembers() {
+std::vector<PropertyRow<CMXComboBoxCtrl>> CMXComboBoxCtrl::ListRows() {
+    constexpr int kContentsPage = 1;
     const auto asking = [](unsigned message) { return [message](Combo& combo) { return combo.Ask(message); }; };
     const auto search = [](DISPID id, std::string_view name, unsigned message) {
         const auto run = [message](Combo& combo, std::string_view text, const Variant& startAfter) {
@@ -58,7 +97,8 @@ std::vector<Member> CMXComboBoxCtrl::ListMembers() {
     const auto setRedraw = [](Combo& combo, bool redraw) { combo.Ask(WM_SETREDRAW, redraw); };
     const auto setStartSearch = [](Combo& combo, int32_t index) { combo.m_lStartSearch = index; };
     return {
-        property(kContents, "Contents", &Combo::GetContents, &Combo::SetContents),
+        Row{property(kContents, "Contents", &Combo::GetContents, &Combo::SetContents)}.onPage(
+            row::text(IDC_CONTENTS), kContentsPage),
         property(18, "Dropped", &Combo::IsDropped, setDropped).runTimeRead(),
         property(25, "FoundIndex", &Combo::m_lFoundIndex).runTimeRead(),
         property(26, "ListIndex", asking(CB_GETCURSEL), &Combo::SetListIndex).runTimeRead(),
@@ -79,11 +119,13 @@ std::vector<Member> CMXComboBoxCtrl::ListMembers() {
         search(44, "SelectString", CB_SELECTSTRING),
         property(46, "ItemData", getItemData, &Combo::SetItemData).runTimeRead(),
         property(47, "List", &Combo::GetList, &Combo::SetList).runTimeRead(),
-        property(DISPID_TEXT, "Text", &Combo::GetText, &Combo::SetText),
+        Row{property(DISPID_TEXT, "Text", &Combo::GetText, &Combo::SetText)}.onPage(row::text(IDC_TEXT),
+                                                                                    kContentsPage),
     };
 }
 
-std::vector<Member> CMXComboBoxCtrl::CommonMembers() {
+std::vector<PropertyRow<CMXComboBoxCtrl>> CMXComboBoxCtrl::CommonRows() {
+    const ComboBuiltIns& builtIn = kComboBuiltIns;
     const auto setIcon = [](Combo& combo, const Ref<IPicture>& icon) { combo.SetMouseIcon(kMouseIcon, icon); };
     const auto setPointer = [](Combo& combo, int16_t pointer) { combo.SetMousePointer(kMousePointer, pointer); };
     const auto setToolTip = [](Combo& combo, const std::string& text) { combo.SetToolTip(kToolTip, text); };
@@ -95,12 +137,18 @@ std::vector<Member> CMXComboBoxCtrl::CommonMembers() {
         fontMember(kFontStrikethru, "FontStrikethru", FontAttribute::Strikethrough).runTimeRead(),
         fontMember(kFontUnderline, "FontUnderline", FontAttribute::Underline).runTimeRead(),
         property(kMouseIcon, "MouseIcon", &Combo::GetMouseIcon, setIcon),
-        property(kMousePointer, "MousePointer", &Combo::GetMousePointer, setPointer).ofEnum("enumMousePointer"),
-        property(kToolTip, "ToolTip", &Combo::GetToolTip, setToolTip),
+        // The last entry of the page's list, "99 - Custom", writes its index, which the control takes for 99.
+        Row{property(kMousePointer, "MousePointer", &Combo::GetMousePointer, setPointer).ofEnum("enumMousePointer")}
+            .onPage(row::index(IDC_MOUSEPOINTER)),
+        Row{property(kToolTip, "ToolTip", &Combo::GetToolTip, setToolTip)}.onPage(row::text(IDC_TOOLTIP)),
         // Not the stock colours, which the framework would store without their saved defaults.
-        property(DISPID_BACKCOLOR, "BackColor", &Combo::GetBackColor, &Combo::SetBackColor),
-        property(DISPID_FORECOLOR, "ForeColor", &Combo::GetForeColor, &Combo::SetForeColor),
-        stockMember(DISPID_ENABLED),
+        withSavedDefault<OLE_COLOR>(
+            property(DISPID_BACKCOLOR, "BackColor", &Combo::GetBackColor, &Combo::SetBackColor),
+            &Combo::m_backColor, builtIn.backColor),
+        withSavedDefault<OLE_COLOR>(
+            property(DISPID_FORECOLOR, "ForeColor", &Combo::GetForeColor, &Combo::SetForeColor),
+            &Combo::m_foreColor, builtIn.foreColor),
+        Row{stockMember(DISPID_ENABLED)}.onPage(row::check(IDC_ENABLED)),
         stockMember(DISPID_FONT),
         stockMember(DISPID_HWND).runTimeRead(),
         stockMember(DISPID_REFRESH),
@@ -108,12 +156,16 @@ std::vector<Member> CMXComboBoxCtrl::CommonMembers() {
     };
 }
 
-const ControlClass& CMXComboBoxCtrl::Class() {
-    const auto members = [] {
-        std::vector<Member> all = WindowMembers();
-        for (const auto& more : {ListMembers(), CommonMembers()}) all.insert(all.end(), more.begin(), more.end());
+const PropertyTable<CMXComboBoxCtrl>& CMXComboBoxCtrl::Properties() {
+    static const PropertyTable<CMXComboBoxCtrl> table{[] {
+        std::vector<PropertyRow<Combo>> all = WindowRows();
+        for (auto& more : {ListRows(), CommonRows()}) all.insert(all.end(), more.begin(), more.end());
         return all;
-    };
+    }()};
+    return table;
+}
+
+const ControlClass& CMXComboBoxCtrl::Class() {
     const auto events = []() -> std::vector<Member> {
         return {
             event(kChange, "Change"),
@@ -131,7 +183,7 @@ const ControlClass& CMXComboBoxCtrl::Class() {
     static const ControlClass declared{
         .type = {"MXComboBox",
                  "{93330F00-7CA6-101B-874B-0020AF109266}"_guid,
-                 {"_DMXComboBox", "{B7ADE8E0-87A1-101B-874B-0020AF109266}"_guid, members(), true},
+                 {"_DMXComboBox", "{B7ADE8E0-87A1-101B-874B-0020AF109266}"_guid, Properties().Members(), true},
                  {"_DMXComboBoxEvents", "{B7ADE8E1-87A1-101B-874B-0020AF109266}"_guid, events()}},
         .progId = "MXCOMB16.MXComboBoxCtrl.1",
         .nameId = IDS_MXCOMBOBOX,

@@ -5,6 +5,7 @@
 #include "controlbase/bound_control.h"
 #include "platform/user/controls/combo_box.h"
 #include "shared/column_widths.h"
+#include "shared/property_table.h"
 
 /// The combo box's built-in values: what a stored set that lacks the property gives, and so what a new combo box
 /// has where no default is saved, and what the Defaults page's "Reset Default" saves.
@@ -46,12 +47,12 @@ public:
     CMXComboBoxCtrl();
 
     static const ControlClass& Class();
+    /// Its properties' table, which its pages share.
+    static const PropertyTable<CMXComboBoxCtrl>& Properties();
+    /// The longest ColDelim.
+    static constexpr int kDelimiterLength = 1;
 
-private:
-    friend class CMXComboPart;
-    friend class CMXComboEdit;
-    friend class CMXComboList;
-
+    /// The numbers of the control's own members.
     enum Id : DISPID {
         kColDelim = 1,
         kBorderEffect,
@@ -82,6 +83,12 @@ private:
         kToolTip = 37,
         kColWidth = 45,
     };
+
+private:
+    friend class CMXComboPart;
+    friend class CMXComboEdit;
+    friend class CMXComboList;
+
     enum Event : DISPID { kChange = 1, kCloseUp, kDropDown, kNewItem };
 
     // The members that hold these are plain numbers, because a value outside them is stored too, and acts as 0.
@@ -99,10 +106,14 @@ private:
 
     static constexpr int kNoItem = -1;
 
-    // The table of members, in combo_class.cpp.
-    static std::vector<Member> WindowMembers();
-    static std::vector<Member> ListMembers();
-    static std::vector<Member> CommonMembers();
+    // The table of properties, in combo_class.cpp.
+    static std::vector<PropertyRow<CMXComboBoxCtrl>> WindowRows();
+    static std::vector<PropertyRow<CMXComboBoxCtrl>> ListRows();
+    static std::vector<PropertyRow<CMXComboBoxCtrl>> CommonRows();
+    /// Stored with the saved default in the place of the built-in value.
+    template <class T>
+    static PropertyRow<CMXComboBoxCtrl> withSavedDefault(Member member, T CMXComboBoxCtrl::*field,
+                                                         std::type_identity_t<T> builtIn);
     std::optional<PageOfProperty> OnMapPropertyToPage(DISPID id) override;
 
     // Storing and changing properties, in combo_properties.cpp.

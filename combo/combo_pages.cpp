@@ -1,5 +1,6 @@
 #include "combo/combo_pages.h"
 
+#include "combo/combo_ctrl.h"
 #include "resources/combo/dialogs.h"
 #include "resources/combo/resources.h"
 #include "shared/control_module.h"
@@ -8,33 +9,17 @@ namespace {
 
 constexpr uint32_t kGeneralHelp = 4001;
 constexpr uint32_t kContentsHelp = 4002;
-constexpr int kDelimiterLength = 1;
+using Combo = CMXComboBoxCtrl;
 
-constexpr std::array kGeneralRows{
-    row::index("AutoSearch", IDC_AUTOSEARCH),
-    row::index("BorderEffect", IDC_BORDEREFFECT),
-    // The last entry, "99 - Custom", writes its index, which the control takes for 99.
-    row::index("MousePointer", IDC_MOUSEPOINTER),
-    row::index("TextDisplay", IDC_TEXTDISPLAY),
-    row::index("Style", IDC_STYLE),
-    row::longInteger("ListBoxHeight", IDC_LISTBOXHEIGHT),
-    row::longInteger("ListBoxWidth", IDC_LISTBOXWIDTH),
-    row::integer("MaxLength", IDC_MAXLENGTH),
-    row::check("DisableNoScroll", IDC_DISABLENOSCROLL),
-    row::check("IntegralHeight", IDC_INTEGRALHEIGHT),
-    row::check("Enabled", IDC_ENABLED),
-    row::check("Extended", IDC_EXTENDED),
-    row::check("Sorted", IDC_SORTED),
-    row::text("ToolTip", IDC_TOOLTIP),
+/// The orders in which the pages check and write their rows.
+constexpr DISPID kGeneralOrder[]{
+    Combo::kAutoSearch,      Combo::kBorderEffect,   Combo::kMousePointer, Combo::kTextDisplay,
+    Combo::kStyle,           Combo::kListBoxHeight,  Combo::kListBoxWidth, Combo::kMaxLength,
+    Combo::kDisableNoScroll, Combo::kIntegralHeight, DISPID_ENABLED,       Combo::kExtended,
+    Combo::kSorted,          Combo::kToolTip,
 };
-
-constexpr std::array kContentsRows{
-    row::text("Contents", IDC_CONTENTS),
-    row::text("ColWidths", IDC_COLWIDTHS),
-    row::text("Text", IDC_TEXT),
-    row::integer("ValueCol", IDC_VALUECOL),
-    row::text("ColDelim", IDC_COLDELIM).atMost(kDelimiterLength),
-};
+constexpr DISPID kContentsOrder[]{Combo::kContents, Combo::kColWidths, DISPID_TEXT, Combo::kValueCol,
+                                  Combo::kColDelim};
 
 PageDescription Describe(int captionId, const DialogTemplate& dialog, std::span<const PageRow> rows,
                          uint32_t help) {
@@ -45,19 +30,21 @@ PageDescription Describe(int captionId, const DialogTemplate& dialog, std::span<
 }  // namespace
 
 std::span<const PageRow> CMXComboBoxPropPage::Rows() {
-    return kGeneralRows;
+    static const std::vector<PageRow> rows = Combo::Properties().PageRows(kGeneralOrder);
+    return rows;
 }
 
 CMXComboBoxPropPage::CMXComboBoxPropPage()
     : PropertyPage(ThisModule(), Describe(IDS_GENERAL_CAPTION, kGeneralDialog, Rows(), kGeneralHelp)) {}
 
 std::span<const PageRow> CMXComboBoxContents::Rows() {
-    return kContentsRows;
+    static const std::vector<PageRow> rows = Combo::Properties().PageRows(kContentsOrder, 1);
+    return rows;
 }
 
 CMXComboBoxContents::CMXComboBoxContents()
     : PropertyPage(ThisModule(), Describe(IDS_CONTENTS_CAPTION, kContentsDialog, Rows(), kContentsHelp)) {}
 
 void CMXComboBoxContents::OnLoaded() {
-    SendMessage(Item(IDC_COLDELIM), EM_LIMITTEXT, kDelimiterLength);
+    SendMessage(Item(IDC_COLDELIM), EM_LIMITTEXT, Combo::kDelimiterLength);
 }

@@ -6,32 +6,38 @@
 #include "resources/combo/resources.h"
 #include "shared/control_module.h"
 
+using Combo = CMXComboBoxCtrl;
+
 CMXComboBoxCtrl::CMXComboBoxCtrl() : CMXBoundControl(ThisModule(), Class(), IDS_MXCOMBOBOX) {}
 
 void CMXComboBoxCtrl::DoPropExchange(PropExchange& exchange) {
+    static constexpr std::array<PropertyTable<Combo>::Stored, 20> kStored{
+        DISPID_BACKCOLOR,
+        DISPID_FORECOLOR,
+        DISPID_APPEARANCE,
+        kAutoSearch,
+        kBorderEffect,
+        kColDelim,
+        kColWidths,
+        +[](Combo& combo, PropExchange& form) { combo.ExchangeContents(form); },
+        kDisableNoScroll,
+        kExtended,
+        kIntegralHeight,
+        kListBoxHeight,
+        kListBoxWidth,
+        kListDataFields,
+        kMaxLength,
+        kSorted,
+        kStyle,
+        +[](Combo& combo, PropExchange& form) {
+            form.Exchange("Text", combo.m_strText, combo.AmbientDisplayName());
+        },
+        kTextDisplay,
+        kValueCol,
+    };
     exchange.ExchangeVersion(kStoredVersion);
     CMXBoundControl::DoPropExchange(exchange);
-    const ComboBuiltIns& builtIn = kComboBuiltIns;
-    ExchangeWithSavedDefault(exchange, "BackColor", m_backColor, builtIn.backColor);
-    ExchangeWithSavedDefault(exchange, "ForeColor", m_foreColor, builtIn.foreColor);
-    ExchangeWithSavedDefault(exchange, "Appearance", m_nAppearance, builtIn.appearance);
-    ExchangeWithSavedDefault(exchange, "AutoSearch", m_nAutoSearch, builtIn.autoSearch);
-    ExchangeWithSavedDefault(exchange, "BorderEffect", m_nBorderEffect, builtIn.borderEffect);
-    ExchangeWithSavedDefault(exchange, "ColDelim", m_strColDelim, builtIn.colDelim);
-    ExchangeWithSavedDefault(exchange, "ColWidths", m_strColWidths, builtIn.colWidths);
-    ExchangeContents(exchange);
-    ExchangeWithSavedDefault(exchange, "DisableNoScroll", m_bDisableNoScroll, builtIn.disableNoScroll);
-    ExchangeWithSavedDefault(exchange, "Extended", m_bExtended, builtIn.extended);
-    ExchangeWithSavedDefault(exchange, "IntegralHeight", m_bIntegralHeight, builtIn.integralHeight);
-    ExchangeWithSavedDefault(exchange, "ListBoxHeight", m_lListBoxHeight, builtIn.listBoxHeight);
-    ExchangeWithSavedDefault(exchange, "ListBoxWidth", m_lListBoxWidth, builtIn.listBoxWidth);
-    ExchangeWithSavedDefault(exchange, "ListDataFields", m_strListDataFields, builtIn.listDataFields);
-    ExchangeWithSavedDefault(exchange, "MaxLength", m_nMaxLength, builtIn.maxLength);
-    ExchangeWithSavedDefault(exchange, "Sorted", m_bSorted, builtIn.sorted);
-    ExchangeWithSavedDefault(exchange, "Style", m_nStyle, builtIn.style);
-    exchange.Exchange("Text", m_strText, AmbientDisplayName());
-    ExchangeWithSavedDefault(exchange, "TextDisplay", m_nTextDisplay, builtIn.textDisplay);
-    ExchangeWithSavedDefault(exchange, "ValueCol", m_nValueCol, builtIn.valueCol);
+    Properties().Exchange(*this, exchange, kStored);
     if (!exchange.IsLoading()) return;
 
     if (!IsStyle(m_nStyle)) m_nStyle = kDropdownCombo;

@@ -8,8 +8,8 @@
 #include "platform/user/message_box.h"
 #include "platform/user/queue.h"
 
-Container::Container(std::ostream& output, Display* display, std::string title)
-    : m_output(output), m_display(display), m_title(std::move(title)) {}
+Container::Container(std::ostream& output, Display* display, std::string title, std::ostream& problems)
+    : m_output(output), m_problems(problems), m_display(display), m_title(std::move(title)) {}
 
 void Container::Run(Script& script) {
     const ScopedValue running{m_script, &script};
@@ -32,7 +32,9 @@ bool Container::ProvideInput() {
         if (FAILED(CatchErrors([&] { step(*this); }, &error))) PrintError(error);
         return true;
     }
-    if (!m_display || m_syntaxError) return false;
+    if (m_syntaxError) return false;
+    // The end of a headless script closes the form as the window does, once; what that posts is delivered first.
+    if (!m_display) return !std::exchange(m_closed, true) && ConfirmClose();
     m_display->AwaitInput(NextTimerDue());
     return true;
 }
@@ -41,6 +43,11 @@ bool Container::ConfirmClose() {
     const ScopedValue confirming{m_confirmingClose, true};
     const std::vector<std::string> losses = UnsavedChanges{m_form, m_sources}.Save();
     if (losses.empty()) return true;
+    if (!m_display) {
+        for (const std::string& loss : losses)
+            m_problems << "mxcontainer: given up at the end of the script. " << loss << '\n';
+        return true;  // nobody can be asked
+    }
     std::string text = losses.size() == 1 ? "This change cannot be saved:" : "These changes cannot be saved:";
     for (const std::string& loss : losses) text += "\n" + loss;
     text += losses.size() == 1 ? "\n\nClose without saving it?" : "\n\nClose without saving them?";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <iostream>
 #include <ostream>
 
 #include "container/data/sources.h"
@@ -16,8 +17,10 @@
 /// a menu or a modal dialog, it gets the next command, and after the last one the person's input.
 class Container : public Host, FormObserver {
 public:
-    /// Without a display the container is headless. The title is the form's, and every message box has it.
-    explicit Container(std::ostream& output, Display* display = nullptr, std::string title = "Lumiset");
+    /// Without a display the container is headless, and says on `problems` what it gives up at the end. The title
+    /// is the form's, and every message box has it.
+    explicit Container(std::ostream& output, Display* display = nullptr, std::string title = "Lumiset",
+                       std::ostream& problems = std::cerr);
 
     /// Returns after the last command, or with a display when the person closes it. Throws the script's
     /// SyntaxError.
@@ -74,6 +77,7 @@ private:
     std::string NameOf(HWND hwnd) const;
 
     std::ostream& m_output;
+    std::ostream& m_problems;
     Display* m_display;
     const std::string m_title;
     Script* m_script = nullptr;
@@ -81,6 +85,8 @@ private:
     std::exception_ptr m_syntaxError;
     bool m_printedError = false;
     bool m_confirmingClose = false;
+    /// Headless, once the script has ended.
+    bool m_closed = false;
     /// The file that each picture came from, by its contents, which is all that a control keeps.
     std::map<Bytes, std::string> m_pictureFiles;
     Sources m_sources;

@@ -72,13 +72,15 @@ std::string UnsavedChanges::DescribeRefusal(const DataSource& source, const std:
     const Ref<Site> refuser = m_form.SiteOf(refusal.listener);
     if (!refuser) return Conceal(description);
     const std::optional<std::string> value = ShownValue(*refuser);
-    const std::string line = FieldName(*refuser) + ": " + (value ? *value : "its value");
-    // Without the source's words, the control could not make of its text a value for the field.
-    if (refusal.reason.empty()) return line + " is not a value that it can write";
+    const std::string field = FieldName(*refuser);
+    // The control failed without a word from the source, as when its field names no column.
+    if (refusal.reason.empty()) return field + ": " + (value ? *value : "its value") + " could not be written";
     const std::string reason = Conceal(refusal.reason);
     // Words about a hidden value may give it away in a way that only the source knows of.
-    const bool givesAway = !value && reason.find(TextOf(*refuser, "Text")) != std::string::npos;
-    return line + " could not be written" + (givesAway ? "" : ": " + reason);
+    if (!value && reason.find(TextOf(*refuser, "Text")) != std::string::npos)
+        return field + ": its value could not be written";
+    const bool quotesValue = !value || reason.find(*value) != std::string::npos;
+    return field + (quotesValue ? "" : ": " + *value) + " could not be written: " + reason;
 }
 
 std::string UnsavedChanges::FieldName(const Site& site) const {

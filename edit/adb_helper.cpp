@@ -129,23 +129,34 @@ HRESULT ADBHelper::BeginRowUpdate() {
     if (FAILED(result) || mode != EditMode::None) return result;
     // Without a row, what was typed has nowhere to go yet: a new row will take it, and a row moved to replaces it.
     result = FindCurrentRow(m_dataSource.get());
-    if (result != S_OK) return FAILED(result) ? result : S_OK;
+    if (result != S_OK) return FAILED(result) || IsSavable() ? result : E_FAIL;
     result = updater->BeginUpdate(RowAction::Update);
+    // The row has gone since the control showed it, and what was typed into it with it: the move goes on.
+    if (result == DB_E_ROWDELETED) {
+        m_bDataChanged = false;
+        return S_OK;
+    }
     return FAILED(result) ? result : updater->Update();
 }
 
-HRESULT ADBHelper::WriteField() {
+HRESULT ADBHelper::WriteField(std::optional<DataProperty> form) {
     const auto updater = Query<ICursorUpdateARow>(m_dataSource);
     const auto cursor = Query<ICursor>(updater);
     const auto column = cursor ? FindColumn(*cursor, m_dataField) : std::nullopt;
-    return column ? updater->SetColumn(column->id, GetFieldValue(column->type)) : E_FAIL;
+    if (!column) return E_FAIL;
+    return updater->SetColumn(column->id, form ? GetFieldValue(*form, column->type) : Variant{GetEntryText()});
 }
 
-Variant ADBHelper::GetFieldValue(VARTYPE columnType) {
-    switch (GetDataProperty()) {
+HRESULT ADBHelper::RefuseEntry() {
+    const HRESULT result = WriteField(std::nullopt);
+    return FAILED(result) ? result : E_FAIL;
+}
+
+Variant ADBHelper::GetFieldValue(DataProperty form, VARTYPE columnType) {
+    switch (form) {
         case DataProperty::RawData: return GetRawData();
         case DataProperty::Value: return GetBoundValue(columnType);
-        default: return GetBoundText();
+        default: return GetBoundTextFor(columnType);
     }
 }
 
@@ -159,11 +170,12 @@ HRESULT ADBHelper::NDB_Cancelled(uint32_t /*events*/, DBReasons /*reasons*/) {
 
 HRESULT ADBHelper::NDB_SyncBefore(uint32_t events, DBReasons reasons) {
     if (!m_bDataChanged) return S_OK;
-    if (events & DBEVENT_CURRENT_ROW_CHANGED) return IsSavable() ? BeginRowUpdate() : E_FAIL;
+    // The save that this begins refuses an entry that cannot be saved.
+    if (events & DBEVENT_CURRENT_ROW_CHANGED) return BeginRowUpdate();
     if (!SavesRow(events, reasons)) return S_OK;
-    if (!IsSavable()) return E_FAIL;
+    if (!IsSavable()) return RefuseEntry();
 
-    const HRESULT result = WriteField();
+    const HRESULT result = WriteField(GetDataProperty());
     if (SUCCEEDED(result)) {
         m_bDataChanged = false;
         m_awaitingSave = true;
@@ -188,7 +200,8 @@ HRESULT ADBHelper::NDB_SyncAfter(uint32_t events, DBReasons reasons) {
     // cursor has still no row; a row moved to replaces it.
     if (m_bDataChanged && (HasReason(reasons, DBREASON_ADDNEW) || FindCurrentRow(m_dataSource.get()) == S_FALSE))
         return S_OK;
-    if (BringsOtherData(events, reasons)) RefreshFromSource();
+    // After a save every control shows what was stored, also one that shares its field with another.
+    if (BringsOtherData(events, reasons) || (SavesRow(events, reasons) && !m_bDataChanged)) RefreshFromSource();
     return S_OK;
 }
 

@@ -24,6 +24,8 @@ protected:
     virtual DataProperty GetDataProperty() const { return DataProperty::Text; }
     virtual std::string GetBoundText() = 0;
     virtual void SetBoundText(const std::string& text) = 0;
+    /// What a Text binding hands a column of this type.
+    virtual Variant GetBoundTextFor(VARTYPE /*columnType*/) { return GetBoundText(); }
     virtual std::string GetRawData() { return GetBoundText(); }
     virtual void SetRawData(const std::string& text) { SetBoundText(text); }
     virtual Variant GetBoundValue(VARTYPE /*columnType*/) { return {}; }
@@ -31,6 +33,8 @@ protected:
     virtual void SetBoundValue(const Variant& value) { SetBoundText(value.As<std::string>()); }
     /// Asked before the value is saved: false holds up the save, as a field that refuses it would.
     virtual bool IsSavable() { return true; }
+    /// What the person has entered, as it stands: the source is given it to say why it cannot be saved.
+    virtual std::string GetEntryText() { return GetBoundText(); }
 
     MX_EXPORT virtual HRESULT NDB_OKToDo(uint32_t events, DBReasons reasons);
     MX_EXPORT virtual HRESULT NDB_Cancelled(uint32_t events, DBReasons reasons);
@@ -52,8 +56,12 @@ private:
     void DisconnectDataSource();
 
     HRESULT BeginRowUpdate();
-    HRESULT WriteField();
-    Variant GetFieldValue(VARTYPE columnType);
+    /// In that form, or else the entry as it stands.
+    HRESULT WriteField(std::optional<DataProperty> form);
+    /// Hands the source an entry that cannot be saved, which it refuses in its own words. Where it would take it,
+    /// the refusal says less.
+    HRESULT RefuseEntry();
+    Variant GetFieldValue(DataProperty form, VARTYPE columnType);
 
     XNotifyDBEvents m_xNotifyDBEvents{*this};
     Connection m_connection;

@@ -185,6 +185,18 @@ void CMXEditShell::UpdateText(std::string text) {
     NotifyDataChange("Text");
 }
 
+std::string CMXEditShell::GetEntryText() {
+    const EditTemplate shape = BuildTemplate(0);
+    std::string entry = shape.Merge(RawData(), GetShownFillChar());
+    const auto isEmptyEnd = [&](size_t position) {
+        const char c = entry[position];
+        return c == ' ' || (c == GetShownFillChar() && shape.IsInput(static_cast<int>(position))) ||
+               !shape.IsInput(static_cast<int>(position));
+    };
+    while (!entry.empty() && isEmptyEnd(entry.size() - 1)) entry.pop_back();
+    return entry;
+}
+
 void CMXEditShell::RebuildTexts() {
     FormatRawText();
     BuildDisplayText();
@@ -200,6 +212,11 @@ void CMXEditShell::RefreshFromSource() {
 
 void CMXEditShell::StartAfresh() {
     RebuildTexts();
+    m_bDataChanged = false;
+}
+
+void CMXEditShell::SettleLoadedText() {
+    BuildDisplayText();
     m_bDataChanged = false;
 }
 

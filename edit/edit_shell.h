@@ -60,6 +60,10 @@ protected:
     void RebuildTexts();
     /// The same, without that counting as a change of the data.
     void StartAfresh();
+    /// Ends the load of an edit of a value: its display text is built now, as the first painting would build it, so
+    /// that a text stored under another format, during an entry or not at all is not taken for a change of the
+    /// data.
+    void SettleLoadedText();
     /// Follows the write of a format property.
     void Reformat(std::string_view property);
     /// Follows a write of Value that changed it.
@@ -81,6 +85,9 @@ protected:
     void RefreshFromSource() override;
     DataProperty GetDataProperty() const override { return static_cast<DataProperty>(m_dataProperty); }
     std::string GetBoundText() override { return GetText(); }
+    /// The raw characters in the field's template, as they are shown while it is edited, without the empty
+    /// positions and separators at its end.
+    std::string GetEntryText() override;
     void SetBoundText(const std::string& text) override { SetText(text); }
     std::string GetRawData() override { return RawData(); }
     void SetRawData(const std::string& raw) override;

@@ -32,7 +32,7 @@ void CMXEditShell::DoPropExchange(PropExchange& exchange) {
     Control::DoPropExchange(exchange);
     ExchangeCommonProps(exchange);
     ExchangeOwnProps(exchange);
-    if (exchange.IsLoading() && HasValue()) m_bDataChanged = false;
+    if (exchange.IsLoading() && HasValue()) SettleLoadedText();
 }
 
 void CMXEditShell::ExchangeCommonProps(PropExchange& exchange) {
@@ -134,7 +134,7 @@ void CMXEditShell::OnResetState() {
 void CMXEditShell::ResetStyle(const CMXSettingsStore& settings) {
     const bool hasKeys = settings.HasKey(IDS_KEY_ERRORBEEP);
     if (!hasKeys && settings.HasKey(IDS_KEY_STYLEFLAGS))
-        return ApplyStyleFlags(settings.ReadInt(IDS_KEY_STYLEFLAGS, 0));
+        return ApplyStyleFlags(settings.ReadFlags(IDS_KEY_STYLEFLAGS, 0));
 
     const auto read = [&](int key, int16_t builtIn) { return hasKeys ? settings.ReadInt(key, builtIn) : builtIn; };
     const EngineType type = GetEngineType();

@@ -27,7 +27,7 @@ void CMXSeparatedEdit::SetFmtSeparator(const std::string& text) {
 void CMXSeparatedEdit::SetFillChar(const std::string& text) {
     const char fill = text.empty() ? kEditBuiltIns.fillChar : text.front();
     Require(!IsDigit(fill), IDS_BAD_FILLCHAR);
-    Require(!IsEnteredLetter(fill), IDS_BAD_FILLCHAR);
+    Require(!IsEnteredLetter(fill), IDS_FILLCHAR_IS_DESIGNATOR);
     Require(!IsSeparator(fill), IDS_FILLCHAR_IS_SEPARATOR);
     m_fillChar = fill;
     InvalidateControl();

@@ -43,6 +43,13 @@ int16_t CMXSettingsStore::ReadInt(int keyId, int16_t defaultValue) const {
     return text ? ReadDecimal<int16_t>(*text) : defaultValue;
 }
 
+uint16_t CMXSettingsStore::ReadFlags(int keyId, uint16_t defaultValue) const {
+    const std::string_view key = m_module.LoadString(keyId);
+    return key.empty() ? defaultValue
+                       : static_cast<uint16_t>(GetPrivateProfileInt(
+                             m_szSection, key, static_cast<int16_t>(defaultValue), m_szFileName));
+}
+
 int32_t CMXSettingsStore::ReadLong(int keyId, int32_t defaultValue) const {
     const std::string text = ReadString(keyId, kLongBuffer);
     return text.empty() ? defaultValue : ReadDecimal<int32_t>(text);

@@ -12,6 +12,9 @@ public:
 
     /// An empty value reads as 0 here, and as absent in all the others but ReadString.
     int16_t ReadInt(int keyId, int16_t defaultValue) const;
+    /// A word of flags is its 16 bits, as the platform's integer read gives them: it never saturates as a number
+    /// does.
+    uint16_t ReadFlags(int keyId, uint16_t defaultValue) const;
     int32_t ReadLong(int keyId, int32_t defaultValue) const;
     OLE_COLOR ReadColor(int keyId, OLE_COLOR defaultValue) const;
     float ReadFloat(int keyId, float defaultValue) const;

@@ -1,5 +1,6 @@
 // What the library and its control declare.
 
+#include "resources/vlist/general_page.h"
 #include "resources/vlist/resources.h"
 #include "shared/about_box.h"
 #include "shared/control_module.h"
@@ -40,57 +41,84 @@ void AboutBox(Control&) {
 
 }  // namespace
 
-std::vector<Member> CMXVListCtrl::DeclareMembers() {
+std::vector<PropertyRow<CMXVListCtrl>> CMXVListCtrl::Rows() {
     using C = CMXVListCtrl;
+    using Row = PropertyRow<C>;
+    const VListBuiltIns& builtIn = kVListBuiltIns;
+    const Place<C, int16_t> border = [](C& list) -> int16_t& { return list.m_windowBorder; };
+    // Some are stored without a built-in value: a reset leaves them as they are.
     return {
-        memberProperty(kListDataSourceId, "ListDataSource", &C::m_pListDataSource, &C::OnListDataSourceChanged)
+        memberProperty(kListDataSource, "ListDataSource", &C::m_pListDataSource, &C::OnListDataSourceChanged)
             .ofType(ICursor::kTypeName)
             .bindable(),
-        memberProperty(2, "ColWidths", &C::m_strColWidths, &C::OnColWidthsChanged),
-        memberProperty(3, "ValueCol", &C::m_nValueCol, &C::ReportAll),
-        memberProperty(4, "ReadAheadCount", &C::m_nReadAheadCount, &C::ReportAll),
-        memberProperty(5, "ColDelim", &C::m_strColDelim, &C::ReportAll),
-        memberProperty(6, "ShadowColor", &C::m_clrShadow, &C::ReportAndRepaint),
-        property(7, "ListCount", &C::m_lListCount, &C::SetListCount),
-        property(kListIndexId, "ListIndex", &C::GetListIndex, &C::SetListIndex),
-        property(9, "TopIndex", &C::GetTopIndex, &C::SetTopIndex),
-        fontMember(10, "FontName", FontAttribute::Name).runTimeRead(),
-        fontMember(11, "FontBold", FontAttribute::Bold).runTimeRead(),
-        fontMember(12, "FontItalic", FontAttribute::Italic).runTimeRead(),
-        fontMember(13, "FontUnderline", FontAttribute::Underline).runTimeRead(),
-        fontMember(14, "FontSize", FontAttribute::Size).runTimeRead(),
-        fontMember(15, "FontStrikethru", FontAttribute::Strikethrough).runTimeRead(),
-        property(16, "SelCount", &C::CountSelected).runTimeRead(),
-        memberProperty(17, "CacheSize", &C::m_lCacheSize, &C::OnCacheSizeChanged),
-        property(kValueId, "Value", &C::GetValue, &C::SetValue).runTimeRead().defaultBound().asDefault(),
-        memberProperty(19, "ListDataFields", &C::m_strListDataFields, &C::BindListFields),
-        memberProperty(20, "BorderEffect", &C::m_nBorderEffect, &C::OnBorderEffectChanged)
-            .ofEnum("enumBorderEffect"),
-        memberProperty(21, "MultiSelect", &C::m_nMultiSelect, &C::ReportAll).ofEnum("ConstantsMultiSelect"),
-        memberProperty(22, "HScroll", &C::m_bHScroll, &C::OnHScrollChanged),
-        memberProperty(23, "ColHeadingsBackColor", &C::m_clrHeadingsBack, &C::ReportAndRepaint).hidden(),
-        memberProperty(24, "ColHeadingsForeColor", &C::m_clrHeadingsFore, &C::ReportAndRepaint).hidden(),
-        property(
-            25, "ColHeadingsFont", [](C& list) { return list.m_fontHeadings.object(); }, &C::SetHeadingsFont)
+        plainMember(kColWidths, "ColWidths", &C::m_strColWidths, builtIn.colWidths, &C::OnColWidthsChanged)
+            .onPage(row::text(IDC_COL_WIDTHS)),
+        plainMember(kValueCol, "ValueCol", &C::m_nValueCol, builtIn.valueCol, &C::ReportAll)
+            .onPage(row::integer(IDC_VALUE_COL)),
+        // Stored by sets of the version that has it.
+        plainMember(kReadAheadCount, "ReadAheadCount", &C::m_nReadAheadCount, builtIn.readAheadCount, &C::ReportAll)
+            .storedByHand(),
+        plainMember(kColDelim, "ColDelim", &C::m_strColDelim, builtIn.colDelim, &C::ReportAll)
+            .storedWithoutBuiltIn()
+            .onPage(row::text(IDC_COL_DELIM).atMost(1)),
+        plainMember(kShadowColor, "ShadowColor", &C::m_clrShadow, builtIn.shadowColor, &C::ReportAndRepaint)
+            .storedWithoutBuiltIn(),
+        plain(kListCount, "ListCount", &C::m_lListCount, builtIn.listCount, &C::SetListCount)
+            .storedWithoutBuiltIn(),
+        property(kListIndex, "ListIndex", &C::GetListIndex, &C::SetListIndex),
+        property(kTopIndex, "TopIndex", &C::GetTopIndex, &C::SetTopIndex),
+        fontMember(kFontName, "FontName", FontAttribute::Name).runTimeRead(),
+        fontMember(kFontBold, "FontBold", FontAttribute::Bold).runTimeRead(),
+        fontMember(kFontItalic, "FontItalic", FontAttribute::Italic).runTimeRead(),
+        fontMember(kFontUnderline, "FontUnderline", FontAttribute::Underline).runTimeRead(),
+        fontMember(kFontSize, "FontSize", FontAttribute::Size).runTimeRead(),
+        fontMember(kFontStrikethru, "FontStrikethru", FontAttribute::Strikethrough).runTimeRead(),
+        property(kSelCount, "SelCount", &C::CountSelected).runTimeRead(),
+        plainMember(kCacheSize, "CacheSize", &C::m_lCacheSize, builtIn.cacheSize, &C::OnCacheSizeChanged)
+            .storedWithoutBuiltIn(),
+        property(kValue, "Value", &C::GetValue, &C::SetValue).runTimeRead().defaultBound().asDefault(),
+        plainMember(kListDataFields, "ListDataFields", &C::m_strListDataFields, builtIn.listDataFields,
+                    &C::BindListFields),
+        plainMember(kBorderEffect, "BorderEffect", &C::m_nBorderEffect, builtIn.borderEffect,
+                    &C::OnBorderEffectChanged)
+            .ofEnum("enumBorderEffect")
+            .onPage(row::index(IDC_BORDER_EFFECT)),
+        plainMember(kMultiSelect, "MultiSelect", &C::m_nMultiSelect, builtIn.multiSelect, &C::ReportAll)
+            .ofEnum("ConstantsMultiSelect")
+            .storedWithoutBuiltIn()
+            .onPage(row::index(IDC_MULTI_SELECT)),
+        plainMember(kHScroll, "HScroll", &C::m_bHScroll, builtIn.hScroll, &C::OnHScrollChanged)
+            .storedWithoutBuiltIn(),
+        plainMember(kColHeadingsBackColor, "ColHeadingsBackColor", &C::m_clrHeadingsBack, builtIn.headingsBackColor,
+                    &C::ReportAndRepaint)
             .hidden(),
-        memberProperty(26, "ColHeadingsEffect", &C::m_nHeadingsEffect, &C::RearrangeForEffects)
+        plainMember(kColHeadingsForeColor, "ColHeadingsForeColor", &C::m_clrHeadingsFore, builtIn.headingsForeColor,
+                    &C::ReportAndRepaint)
+            .hidden(),
+        property(
+            kColHeadingsFont, "ColHeadingsFont", [](C& list) { return list.m_fontHeadings.object(); },
+            &C::SetHeadingsFont)
+            .hidden(),
+        plainMember(kColHeadingsEffect, "ColHeadingsEffect", &C::m_nHeadingsEffect, builtIn.headingsEffect,
+                    &C::RearrangeForEffects)
             .ofEnum("enumBorderEffect")
             .hidden(),
         property(
-            27, "AutoRecordcount", [](C&) { return true; }, [](C& list, bool) { list.ReportAll(); }),
-        memberProperty(kToolTipId, "ToolTip", &C::m_strToolTip, &C::OnToolTipChanged),
-        property(kMousePointerId, "MousePointer", &C::m_nMousePointer, &C::SetMousePointer).ofEnum("enumMP"),
-        method(30, "Clear", &C::Clear),
-        property(31, "ColWidth", &C::GetColWidth, &C::SetColWidth).taking({"Column"}),
+            kAutoRecordcount, "AutoRecordcount", [](C&) { return true; }, [](C& list, bool) { list.ReportAll(); }),
+        plainMember(kToolTip, "ToolTip", &C::m_strToolTip, builtIn.toolTip, &C::OnToolTipChanged),
+        plain(kMousePointer, "MousePointer", &C::m_nMousePointer, builtIn.mousePointer, &C::SetMousePointer)
+            .ofEnum("enumMP"),
+        method(kClear, "Clear", &C::Clear),
+        property(kColWidth, "ColWidth", &C::GetColWidth, &C::SetColWidth).taking({"Column"}),
         property(
-            32, "Selected", [](C& list, int32_t row) { return list.IsRowSelected(row); }, &C::SetSelected)
+            kSelected, "Selected", [](C& list, int32_t row) { return list.IsRowSelected(row); }, &C::SetSelected)
             .runTimeRead(),
-        property(33, "ColumnHeadings", &C::GetColumnHeading, &C::SetColumnHeading),
-        property(34, "ItemData", &C::GetItemData, &C::SetItemData).runTimeRead(),
-        property(35, "List", &C::GetList).runTimeRead(),
+        property(kColumnHeadings, "ColumnHeadings", &C::GetColumnHeading, &C::SetColumnHeading),
+        property(kItemData, "ItemData", &C::GetItemData, &C::SetItemData).runTimeRead(),
+        property(kList, "List", &C::GetList).runTimeRead(),
         stockMember(DISPID_ENABLED),
         stockMember(DISPID_BACKCOLOR),
-        stockMember(DISPID_BORDERSTYLE),
+        Row{stockMember(DISPID_BORDERSTYLE), border, builtIn.borderStyle},
         stockMember(DISPID_FORECOLOR),
         stockMember(DISPID_HWND),
         stockMember(DISPID_FONT),
@@ -99,11 +127,16 @@ std::vector<Member> CMXVListCtrl::DeclareMembers() {
     };
 }
 
+const PropertyTable<CMXVListCtrl>& CMXVListCtrl::Properties() {
+    static const PropertyTable<CMXVListCtrl> table{Rows()};
+    return table;
+}
+
 const ControlClass& CMXVListCtrl::Class() {
     static const ControlClass kClass{
         .type = {.name = "MXVList",
                  .clsid = "{F6BE5560-A560-101B-82B6-000000000014}"_guid,
-                 .dispatch = {"_DMXVList", "{F6BE5561-A560-101B-82B6-000000000014}"_guid, DeclareMembers()},
+                 .dispatch = {"_DMXVList", "{F6BE5561-A560-101B-82B6-000000000014}"_guid, Properties().Members()},
                  .events = {"_DMXVListEvents",
                             "{F6BE5562-A560-101B-82B6-000000000014}"_guid,
                             {
@@ -128,8 +161,9 @@ const ControlClass& CMXVListCtrl::Class() {
 }
 
 std::optional<PageOfProperty> CMXVListCtrl::OnMapPropertyToPage(DISPID id) {
-    constexpr std::array kColors{6, 23, 24};
-    constexpr std::array kFontAttributes{10, 11, 12, 13, 14, 15, 25};
+    constexpr std::array kColors{kShadowColor, kColHeadingsBackColor, kColHeadingsForeColor};
+    constexpr std::array kFontAttributes{kFontName, kFontBold,       kFontItalic,     kFontUnderline,
+                                         kFontSize, kFontStrikethru, kColHeadingsFont};
     std::optional<PageOfProperty> page = CMXBoundControl::OnMapPropertyToPage(id);
     if (std::ranges::count(kColors, id) != 0) page = {CLSID_ColorPropPage};
     if (std::ranges::count(kFontAttributes, id) != 0) page = {CLSID_FontPropPage};

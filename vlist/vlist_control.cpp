@@ -33,29 +33,34 @@ void CMXVListCtrl::DoPropExchange(PropExchange& exchange) {
 }
 
 void CMXVListCtrl::ExchangeOwnProperties(PropExchange& exchange) {
-    const VListBuiltIns& builtIn = kVListBuiltIns;
-    exchange.Exchange("ColHeadingsBackColor", m_clrHeadingsBack, builtIn.headingsBackColor);
-    exchange.Exchange("ColHeadingsForeColor", m_clrHeadingsFore, builtIn.headingsForeColor);
-    exchange.Exchange("ColHeadingsFont", m_fontHeadings);
-    exchange.Exchange("BorderEffect", m_nBorderEffect, builtIn.borderEffect);
-    exchange.Exchange("BorderStyle", m_windowBorder, builtIn.borderStyle);
-    exchange.Exchange("ShadowColor", m_clrShadow);
-    exchange.Exchange("MultiSelect", m_nMultiSelect);
-    exchange.Exchange("ColDelim", m_strColDelim);
-    exchange.Exchange("CacheSize", m_lCacheSize);
-    exchange.Exchange("HScroll", m_bHScroll);
-    exchange.Exchange("ListCount", m_lListCount);
-    exchange.Exchange("ListDataFields", m_strListDataFields, builtIn.listDataFields);
-    exchange.Exchange("ColWidths", m_strColWidths, builtIn.colWidths);
-    exchange.Exchange("ValueCol", m_nValueCol, builtIn.valueCol);
-    exchange.Exchange("ColHeadingsEffect", m_nHeadingsEffect, builtIn.headingsEffect);
-    exchange.Exchange("ToolTip", m_strToolTip, builtIn.toolTip);
-    exchange.Exchange("MousePointer", m_nMousePointer, builtIn.mousePointer);
-    if (exchange.GetVersion() >= kVersionWithReadAhead) {
-        exchange.Exchange("ReadAheadCount", m_nReadAheadCount, builtIn.readAheadCount);
-    } else {
-        m_nReadAheadCount = builtIn.readAheadCount;
-    }
+    using C = CMXVListCtrl;
+    static constexpr std::array<PropertyTable<C>::Stored, 18> kStored{
+        kColHeadingsBackColor,
+        kColHeadingsForeColor,
+        +[](C& list, PropExchange& form) { form.Exchange("ColHeadingsFont", list.m_fontHeadings); },
+        kBorderEffect,
+        DISPID_BORDERSTYLE,
+        kShadowColor,
+        kMultiSelect,
+        kColDelim,
+        kCacheSize,
+        kHScroll,
+        kListCount,
+        kListDataFields,
+        kColWidths,
+        kValueCol,
+        kColHeadingsEffect,
+        kToolTip,
+        kMousePointer,
+        +[](C& list, PropExchange& form) {
+            if (form.GetVersion() >= kVersionWithReadAhead) {
+                Properties().Find(kReadAheadCount).Exchange(list, form);
+            } else {
+                list.m_nReadAheadCount = kVListBuiltIns.readAheadCount;
+            }
+        },
+    };
+    Properties().Exchange(*this, exchange, kStored);
 }
 
 void CMXVListCtrl::Serialize(PropExchange& exchange) {

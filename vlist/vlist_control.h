@@ -3,6 +3,7 @@
 #include "controlbase/bound_control.h"
 #include "platform/user/controls/scroll_bar.h"
 #include "shared/column_widths.h"
+#include "shared/property_table.h"
 #include "shared/screen_tip.h"
 #include "vlist/list_layout.h"
 #include "vlist/row_cache.h"
@@ -47,17 +48,52 @@ public:
     CMXVListCtrl();
 
     static const ControlClass& Class();
+    /// Its properties' table, which its page shares.
+    static const PropertyTable<CMXVListCtrl>& Properties();
+
+    /// The numbers of the list's own members.
+    enum Id : DISPID {
+        kListDataSource = 1,
+        kColWidths,
+        kValueCol,
+        kReadAheadCount,
+        kColDelim,
+        kShadowColor,
+        kListCount,
+        kListIndex,
+        kTopIndex,
+        kFontName,
+        kFontBold,
+        kFontItalic,
+        kFontUnderline,
+        kFontSize,
+        kFontStrikethru,
+        kSelCount,
+        kCacheSize,
+        kValue,
+        kListDataFields,
+        kBorderEffect,
+        kMultiSelect,
+        kHScroll,
+        kColHeadingsBackColor,
+        kColHeadingsForeColor,
+        kColHeadingsFont,
+        kColHeadingsEffect,
+        kAutoRecordcount,
+        kToolTip,
+        kMousePointer,
+        kClear,
+        kColWidth,
+        kSelected,
+        kColumnHeadings,
+        kItemData,
+        kList,
+    };
 
 private:
     /// The property may hold any other number; then neither keys nor clicks select.
     enum class MultiSelect : int16_t { None, Simple, Extended };
 
-    // Those that the code itself reports or fires.
-    static constexpr DISPID kListDataSourceId = 1;
-    static constexpr DISPID kListIndexId = 8;
-    static constexpr DISPID kValueId = 18;
-    static constexpr DISPID kToolTipId = 28;
-    static constexpr DISPID kMousePointerId = 29;
     static constexpr DISPID kQueryItemId = 1;
 
     /// Posted; l: the DBEVENT_ flags.
@@ -68,8 +104,8 @@ private:
     static constexpr int16_t kLastSystemPointer = 14;
     static constexpr int kUsualRowHeight = 13;
 
-    // The table of members: vlist_class.cpp.
-    static std::vector<Member> DeclareMembers();
+    // The table of properties: vlist_class.cpp.
+    static std::vector<PropertyRow<CMXVListCtrl>> Rows();
     std::optional<PageOfProperty> OnMapPropertyToPage(DISPID id) override;
 
     // Storage, and the window's life: vlist_control.cpp.

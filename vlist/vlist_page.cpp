@@ -3,18 +3,24 @@
 #include "resources/vlist/general_page.h"
 #include "resources/vlist/resources.h"
 #include "shared/control_module.h"
+#include "vlist/vlist_control.h"
 
 namespace {
 
-constexpr std::array kRows{
-    row::index("BorderEffect", IDC_BORDER_EFFECT),  row::index("MultiSelect", IDC_MULTI_SELECT),
-    row::text("ColDelim", IDC_COL_DELIM).atMost(1), row::text("ColWidths", IDC_COL_WIDTHS),
-    row::integer("ValueCol", IDC_VALUE_COL),
-};
+using List = CMXVListCtrl;
+
+/// The order in which the page checks and writes its rows.
+constexpr DISPID kPageOrder[]{List::kBorderEffect, List::kMultiSelect, List::kColDelim, List::kColWidths,
+                              List::kValueCol};
 
 constexpr PageHelp kHelp{"Customize MX Calendar's properties", "MXVLST.HLP", 4001};
+
+std::span<const PageRow> Rows() {
+    static const std::vector<PageRow> rows = List::Properties().PageRows(kPageOrder);
+    return rows;
+}
 
 }  // namespace
 
 CMxvlistPropPage::CMxvlistPropPage()
-    : PropertyPage(ThisModule(), {ThisModule().LoadString(IDS_GENERAL_CAPTION), kGeneralPage, kRows, kHelp}) {}
+    : PropertyPage(ThisModule(), {ThisModule().LoadString(IDS_GENERAL_CAPTION), kGeneralPage, Rows(), kHelp}) {}

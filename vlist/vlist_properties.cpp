@@ -78,8 +78,8 @@ void CMXVListCtrl::SetListIndex(int32_t row) {
     m_lListIndex = row;
     SetTopRow(m_lTopIndex);
     ReportAll();
-    BoundPropertyChanged(kListIndexId);
-    BoundPropertyChanged(kValueId);
+    BoundPropertyChanged(kListIndex);
+    BoundPropertyChanged(kValue);
 }
 
 int32_t CMXVListCtrl::GetTopIndex() const {
@@ -159,7 +159,7 @@ void CMXVListCtrl::SetHeadingsFont(const Ref<IFont>& font) {
 void CMXVListCtrl::OnToolTipChanged() {
     m_tip.Hide();
     ReportAll();
-    BoundPropertyChanged(kToolTipId);
+    BoundPropertyChanged(kToolTip);
 }
 
 void CMXVListCtrl::SetMousePointer(int16_t pointer) {
@@ -170,7 +170,7 @@ void CMXVListCtrl::SetMousePointer(int16_t pointer) {
     m_nMousePointer = pointer;
     RefreshCursor(GetHwnd());
     ReportAll();
-    BoundPropertyChanged(kMousePointerId);
+    BoundPropertyChanged(kMousePointer);
 }
 
 void CMXVListCtrl::Clear() {

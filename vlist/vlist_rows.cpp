@@ -76,7 +76,7 @@ void CMXVListCtrl::OnListDataSourceChanged() {
     if (!m_pListDataSource) {
         DisconnectCursor();
     } else if (const auto cursor = Query<ICursor>(m_pListDataSource)) {
-        ConnectCursor(kListDataSourceId, *cursor);
+        ConnectCursor(kListDataSource, *cursor);
         CountRows();
     }
     BindListFields();
@@ -85,7 +85,7 @@ void CMXVListCtrl::OnListDataSourceChanged() {
 
 // Posted, not handled here: the cursor may not be read during its own notification.
 HRESULT CMXVListCtrl::NDB_DidEvent(DISPID id, uint32_t events, DBReasons) {
-    if (id == kListDataSourceId) PostMessage(GetHwnd(), kDataEventMessage, 0, events);
+    if (id == kListDataSource) PostMessage(GetHwnd(), kDataEventMessage, 0, events);
     return S_OK;
 }
 

@@ -98,7 +98,7 @@ void CMXVListCtrl::MakeCurrent(Row row) {
 
 /// Tells the container that the person has chosen a row.
 void CMXVListCtrl::ReportChoice() {
-    BoundPropertyChanged(kValueId);
-    BoundPropertyChanged(kListIndexId);
+    BoundPropertyChanged(kValue);
+    BoundPropertyChanged(kListIndex);
     ReportAll();
 }

@@ -13,6 +13,9 @@ using CMXChkPropPage = CMXListPropPage;
 using CMXChkPropPage2 = CMXListPropPage2;
 
 constexpr ListKind kCheckList{
+    .properties = CMXChkCtrl::Properties,
+    .toolTipId = CMXChkCtrl::kToolTip,
+    .mousePointerId = CMXChkCtrl::kMousePointer,
     .keys = kCheckKeys,
     .defaultCaption = "MXChk1",
     .defaultFontName = "MS Serif",

@@ -3,6 +3,7 @@
 #include "checklist/check/check_list.h"
 
 #include "checklist/container_units.h"
+#include "resources/checklist/dialogs.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ const ControlClass& CMXChkCtrl::Class() {
         DescribeClass("MXCHK.MXChkCtrl.1",
                       {.name = "MXChkList",
                        .clsid = "{FC27DD6E-8C56-11CE-90D5-0000C037528B}"_guid,
-                       .dispatch{"_DMXChk", "{FC27DD6F-8C56-11CE-90D5-0000C037528B}"_guid, Members()},
+                       .dispatch{"_DMXChk", "{FC27DD6F-8C56-11CE-90D5-0000C037528B}"_guid, Properties().Members()},
                        .events{"_DMXChkEvents", "{FC27DD70-8C56-11CE-90D5-0000C037528B}"_guid, Events()}},
                       CreateObject<CMXChkCtrl>);
     return kClass;
@@ -39,33 +40,66 @@ Member CMXChkCtrl::itemFontValue(DISPID id, std::string_view name, T FontValues:
     return property(id, name, get, put).hidden();
 }
 
-std::vector<Member> CMXChkCtrl::Members() {
+const CMXListCtrl::Table& CMXChkCtrl::Properties() {
+    static const Table table{Rows()};
+    return table;
+}
+
+std::vector<CMXListCtrl::Row> CMXChkCtrl::Rows() {
     using List = CMXChkCtrl;
     const auto getItemFontName = [](List& list) { return list.m_itemFontValues.name; };
-    return WithSharedMembers({
-        property(6, "ListIndex", &List::m_listIndex, &List::SetListIndex).hidden(),
-        itemFontValue(9, "ItemFontBold", &FontValues::bold, IsBoolean, IDS_BAD_ITEMFONTBOLD),
-        itemFontValue(10, "ItemFontItalic", &FontValues::italic, IsBoolean, IDS_BAD_ITEMFONTITALIC),
-        property(11, "ItemFontName", getItemFontName, &List::SetItemFontName).hidden(),
-        itemFontValue(12, "ItemFontStrikethru", &FontValues::strikethru, IsBoolean, IDS_BAD_ITEMFONTSTRIKETHRU),
-        itemFontValue(13, "ItemFontUnderline", &FontValues::underline, IsBoolean, IDS_BAD_ITEMFONTUNDERLINE),
-        property(17, "ListCount", &List::GetListCount).hidden(),
-        property(18, "Value", &List::GetValue, &List::SetValue).defaultBound().asDefault(),
-        property(26, "HdnHeight", &List::GetHdnHeight).hidden(),
-        property(27, "HdnWidth", &List::GetHdnWidth).hidden(),
-        itemFontValue(29, "ItemFontSize", &FontValues::size, IsItemFontSize, IDS_BAD_ITEMFONTSIZE),
-        property(30, "ToolTip", &List::m_toolTip, &List::SetToolTip),
-        property(31, "MousePointer", &List::m_mousePointer, &List::SetMousePointer).ofEnum("enumMP"),
-        property(32, "MouseIcon", &List::GetMouseIcon, &List::SetMouseIcon),
-        property(33, "Contents", &List::m_contents, &List::SetContents),
-        method(35, "Clear", &List::Clear),
-        method(36, "RemoveItem", &List::RemoveItem).taking({"index"}),
-        method(37, "AddItem", &List::AddItem).taking({"Item", "index"}),
-        property(38, "List", &List::GetList, &List::SetList).taking({"index"}),
-        property(39, "ItemCaption", &List::GetItemCaption, &List::SetItemCaption).taking({"index"}),
-        property(40, "ItemValue", &List::GetItemValue, &List::SetItemValue).taking({"index"}),
-        property(41, "Selected", &List::GetSelected, &List::SetSelected).taking({"index"}),
-        property(42, "ItemEnabled", &List::GetItemEnabled, &List::SetItemEnabled).taking({"index"}),
+    const SettingsKeys& keys = ThisList().keys;
+    const ListBuiltIns& builtIn = kListBuiltIns;
+    constexpr size_t kLongestText = 40;
+    constexpr int kContentsPage = 1;
+    return WithSharedRows({
+        plain(kListIndex, "ListIndex", &List::m_listIndex, kNoItem, &List::SetListIndex)
+            .hidden()
+            .savedAs(keys.listIndex),
+        Row{itemFontValue(kItemFontBold, "ItemFontBold", &FontValues::bold, IsBoolean, IDS_BAD_ITEMFONTBOLD)}
+            .savedAs(keys.itemFont.bold, std::nullopt)
+            .onPage(row::check(237)),
+        Row{itemFontValue(kItemFontItalic, "ItemFontItalic", &FontValues::italic, IsBoolean,
+                          IDS_BAD_ITEMFONTITALIC)}
+            .savedAs(keys.itemFont.italic, std::nullopt)
+            .onPage(row::check(242)),
+        Row{property(kItemFontName, "ItemFontName", getItemFontName, &List::SetItemFontName).hidden()}
+            .savedAs(keys.itemFont.name, std::nullopt)
+            .onPage(row::text(233)),
+        Row{itemFontValue(kItemFontStrikethru, "ItemFontStrikethru", &FontValues::strikethru, IsBoolean,
+                          IDS_BAD_ITEMFONTSTRIKETHRU)}
+            .savedAs(keys.itemFont.strikethrough, std::nullopt)
+            .onPage(row::check(243)),
+        Row{itemFontValue(kItemFontUnderline, "ItemFontUnderline", &FontValues::underline, IsBoolean,
+                          IDS_BAD_ITEMFONTUNDERLINE)}
+            .savedAs(keys.itemFont.underline, std::nullopt)
+            .onPage(row::check(244)),
+        property(kListCount, "ListCount", &List::GetListCount).hidden(),
+        property(kValue, "Value", &List::GetValue, &List::SetValue).defaultBound().asDefault(),
+        property(kHdnHeight, "HdnHeight", &List::GetHdnHeight).hidden(),
+        property(kHdnWidth, "HdnWidth", &List::GetHdnWidth).hidden(),
+        Row{itemFontValue(kItemFontSize, "ItemFontSize", &FontValues::size, IsItemFontSize, IDS_BAD_ITEMFONTSIZE)}
+            .savedAs(keys.itemFont.size, std::nullopt)
+            .onPage(row::real(236)),
+        plain(kToolTip, "ToolTip", &List::m_toolTip, builtIn.toolTip, &List::SetToolTip)
+            .onPage(row::text(IDC_TOOLTIP).atMost(kLongestText)),
+        plain(kMousePointer, "MousePointer", &List::m_mousePointer, builtIn.mousePointer, &List::SetMousePointer)
+            .ofEnum("enumMP")
+            .savedAs(IDS_KEY_MOUSEPOINTER)
+            .resetOnPageTo(std::nullopt)
+            .onPage(row::index(IDC_MOUSEPOINTER)),
+        property(kMouseIcon, "MouseIcon", &List::GetMouseIcon, &List::SetMouseIcon),
+        Row{property(kContents, "Contents", &List::m_contents, &List::SetContents)}
+            .savedAs(IDS_KEY_CONTENTS, builtIn.contents)
+            .onPage(row::text(IDC_CONTENTS), kContentsPage),
+        method(kClear, "Clear", &List::Clear),
+        method(kRemoveItem, "RemoveItem", &List::RemoveItem).taking({"index"}),
+        method(kAddItem, "AddItem", &List::AddItem).taking({"Item", "index"}),
+        property(kList, "List", &List::GetList, &List::SetList).taking({"index"}),
+        property(kItemCaption, "ItemCaption", &List::GetItemCaption, &List::SetItemCaption).taking({"index"}),
+        property(kItemValue, "ItemValue", &List::GetItemValue, &List::SetItemValue).taking({"index"}),
+        property(kSelected, "Selected", &List::GetSelected, &List::SetSelected).taking({"index"}),
+        property(kItemEnabled, "ItemEnabled", &List::GetItemEnabled, &List::SetItemEnabled).taking({"index"}),
     });
 }
 
@@ -80,16 +114,39 @@ void CMXChkCtrl::SetSpacing(float spacing) {
 }
 
 void CMXChkCtrl::DoPropExchange(PropExchange& exchange) {
+    using List = CMXListCtrl;
+    static constexpr std::array<Table::Stored, 21> kStored{
+        &List::ExchangeBorderAndContents,
+        &ConvertOlderContents,
+        kMousePointer,
+        &List::ExchangeMouseIcon,
+        kCaption,
+        &List::ExchangeFontValues,
+        kShadowColor,
+        kItemForeColor,
+        &List::ExchangeItemFontValues,
+        kThreeD,
+        kBorderEffect,
+        kLeftMargin,
+        kTopMargin,
+        kSpacing,
+        kListIndex,
+        &List::KeepLoadedListIndexInReach,
+        kAlignment,
+        kItemAlignment,
+        kItemGap,
+        kToolTip,
+        &List::ExchangeItemFont,
+    };
     CMXListCtrl::DoPropExchange(exchange);
-    ExchangeBorderAndContents(exchange);
-    if (exchange.IsConverting()) {
-        Bytes block;
-        exchange.Exchange("Contents", block);
-        SetContents(ContentsOfOlderBlock(block));
-    }
-    ExchangePointer(exchange);
-    ExchangeLook(exchange);
-    ExchangeTipAndItemFont(exchange);
+    Properties().Exchange(*this, exchange, kStored);
+}
+
+void CMXChkCtrl::ConvertOlderContents(CMXListCtrl& list, PropExchange& exchange) {
+    if (!exchange.IsConverting()) return;
+    Bytes block;
+    exchange.Exchange("Contents", block);
+    static_cast<CMXChkCtrl&>(list).SetContents(ContentsOfOlderBlock(block));
 }
 
 int32_t CMXChkCtrl::GetValue() const {
@@ -111,7 +168,7 @@ void CMXChkCtrl::SetValue(int32_t bits) {
 
 void CMXChkCtrl::SetListIndex(int16_t index) {
     StoreListIndex(index);
-    Changed("ListIndex");
+    Changed(kListIndex);
     DoClick();
 }
 

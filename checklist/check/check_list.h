@@ -5,18 +5,36 @@
 /// A list of check boxes, any number of which can be checked. Its Value is the bits of those that are.
 class CMXChkCtrl : public CMXListCtrl {
 public:
+    /// The numbers of the members that the option list numbers otherwise.
+    enum Id : DISPID {
+        kToolTip = 30,
+        kMousePointer,
+        kMouseIcon,
+        kContents,
+        kClear = 35,
+        kRemoveItem,
+        kAddItem,
+        kList,
+        kItemCaption,
+        kItemValue,
+        kSelected,
+        kItemEnabled,
+    };
+
     static const ControlClass& Class();
+    static const Table& Properties();
 
     CMXChkCtrl() : CMXListCtrl(Class()) {}
 
 private:
-    static std::vector<Member> Members();
+    static std::vector<Row> Rows();
     template <class T>
     static Member itemFontValue(DISPID id, std::string_view name, T FontValues::*field, bool (*isValid)(T),
                                 int messageId);
     void SetItemFontName(const std::string& name);
     void SetSpacing(float spacing) override;
     void DoPropExchange(PropExchange& exchange) override;
+    static void ConvertOlderContents(CMXListCtrl& list, PropExchange& exchange);
 
     int32_t GetValue() const;
     void SetValue(int32_t bits);

@@ -13,6 +13,9 @@ using CMXOptPropPage = CMXListPropPage;
 using CMXOptPropPage2 = CMXListPropPage2;
 
 constexpr ListKind kOptionList{
+    .properties = CMXOptCtrl::Properties,
+    .toolTipId = CMXOptCtrl::kToolTip,
+    .mousePointerId = CMXOptCtrl::kMousePointer,
     .keys = kOptionKeys,
     .defaultCaption = "MXOptList 1",
     .defaultFontName = "MS Sans Serif",

@@ -2,6 +2,7 @@
 
 #include "checklist/option/option_list.h"
 
+#include "resources/checklist/dialogs.h"
 #include "shared/font_members.h"
 
 namespace {
@@ -18,42 +19,65 @@ const ControlClass& CMXOptCtrl::Class() {
         DescribeClass("MXOPT.MXOptCtrl.1",
                       {.name = "MXOptList",
                        .clsid = "{BC098373-8AFB-11CE-90D3-0000C037528B}"_guid,
-                       .dispatch{"_DMXOpt", "{BC098374-8AFB-11CE-90D3-0000C037528B}"_guid, Members()},
+                       .dispatch{"_DMXOpt", "{BC098374-8AFB-11CE-90D3-0000C037528B}"_guid, Properties().Members()},
                        .events{"_DMXOptEvents", "{BC098375-8AFB-11CE-90D3-0000C037528B}"_guid, Events()}},
                       CreateObject<CMXOptCtrl>);
     return kClass;
 }
 
-std::vector<Member> CMXOptCtrl::Members() {
+const CMXListCtrl::Table& CMXOptCtrl::Properties() {
+    static const Table table{Rows()};
+    return table;
+}
+
+std::vector<CMXListCtrl::Row> CMXOptCtrl::Rows() {
     using List = CMXOptCtrl;
     constexpr FontMemberOptions kItemFont{
         .afterWrite = AfterFontWrite,
         .font = [](Control& control) -> FontHolder& { return static_cast<List&>(control).m_itemFont; },
     };
-    return WithSharedMembers({
-        property(6, "ListIndex", &List::m_listIndex, &List::SetListIndex),
-        fontMember(9, "ItemFontBold", FontAttribute::Bold, kItemFont),
-        fontMember(10, "ItemFontItalic", FontAttribute::Italic, kItemFont),
-        fontMember(11, "ItemFontName", FontAttribute::Name, kItemFont),
-        fontMember(12, "ItemFontStrikethru", FontAttribute::Strikethrough, kItemFont),
-        fontMember(13, "ItemFontUnderline", FontAttribute::Underline, kItemFont),
-        property(17, "ListCount", &List::GetListCount),
-        property(18, "Value", &List::GetValue, &List::SetValue).defaultBound().asDefault(),
-        property(26, "hdnHeight", &List::GetHdnHeight).hidden(),
-        property(27, "hdnWidth", &List::GetHdnWidth).hidden(),
-        fontMember(29, "ItemFontSize", FontAttribute::Size, kItemFont),
-        property(30, "Contents", &List::m_contents, &List::SetContents),
-        property(31, "ToolTip", &List::m_toolTip, &List::SetToolTip),
-        property(32, "MousePointer", &List::m_mousePointer, &List::SetMousePointer).ofEnum("enumMP"),
-        property(33, "MouseIcon", &List::GetMouseIcon, &List::SetMouseIcon),
-        property(35, "Selected", &List::m_listIndex, &List::SetSelected).hidden(),
-        method(36, "Clear", &List::Clear),
-        method(37, "RemoveItem", &List::RemoveItem).taking({"Item"}),
-        method(38, "AddItem", &List::AddItem).taking({"TheItem", "TheIndex"}),
-        property(39, "List", &List::GetList, &List::ReplaceText).taking({"index"}),
-        property(40, "ItemCaption", &List::GetItemCaption, &List::SetItemCaption).taking({"index"}),
-        property(41, "ItemValue", &List::GetItemValue, &List::SetItemValue).taking({"index"}),
-        property(42, "ItemEnabled", &List::GetItemEnabled, &List::SetItemEnabled).taking({"index"}),
+    const auto itemFont = [&](DISPID id, std::string_view name, FontAttribute attribute, int key) {
+        return Row{fontMember(id, name, attribute, kItemFont)}.savedAs(key, std::nullopt);
+    };
+    const SettingsKeys& keys = ThisList().keys;
+    const ListBuiltIns& builtIn = kListBuiltIns;
+    constexpr size_t kLongestText = 40;
+    constexpr int kContentsPage = 1;
+    return WithSharedRows({
+        plain(kListIndex, "ListIndex", &List::m_listIndex, kNoItem, &List::SetListIndex).savedAs(keys.listIndex),
+        itemFont(kItemFontBold, "ItemFontBold", FontAttribute::Bold, keys.itemFont.bold).onPage(row::check(237)),
+        itemFont(kItemFontItalic, "ItemFontItalic", FontAttribute::Italic, keys.itemFont.italic)
+            .onPage(row::check(242)),
+        itemFont(kItemFontName, "ItemFontName", FontAttribute::Name, keys.itemFont.name).onPage(row::text(233)),
+        itemFont(kItemFontStrikethru, "ItemFontStrikethru", FontAttribute::Strikethrough,
+                 keys.itemFont.strikethrough)
+            .onPage(row::check(243)),
+        itemFont(kItemFontUnderline, "ItemFontUnderline", FontAttribute::Underline, keys.itemFont.underline)
+            .onPage(row::check(244)),
+        property(kListCount, "ListCount", &List::GetListCount),
+        property(kValue, "Value", &List::GetValue, &List::SetValue).defaultBound().asDefault(),
+        property(kHdnHeight, "hdnHeight", &List::GetHdnHeight).hidden(),
+        property(kHdnWidth, "hdnWidth", &List::GetHdnWidth).hidden(),
+        itemFont(kItemFontSize, "ItemFontSize", FontAttribute::Size, keys.itemFont.size).onPage(row::real(236)),
+        Row{property(kContents, "Contents", &List::m_contents, &List::SetContents)}
+            .savedAs(IDS_KEY_CONTENTS, builtIn.contents)
+            .onPage(row::text(IDC_CONTENTS), kContentsPage),
+        plain(kToolTip, "ToolTip", &List::m_toolTip, builtIn.toolTip, &List::SetToolTip)
+            .onPage(row::text(IDC_TOOLTIP).atMost(kLongestText)),
+        plain(kMousePointer, "MousePointer", &List::m_mousePointer, builtIn.mousePointer, &List::SetMousePointer)
+            .ofEnum("enumMP")
+            .savedAs(IDS_KEY_MOUSEPOINTER)
+            .resetOnPageTo(std::nullopt)
+            .onPage(row::index(IDC_MOUSEPOINTER)),
+        property(kMouseIcon, "MouseIcon", &List::GetMouseIcon, &List::SetMouseIcon),
+        property(kSelected, "Selected", &List::m_listIndex, &List::SetSelected).hidden(),
+        method(kClear, "Clear", &List::Clear),
+        method(kRemoveItem, "RemoveItem", &List::RemoveItem).taking({"Item"}),
+        method(kAddItem, "AddItem", &List::AddItem).taking({"TheItem", "TheIndex"}),
+        property(kList, "List", &List::GetList, &List::ReplaceText).taking({"index"}),
+        property(kItemCaption, "ItemCaption", &List::GetItemCaption, &List::SetItemCaption).taking({"index"}),
+        property(kItemValue, "ItemValue", &List::GetItemValue, &List::SetItemValue).taking({"index"}),
+        property(kItemEnabled, "ItemEnabled", &List::GetItemEnabled, &List::SetItemEnabled).taking({"index"}),
     });
 }
 
@@ -68,17 +92,42 @@ void CMXOptCtrl::SetContents(const std::string& contents) {
 }
 
 void CMXOptCtrl::DoPropExchange(PropExchange& exchange) {
+    using List = CMXListCtrl;
+    static constexpr std::array<Table::Stored, 21> kStored{
+        kMousePointer,
+        &List::ExchangeMouseIcon,
+        &List::ExchangeBorderAndContents,
+        kCaption,
+        &List::ExchangeFontValues,
+        kShadowColor,
+        kItemForeColor,
+        &List::ExchangeItemFontValues,
+        kThreeD,
+        kBorderEffect,
+        kLeftMargin,
+        kTopMargin,
+        kSpacing,
+        kListIndex,
+        &List::KeepLoadedListIndexInReach,
+        kAlignment,
+        kItemAlignment,
+        kItemGap,
+        &ExchangeListCount,
+        kToolTip,
+        &List::ExchangeItemFont,
+    };
     CMXListCtrl::DoPropExchange(exchange);
-    ExchangePointer(exchange);
-    ExchangeBorderAndContents(exchange);
-    ExchangeLook(exchange);
-    int16_t count = GetListCount();  // a stored count is ignored: the items come from Contents
+    Properties().Exchange(*this, exchange, kStored);
+}
+
+/// A stored count is ignored: the items come from Contents.
+void CMXOptCtrl::ExchangeListCount(CMXListCtrl& list, PropExchange& exchange) {
+    int16_t count = static_cast<CMXOptCtrl&>(list).GetListCount();
     exchange.Exchange("ListCount", count, 0);
-    ExchangeTipAndItemFont(exchange);
 }
 
 void CMXOptCtrl::ReportSelection() {
-    for (const std::string_view name : {"ListIndex", "Value", "Selected"}) BoundPropertyChanged(name);
+    for (const DISPID id : {DISPID{kListIndex}, DISPID{kValue}, DISPID{kSelected}}) BoundPropertyChanged(id);
 }
 
 void CMXOptCtrl::AnnounceSelection() {

@@ -5,15 +5,33 @@
 /// A list of option buttons. The current item is the selected one, and its value is the list's Value.
 class CMXOptCtrl : public CMXListCtrl {
 public:
+    /// The numbers of the members that the check list numbers otherwise.
+    enum Id : DISPID {
+        kContents = 30,
+        kToolTip,
+        kMousePointer,
+        kMouseIcon,
+        kSelected = 35,
+        kClear,
+        kRemoveItem,
+        kAddItem,
+        kList,
+        kItemCaption,
+        kItemValue,
+        kItemEnabled,
+    };
+
     static const ControlClass& Class();
+    static const Table& Properties();
 
     CMXOptCtrl() : CMXListCtrl(Class()) {}
 
 private:
-    static std::vector<Member> Members();
+    static std::vector<Row> Rows();
     void SetFrameCaption(const std::string& caption) override;
     void SetContents(const std::string& contents) override;
     void DoPropExchange(PropExchange& exchange) override;
+    static void ExchangeListCount(CMXListCtrl& list, PropExchange& exchange);
 
     void ReportSelection();
     /// A program has chosen the selection.

@@ -27,7 +27,7 @@ void CMXOptCtrl::MoveCurrentItem(int step) {
 }
 
 void CMXOptCtrl::ReportMnemonic() {
-    for (const std::string_view name : {"Selected", "ListIndex", "Value"}) BoundPropertyChanged(name);
+    for (const DISPID id : {DISPID{kSelected}, DISPID{kListIndex}, DISPID{kValue}}) BoundPropertyChanged(id);
 }
 
 void CMXOptCtrl::OnButtonDown(int button, POINT point) {

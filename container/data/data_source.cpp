@@ -1,7 +1,9 @@
 #include "container/data/data_source.h"
 
 DataSource::DataSource(std::shared_ptr<Database> database, std::string table)
-    : TableCursor(std::make_shared<Table>(std::move(database), std::move(table)), Position{1}) {}
+    : TableCursor(std::make_shared<Table>(std::move(database), std::move(table)), Position{1}) {
+    m_editor.Remember();
+}
 
 void* DataSource::FindInterface(const IID& iid) {
     if (void* found = m_notifier.Match(iid)) return found;
@@ -17,12 +19,22 @@ HRESULT DataSource::Move(Bookmark from, int64_t offset, DBFETCHROWS* fetch) {
     if (fetch) fetch->cRowsReturned = 0;
     HRESULT arrival = S_OK;
     const HRESULT failure = m_notifier.Attempt([&] {
+        bool gone = false;
         m_editor.LeaveRow(DBEVENT_CURRENT_ROW_CHANGED, DBREASON_MOVE, [&] {
             const Position target = m_position.Moved(m_table->rows(), from, offset);
-            // A row that cannot be read would look empty in the controls.
-            if (const auto row = target.Row(m_table->rows())) m_table->Find(*row);
-            arrival = GoTo(target, fetch);
+            // The cursor stands where a row that somebody else has deleted was, as if it had been deleted here,
+            // and the move says so. The controls show no row, and what is typed there has nowhere to go.
+            const auto row = target.Row(m_table->rows());
+            gone = row && !m_table->Find(*row);
+            if (gone) {
+                m_position = {target.number, m_table->rows().id(*row)};
+                m_table->Delete(*row);
+            } else {
+                arrival = GoTo(target, fetch);
+            }
+            m_editor.Remember();
         });
+        if (gone) throw OleError{DB_E_ROWDELETED, "The row has been deleted"};
     });
     return FAILED(failure) ? failure : arrival;
 }
@@ -48,6 +60,7 @@ void DataSource::Requery() {
     m_editor.LeaveRow(events, DBREASON_REFRESH, [&] {
         m_table->Reload();
         m_position = {1};
+        m_editor.Remember();
     });
 }
 

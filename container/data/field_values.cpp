@@ -7,6 +7,7 @@
 #include "container/data/users_setting.h"
 #include "platform/kernel/ansi.h"
 #include "platform/ole/cursor.h"
+#include "platform/ole/number_text.h"
 
 namespace {
 
@@ -43,6 +44,22 @@ SqlValue StoreCurrency(CY amount) {
     const bool atEnd = amount.int64 == INT64_MAX || amount.int64 == -INT64_MAX;
     if (!atEnd && RealToCurrency(real) == amount) return real;
     return Bytes{digits.begin(), digits.end()};
+}
+
+/// The shortest text that reads back as the same real, with WIN.INI's decimal character.
+std::string RealToText(const Variant& real) {
+    std::array<char, 32> text{};
+    const char* end = real.type() == VT_R4 ? std::to_chars(text.begin(), text.end(), real.As<float>()).ptr
+                                           : std::to_chars(text.begin(), text.end(), real.As<double>()).ptr;
+    std::string written{text.data(), static_cast<size_t>(end - text.data())};
+    std::ranges::replace(written, '.', UsersSetting("sDecimal", ".").front());
+    return written;
+}
+
+/// A text keeps a real's every digit, and a date or any other value the form that automation gives it.
+std::string StoreAsText(const Variant& value) {
+    const bool real = value.type() == VT_R4 || value.type() == VT_R8 || value.type() == VT_DATE;
+    return AnsiToUtf8(real && std::isfinite(value.As<double>()) ? RealToText(value) : value.As<std::string>());
 }
 
 SqlValue StoreAsItIs(const Variant& value) {
@@ -83,12 +100,61 @@ void CheckGrouping(std::string_view text) {
     }
 }
 
-/// Makes the display text of a numeric edit one that automation converts.
+/// Makes the display text of a numeric edit one that automation converts. The blank before a number, where a sign
+/// would stand, is no grouping mark even where WIN.INI's is a blank.
 Variant AsNumber(const Variant& value) {
     if (value.type() != VT_BSTR) return value;
-    const std::string text = WithoutCurrencySymbol(value.As<std::string>());
+    const std::string text{Trim(WithoutCurrencySymbol(value.As<std::string>()))};
     CheckGrouping(text);
     return text;
+}
+
+/// A number's digits without zeros at either end, so that two forms of one number are alike.
+std::optional<DecimalNumber> Normalised(std::optional<DecimalNumber> number) {
+    if (!number) return number;
+    const size_t last = number->digits.find_last_not_of('0');
+    if (last == std::string::npos) return DecimalNumber{};
+    number->exponent += static_cast<int>(number->digits.size() - last - 1);
+    number->digits.resize(last + 1);
+    return number;
+}
+
+std::optional<DecimalNumber> PlainNumber(std::string_view text) {
+    return Normalised(DecimalNumber::Parse(text, '.', 0));
+}
+
+/// Exactly the number that a control's value or text stands for; nothing for what is no number.
+std::optional<DecimalNumber> ExactNumber(const Variant& value) {
+    const auto first = [](const std::string& setting) { return setting.empty() ? '\0' : setting.front(); };
+    switch (value.type()) {
+        case VT_BSTR:
+            return Normalised(DecimalNumber::Parse(WithoutCurrencySymbol(value.As<std::string>()),
+                                                   first(UsersSetting("sDecimal", ".")),
+                                                   first(UsersSetting("sThousand", ","))));
+        case VT_R4:
+        case VT_R8:
+        case VT_DATE: {
+            std::string text = RealToText(value);
+            std::ranges::replace(text, UsersSetting("sDecimal", ".").front(), '.');
+            return PlainNumber(text);
+        }
+        case VT_CY: return PlainNumber(CurrencyToString(value.As<CY>()));
+        default: return PlainNumber(std::to_string(value.As<int64_t>()));
+    }
+}
+
+/// The same for what the database holds, which writes its numbers with a point.
+std::optional<DecimalNumber> ExactNumber(const SqlValue& kept) {
+    if (const auto* whole = std::get_if<int64_t>(&kept)) return PlainNumber(std::to_string(*whole));
+    if (const auto* real = std::get_if<double>(&kept)) return ExactNumber(Variant{*real});
+    if (const auto* text = std::get_if<std::string>(&kept)) return PlainNumber(*text);
+    if (const auto* bytes = std::get_if<Bytes>(&kept))
+        return PlainNumber(std::string{bytes->begin(), bytes->end()});
+    return std::nullopt;
+}
+
+bool SameNumber(const std::optional<DecimalNumber>& a, const std::optional<DecimalNumber>& b) {
+    return a && b && a->negative == b->negative && a->digits == b->digits && a->exponent == b->exponent;
 }
 
 bool IsReal(const Variant& value) {
@@ -127,6 +193,20 @@ Variant RequireAmount(const Variant& number) {
     return amount;
 }
 
+/// A whole number that a real would round keeps its digits.
+std::optional<int64_t> BeyondReals(const Variant& number) {
+    constexpr int64_t kLargestExactInReal = int64_t{1} << std::numeric_limits<double>::digits;
+    const auto exact = number.type() == VT_I8 || number.type() == VT_BSTR ? ExactNumber(number) : std::nullopt;
+    const auto whole = exact && exact->exponent >= 0 ? exact->Scaled(0) : std::nullopt;
+    return whole && (*whole > kLargestExactInReal || *whole < -kLargestExactInReal) ? whole : std::nullopt;
+}
+
+/// A column of reals may still round it; what the column keeps is looked at afterwards.
+SqlValue StoreReal(const Variant& number) {
+    if (const auto whole = BeyondReals(number)) return *whole;
+    return StoreAsItIs(RequireFinite(number.ChangeType(VT_R8)));
+}
+
 /// True and False, and the numbers that automation gives them; any other number would be taken for True.
 bool ToTruth(const Variant& value) {
     const bool truth = value.As<bool>();
@@ -145,11 +225,11 @@ SqlValue Convert(const Column& column, const Variant& value, const Surroundings&
     if (column.kind != ColumnKind::Any && column.kind != ColumnKind::Text && IsBlank(value)) return SqlNull{};
     switch (column.kind) {
         case ColumnKind::Any: return StoreAsItIs(RequireFinite(value));
-        case ColumnKind::Text: return AnsiToUtf8(value.As<std::string>());
+        case ColumnKind::Text: return StoreAsText(value);
         case ColumnKind::Short:
         case ColumnKind::Long:
         case ColumnKind::Huge: return StoreAsItIs(RequireWhole(AsNumber(value)).ChangeType(column.type));
-        case ColumnKind::Real: return StoreAsItIs(RequireFinite(AsNumber(value).ChangeType(column.type)));
+        case ColumnKind::Real: return StoreReal(AsNumber(value));
         case ColumnKind::Currency: return StoreAsItIs(RequireAmount(AsNumber(value)));
         case ColumnKind::Boolean: return int64_t{ToTruth(value)};
         case ColumnKind::Date:
@@ -165,6 +245,43 @@ std::string Described(const Variant& value) {
     std::string text = value.TryAs<std::string>().value_or("");
     if (value.type() != VT_BSTR) return text;
     return '"' + (text.size() > kLongest ? text.substr(0, kLongest) + "..." : text) + '"';
+}
+
+/// The same for what the database would keep.
+std::string DescribedKept(const SqlValue& kept) {
+    if (std::holds_alternative<SqlNull>(kept)) return "null";
+    const Variant value = std::visit(AsItIs{}, kept);
+    return IsReal(value) ? RealToText(value) : Described(value);
+}
+
+/// Whether a value that a Value binding reads back converts to what the control handed over.
+bool ReadsAs(const Variant& value, const Variant& back) {
+    try {
+        return back.ChangeType(value.type()) == value;
+    } catch (const OleError&) {
+        return false;
+    }
+}
+
+/// Whether the control, reading the field back in the form in which it handed the value over, finds that value.
+bool ComesBack(const Column& column, const Variant& value, const SqlValue& sent, const SqlValue& kept) {
+    if (std::holds_alternative<SqlNull>(sent)) return std::holds_alternative<SqlNull>(kept);
+    switch (column.kind) {
+        case ColumnKind::Boolean: return kept == sent;
+        case ColumnKind::Date:
+        case ColumnKind::DateTime:
+        case ColumnKind::Time:
+            return kept == sent || ReadMoment(column.kind, kept) == ReadMoment(column.kind, sent);
+        case ColumnKind::Currency: return ReadValue(column, kept) == RequireAmount(AsNumber(value));
+        case ColumnKind::Text:
+            return value.type() == VT_BSTR ? ReadText(column, kept) == value
+                                           : ReadsAs(value, ReadValue(column, kept));
+        case ColumnKind::Any:
+            if (value.type() == VT_BSTR) return ReadText(column, kept) == value;
+            break;
+        default: break;
+    }
+    return SameNumber(ExactNumber(value), ExactNumber(kept));
 }
 
 Variant OrElse(const auto& wanted, const Variant& otherwise) {
@@ -197,7 +314,22 @@ SqlValue ToStored(const Column& column, const Variant& value, const Surroundings
     try {
         return Convert(column, value, surroundings);
     } catch (const OleError& error) {
-        throw OleError{DB_E_SCHEMAVIOLATION, "The value " + Described(value) + " does not fit the column " +
-                                                 Utf8ToAnsi(column.name) + ": " + error.what()};
+        throw OleError{DB_E_SCHEMAVIOLATION, Refusal(column, value, error.what())};
     }
+}
+
+std::string Refusal(const Column& column, const Variant& value, std::string_view why) {
+    return "The value " + Described(value) + " does not fit the column " + Utf8ToAnsi(column.name) + ": " +
+           std::string{why};
+}
+
+void RequireKept(const Column& column, const Variant& value, const SqlValue& sent, const SqlValue& kept) {
+    if (!ComesBack(column, value, sent, kept))
+        throw OleError{DB_E_SCHEMAVIOLATION,
+                       Refusal(column, value, "It would be stored as " + DescribedKept(kept))};
+}
+
+std::string TwoChanges(const Column& column, const Variant& first, const Variant& second) {
+    return "Two controls hold changes for the field " + Utf8ToAnsi(column.name) + ": " + Described(first) +
+           " and " + Described(second);
 }

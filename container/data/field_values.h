@@ -22,3 +22,14 @@ struct Surroundings {
 /// An empty value, or a text without letters and digits for a column that holds no texts, is stored as null.
 /// Throws DB_E_SCHEMAVIOLATION for a value that the column cannot hold.
 SqlValue ToStored(const Column& column, const Variant& value, const Surroundings& surroundings = {});
+
+/// The words of every refusal of a value: the column, the value as the control gave it, and why.
+std::string Refusal(const Column& column, const Variant& value, std::string_view why);
+
+/// Throws DB_E_SCHEMAVIOLATION unless the control would read what the column has kept of `sent`, which ToStored
+/// made of `value`, as that value: as the same text where it gave a text to a column of texts, else as the same
+/// number, amount, truth or moment.
+void RequireKept(const Column& column, const Variant& value, const SqlValue& sent, const SqlValue& kept);
+
+/// Two controls that hold changes for one field.
+std::string TwoChanges(const Column& column, const Variant& first, const Variant& second);

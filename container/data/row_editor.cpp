@@ -2,6 +2,7 @@
 
 #include "container/data/columns_cursor.h"
 #include "container/data/field_values.h"
+#include "platform/kernel/scoped_value.h"
 
 namespace {
 
@@ -36,13 +37,14 @@ HRESULT RowEditor::SetColumn(const DBCOLUMNID& column, const Variant& value) {
     return m_notifier.Attempt([&] {
         RequireEdit(m_mode);
         const size_t index = ColumnIndex(column, m_table.columns().size());
-        Surroundings surroundings;
-        if (m_table.columns()[index].type == VT_DATE) {
-            surroundings.previous = CurrentValue(index);
-            const bool tellsNothing = surroundings.previous == SqlValue{} || surroundings.previous == SqlValue{0};
-            surroundings.sample = tellsNothing ? m_table.Sample(index) : surroundings.previous;
-        }
-        m_changes[index] = ToStored(m_table.columns()[index], value, surroundings);
+        SqlValue stored = Convert(index, value, CurrentValue(index));
+        // A date and a time may share a field; two values that would undo each other may not.
+        const auto given = m_given.find(index);
+        if (m_saving && given != m_given.end() &&
+            Convert(index, given->second, Convert(index, value, StoredValue(index))) != stored)
+            throw OleError{E_FAIL, TwoChanges(m_table.columns()[index], given->second, value)};
+        m_changes[index] = std::move(stored);
+        m_given[index] = value;
     });
 }
 
@@ -55,13 +57,8 @@ HRESULT RowEditor::Update() {
 
 HRESULT RowEditor::Delete() {
     return m_notifier.Attempt([&] {
-        const size_t row = m_position.RequireRow(m_table.rows());
-        Notifier::Operation{m_notifier, kRowComesOrGoes, DBREASON_DELETED}.Perform([&] {
-            const RowId id = m_table.rows().id(row);
-            m_table.Delete(row);
-            m_position.deleted = id;
-            EndEdit();
-        });
+        m_position.RequireRow(m_table.rows());
+        Notifier::Operation{m_notifier, kRowComesOrGoes, DBREASON_DELETED}.Perform([&] { DropRow(); });
     });
 }
 
@@ -74,36 +71,82 @@ void RowEditor::LeaveRow(uint32_t events, DBREASON reason, const std::function<v
 void RowEditor::Save(EmptyRow emptyRow) {
     const bool adding = m_mode == EditMode::Add;
     RowChanges setBefore = m_changes;
+    std::map<size_t, Variant> givenBefore = m_given;
     try {
+        const ScopedValue saving{m_saving, true};
         Notifier::Operation operation{m_notifier, adding ? kRowComesOrGoes : DBEVENT_CURRENT_ROW_DATA_CHANGED,
                                       adding ? DBREASON_INSERTED : DBREASON_MODIFIED};
         if (adding && m_changes.empty() && emptyRow == EmptyRow::Drop) return EndEdit();
         operation.Perform([&] { Store(); });
     } catch (const OleError& error) {
         if (error.code() == DB_E_UPDATEINPROGRESS) throw;  // the edit is the outer save's to end
+        // Told once, the person may store the values over the other change, or move off and back to see it.
+        if (error.code() == DB_E_DATACHANGED) Remember();
+        // What was typed into a row that somebody else has deleted goes with it, as with a row deleted here.
+        if (error.code() == DB_E_ROWDELETED && !adding) {
+            DropRow();
+            throw;
+        }
         // The listeners still hold what they have set, and will set it again or think better of it.
         m_changes = std::move(setBefore);
+        m_given = std::move(givenBefore);
         if (!adding && m_changes.empty()) EndEdit();
         throw;
     }
 }
 
 void RowEditor::Store() {
+    const auto check = [&](std::span<const SqlValue> kept) { RequireKept(kept); };
     if (m_mode == EditMode::Add) {
-        m_table.Insert(m_changes);
+        m_table.Insert(m_changes, check);
         m_position = {m_table.rows().size()};
     } else {
-        m_table.Update(m_position.RequireRow(m_table.rows()), m_changes);
+        m_table.Update(m_position.RequireRow(m_table.rows()), m_changes, check, m_asRead);
     }
+    EndEdit();
+    Remember();
+}
+
+void RowEditor::Remember() {
+    const auto row = m_position.Row(m_table.rows());
+    m_asRead = row ? m_table.Find(*row) : std::nullopt;
+}
+
+void RowEditor::RequireKept(std::span<const SqlValue> kept) const {
+    auto next = kept.begin();
+    for (const auto& [column, sent] : m_changes)
+        ::RequireKept(m_table.columns()[column], m_given.at(column), sent, *next++);
+}
+
+void RowEditor::DropRow() {
+    const size_t row = m_position.RequireRow(m_table.rows());
+    const RowId id = m_table.rows().id(row);
+    m_table.Delete(row);
+    m_position.deleted = id;
     EndEdit();
 }
 
 void RowEditor::EndEdit() {
     m_mode = EditMode::None;
     m_changes.clear();
+    m_given.clear();
+}
+
+SqlValue RowEditor::Convert(size_t column, const Variant& value, const SqlValue& previous) {
+    Surroundings surroundings;
+    if (m_table.columns()[column].type == VT_DATE) {
+        surroundings.previous = previous;
+        const bool tellsNothing = previous == SqlValue{} || previous == SqlValue{0};
+        surroundings.sample = tellsNothing ? m_table.Sample(column) : previous;
+    }
+    return ToStored(m_table.columns()[column], value, surroundings);
 }
 
 SqlValue RowEditor::CurrentValue(size_t column) {
     if (const auto changed = m_changes.find(column); changed != m_changes.end()) return changed->second;
+    return StoredValue(column);
+}
+
+SqlValue RowEditor::StoredValue(size_t column) {
     return m_mode == EditMode::Add ? SqlValue{} : m_table.Read(m_position.RequireRow(m_table.rows())).at(column);
 }

@@ -18,6 +18,9 @@ public:
 
     EditMode mode() const { return m_mode; }
 
+    /// Takes note of the current row's values as the controls are about to read them.
+    void Remember();
+
     /// Runs an action that takes the cursor off its row, after saving whatever has been changed there.
     void LeaveRow(uint32_t events, DBREASON reason, const std::function<void()>& action);
 
@@ -27,12 +30,27 @@ private:
 
     void Save(EmptyRow emptyRow);
     void Store();
+    /// Refuses what the database would keep otherwise than it was given.
+    void RequireKept(std::span<const SqlValue> kept) const;
+    /// Deletes the current row, which somebody else may have done already, and ends the edit.
+    void DropRow();
     void EndEdit();
+    /// What the column would keep of the value where it holds `previous` now.
+    SqlValue Convert(size_t column, const Variant& value, const SqlValue& previous);
+    /// With the changes made so far.
     SqlValue CurrentValue(size_t column);
+    /// Without them.
+    SqlValue StoredValue(size_t column);
 
     Table& m_table;
     Position& m_position;
     Notifier& m_notifier;
     EditMode m_mode = EditMode::None;
+    /// While the listeners write their fields: two that write one field otherwise are refused.
+    bool m_saving = false;
     RowChanges m_changes;
+    /// The current row as it was read: a save finds it so, or is refused.
+    std::optional<SqlRow> m_asRead;
+    /// What the controls gave for each of `m_changes`.
+    std::map<size_t, Variant> m_given;
 };

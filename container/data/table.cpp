@@ -32,6 +32,9 @@ std::string RowidName(std::span<const Column> columns) {
     throw OleError{DB_E_NOTSUPPORTED, "The table's columns hide its rowid"};
 }
 
+constexpr const char* kChangedSince =
+    "The row has been changed by someone else since it was read; saving it again stores these values over that change";
+
 }  // namespace
 
 Table::Table(std::shared_ptr<Database> database, std::string name)
@@ -108,32 +111,43 @@ SqlValue Table::Sample(size_t column) {
     return found.empty() ? SqlValue{} : found[0][0];
 }
 
-SqlRow Table::ChangeRow(const std::string& sql, const SqlRow& parameters) {
-    std::vector<SqlRow> keys;
+SqlRow Table::ChangeRow(const std::string& sql, const SqlRow& parameters, const RowChanges& changes,
+                        const KeptCheck& check, const std::function<void()>& before) {
+    std::vector<std::string> returned = m_layout.key;
+    std::ranges::copy(NamesOf(changes), std::back_inserter(returned));
+    SqlRow key;
     m_database->Atomically([&] {
-        keys = m_database->Prepare(sql + " RETURNING " + Qualify(m_layout.key)).Run(parameters);
-        if (keys.empty()) throw OleError{DB_E_SCHEMAVIOLATION, "The database has ignored the change"};
+        if (before) before();
+        const auto rows = m_database->Prepare(sql + " RETURNING " + Qualify(returned)).Run(parameters);
+        if (rows.empty()) throw OleError{DB_E_SCHEMAVIOLATION, "The database has ignored the change"};
+        const auto keyEnd = rows.front().begin() + static_cast<ptrdiff_t>(m_layout.key.size());
+        if (check) check({keyEnd, rows.front().end()});
+        key.assign(rows.front().begin(), keyEnd);
     });
-    return keys.front();
+    return key;
 }
 
-void Table::Update(size_t row, const RowChanges& changes) {
+void Table::Update(size_t row, const RowChanges& changes, const KeptCheck& check,
+                   const std::optional<SqlRow>& asRead) {
     if (changes.empty()) return;
     Read(row);
     SqlRow parameters = ValuesOf(changes);
     std::ranges::copy(m_rows.key(row), std::back_inserter(parameters));
     const std::string assignments =
         Join(NamesOf(changes), [](const auto& name) { return QuoteName(name) + " = ?"; });
-    m_rows.Replace(
-        row, ChangeRow("UPDATE " + QuoteName(m_name) + " SET " + assignments + WhereKey(m_layout), parameters));
+    m_rows.Replace(row, ChangeRow("UPDATE " + QuoteName(m_name) + " SET " + assignments + WhereKey(m_layout),
+                                  parameters, changes, check, [&] {
+                                      if (asRead && Read(row) != *asRead)
+                                          throw OleError{DB_E_DATACHANGED, kChangedSince};
+                                  }));
 }
 
-void Table::Insert(const RowChanges& values) {
+void Table::Insert(const RowChanges& values, const KeptCheck& check) {
     const auto names = NamesOf(values);
     const std::string contents = names.empty()
                                      ? " DEFAULT VALUES"
                                      : " (" + Join(names, QuoteName) + ") VALUES (" + Placeholders(names) + ")";
-    m_rows.Append(ChangeRow("INSERT INTO " + QuoteName(m_name) + contents, ValuesOf(values)));
+    m_rows.Append(ChangeRow("INSERT INTO " + QuoteName(m_name) + contents, ValuesOf(values), values, check));
 }
 
 void Table::Delete(size_t row) {

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <span>
 
 #include "container/data/column.h"
 #include "container/data/row_keys.h"
 
 /// New values, by the number of their column.
 using RowChanges = std::map<size_t, SqlValue>;
+/// Is shown what the database has made of the changes, in the order of their columns, before they are committed; it
+/// throws to undo them.
+using KeptCheck = std::function<void(std::span<const SqlValue> kept)>;
 
 /// A table's columns and its rows as of the last Reload, in the order of their keys, with added rows at the end.
 /// Values are read from the database each time. A call that throws has changed nothing.
@@ -29,8 +34,10 @@ public:
     /// A value of the column from the first rows that is neither null nor 0; null if there is none.
     SqlValue Sample(size_t column);
 
-    void Update(size_t row, const RowChanges& changes);
-    void Insert(const RowChanges& values);
+    /// Refused when the row no longer holds `asRead`: somebody else has changed it since.
+    void Update(size_t row, const RowChanges& changes, const KeptCheck& check = {},
+                const std::optional<SqlRow>& asRead = std::nullopt);
+    void Insert(const RowChanges& values, const KeptCheck& check = {});
     void Delete(size_t row);
 
 private:
@@ -47,7 +54,8 @@ private:
     std::string WhereKey(const Layout& layout) const;
     std::vector<std::string> NamesOf(const RowChanges& changes) const;
     /// Runs a statement that must change one row, and answers with that row's key.
-    SqlRow ChangeRow(const std::string& sql, const SqlRow& parameters);
+    SqlRow ChangeRow(const std::string& sql, const SqlRow& parameters, const RowChanges& changes = {},
+                     const KeptCheck& check = {}, const std::function<void()>& before = {});
 
     std::shared_ptr<Database> m_database;
     std::string m_name;

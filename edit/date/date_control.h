@@ -42,8 +42,12 @@ private:
     void SetDateType(int16_t type);
     void NarrowToMirevaneDates();
 
-    Variant GetBoundValue(VARTYPE) override { return GetValue(); }
+    /// A column of dates counts days as automation does, whatever numbering the control uses; a column of numbers
+    /// keeps the control's own serial.
+    Variant GetBoundValue(VARTYPE columnType) override;
     void SetBoundValue(const Variant& value) override;
+    /// A column of dates is given the date itself, whose century a text of two-digit years leaves to be guessed.
+    Variant GetBoundTextFor(VARTYPE columnType) override;
     /// A date that does not exist would be saved as another.
     bool IsSavable() override;
 

@@ -46,10 +46,24 @@ void CMXDateCtrl::SetValue(int32_t serial) {
     ShowWrittenValue();
 }
 
+Variant CMXDateCtrl::GetBoundValue(VARTYPE columnType) {
+    const int32_t serial = GetValue();
+    if (columnType != VT_DATE) return serial;
+    // The empty date is the one that automation's numbering keeps for it.
+    if (m_value.empty()) return kVisualBasicDates.empty;
+    return Variant::Date(DateToSerial(kVisualBasicDates, m_value));
+}
+
 void CMXDateCtrl::SetBoundValue(const Variant& value) {
-    const std::optional<int32_t> serial =
+    std::optional<int32_t> serial =
         value.type() == VT_CY || value.type() == VT_BOOL ? std::nullopt : WholeNumberOf(value);
+    if (serial && value.type() == VT_DATE) serial = DateToSerial(Type(), SerialToDate(kVisualBasicDates, *serial));
     SetValue(serial && Type().Holds(*serial) ? *serial : Type().empty);
+}
+
+Variant CMXDateCtrl::GetBoundTextFor(VARTYPE columnType) {
+    TakeTypedValue();
+    return columnType == VT_DATE && !m_value.empty() ? GetBoundValue(columnType) : Variant{GetBoundText()};
 }
 
 bool CMXDateCtrl::IsSavable() {

@@ -6,13 +6,13 @@
 #include "edit/page_ids.h"
 #include "resources/edit/about_boxes.h"
 #include "resources/edit/bitmaps.h"
+#include "resources/edit/page_dialogs.h"
 #include "shared/control_module.h"
 #include "shared/font_members.h"
 #include "shared/mouse_pointer.h"
 
 namespace {
 
-constexpr DISPID kDispidMouseIcon = 14;
 constexpr DISPID kDispidChange = 1;
 constexpr std::array kBorderStyleNames{"None", "Fixed Single"};
 
@@ -29,54 +29,94 @@ uint8_t MnemonicKey(std::string_view caption) {
 
 }  // namespace
 
-Member CMXLabelCtrl::Choice(DISPID id, std::string_view name, int16_t CMXLabelCtrl::*field, int highest,
-                            int stringId) {
-    return property(id, name, field, [=](CMXLabelCtrl& label, int16_t value) {
+PropertyRow<CMXLabelCtrl> CMXLabelCtrl::Choice(DISPID id, std::string_view name, int16_t CMXLabelCtrl::*field,
+                                               int16_t builtIn, int highest, int stringId) {
+    return plain(id, name, field, builtIn, [=](CMXLabelCtrl& label, int16_t value) {
         if (value < 0 || value > highest) label.ThrowError(CTL_E_INVALIDPROPERTYVALUE, stringId);
         label.*field = value;
         label.RedrawLabel();
-        label.Accepted(name);
+        label.Accepted(id);
     });
 }
 
-std::vector<Member> CMXLabelCtrl::Members() {
+std::vector<PropertyRow<CMXLabelCtrl>> CMXLabelCtrl::Rows() {
     using Label = CMXLabelCtrl;
+    using Row = PropertyRow<Label>;
+    const LabelBuiltIns& builtIn = kLabelBuiltIns;
+    const Place<Label, int16_t> pointer = [](Label& label) -> int16_t& { return label.m_mouse.pointer; };
+    // The font, the colours and the size are saved, reset and on the page with those of the edits.
     return {
-        memberProperty(1, "ChiselColor", &Label::m_chiselColor, &Label::OnChiselColorChanged),
-        fontMember(2, "FontName", FontAttribute::Name, {ReportChange}),
-        fontMember(3, "FontBold", FontAttribute::Bold, {ReportChange}),
-        fontMember(4, "FontItalic", FontAttribute::Italic, {ReportChange}),
-        fontMember(5, "FontStrikeThru", FontAttribute::Strikethrough, {ReportChange}),
-        fontMember(6, "FontUnderline", FontAttribute::Underline, {ReportChange}),
-        fontMember(7, "FontSize", FontAttribute::Size, {ReportChange}),
-        Choice(8, "Alignment", &Label::m_alignment, kRight, IDS_BAD_ALIGNMENT).ofEnum("enumJU"),
-        Choice(9, "BackgroundStyle", &Label::m_backgroundStyle, kTextureBack, IDS_BAD_BACKGROUNDSTYLE)
-            .ofEnum("enumLB"),
-        Choice(10, "BorderEffect", &Label::m_borderEffect, kDrop, IDS_BAD_BORDEREFFECT).ofEnum("enumBE"),
-        Choice(11, "ChiselText", &Label::m_chiselText, kRaised, IDS_BAD_CHISELTEXT).ofEnum("enumCT"),
-        Choice(12, "LabelStyle", &Label::m_labelStyle, kVerticalBump, IDS_BAD_LABELSTYLE).ofEnum("enumLS"),
+        plain(kChiselColor, "ChiselColor", &Label::m_chiselColor, builtIn.chiselColor, &Label::SetChiselColor)
+            .savedAs(IDS_KEY_CHISELCOLOR)
+            .onPage(row::longInteger(218)),
+        fontMember(kFontName, "FontName", FontAttribute::Name, {ReportChange}),
+        fontMember(kFontBold, "FontBold", FontAttribute::Bold, {ReportChange}),
+        fontMember(kFontItalic, "FontItalic", FontAttribute::Italic, {ReportChange}),
+        fontMember(kFontStrikeThru, "FontStrikeThru", FontAttribute::Strikethrough, {ReportChange}),
+        fontMember(kFontUnderline, "FontUnderline", FontAttribute::Underline, {ReportChange}),
+        fontMember(kFontSize, "FontSize", FontAttribute::Size, {ReportChange}),
+        Choice(kAlignment, "Alignment", &Label::m_alignment, builtIn.alignment, kRight, IDS_BAD_ALIGNMENT)
+            .ofEnum("enumJU")
+            .savedAs(IDS_KEY_ALIGNMENT)
+            .onPage(row::index(general_page::kAlignment)),
+        Choice(kBackgroundStyle, "BackgroundStyle", &Label::m_backgroundStyle, builtIn.backgroundStyle,
+               kTextureBack, IDS_BAD_BACKGROUNDSTYLE)
+            .ofEnum("enumLB")
+            .savedAs(IDS_KEY_BACKGROUNDSTYLE)
+            .onPage(row::index(general_page::kBackgroundStyle)),
+        Choice(kBorderEffect, "BorderEffect", &Label::m_borderEffect, builtIn.borderEffect, kDrop,
+               IDS_BAD_BORDEREFFECT)
+            .ofEnum("enumBE")
+            .savedAs(IDS_KEY_BORDEREFFECT)
+            .onPage(row::index(general_page::kBorderEffect)),
+        Choice(kChiselText, "ChiselText", &Label::m_chiselText, builtIn.chiselText, kRaised, IDS_BAD_CHISELTEXT)
+            .ofEnum("enumCT")
+            .savedAs(IDS_KEY_CHISELTEXT)
+            .onPage(row::index(general_page::kChiselText)),
+        Choice(kLabelStyle, "LabelStyle", &Label::m_labelStyle, builtIn.labelStyle, kVerticalBump,
+               IDS_BAD_LABELSTYLE)
+            .ofEnum("enumLS")
+            .savedAs(IDS_KEY_LABELSTYLE)
+            .onPage(row::index(general_page::kLabelStyle)),
+        Row{property(
+                kMousePointer, "MousePointer", [](Label& label) { return label.m_mouse.pointer; },
+                &Label::SetMousePointer),
+            pointer, builtIn.mousePointer}
+            .ofEnum("enumMP")
+            .savedAs(IDS_KEY_MOUSEPOINTER)
+            .onPage(row::index(general_page::kMousePointer)),
         property(
-            13, "MousePointer", [](Label& label) { return label.m_mouse.pointer; }, &Label::SetMousePointer)
-            .ofEnum("enumMP"),
-        property(
-            kDispidMouseIcon, "MouseIcon", [](Label& label) { return ReadPicture(label, label.m_mouse.icon); },
+            kMouseIcon, "MouseIcon", [](Label& label) { return ReadPicture(label, label.m_mouse.icon); },
             &Label::SetMouseIcon),
-        property(15, "WordWrap", &Label::m_wordWrap, &Label::SetWordWrap),
-        property(16, "HdnHeight", [](Label& label) { return label.GetControlSize().cy; })
+        plain(kWordWrap, "WordWrap", &Label::m_wordWrap, builtIn.wordWrap, &Label::SetWordWrap)
+            .savedAs(IDS_KEY_WORDWRAP)
+            .onPage(row::check(general_page::kWordWrap)),
+        property(kHdnHeight, "HdnHeight", [](Label& label) { return label.GetControlSize().cy; })
             .ofType("OLE_YSIZE_PIXELS")
             .hidden(),
-        property(17, "HdnWidth", [](Label& label) { return label.GetControlSize().cx; })
+        property(kHdnWidth, "HdnWidth", [](Label& label) { return label.GetControlSize().cx; })
             .ofType("OLE_XSIZE_PIXELS")
             .hidden(),
-        Choice(DISPID_BORDERSTYLE, "BorderStyle", &Label::m_borderStyle, 1, IDS_BAD_BORDERSTYLE).ofEnum("enumBS"),
-        stockMember(DISPID_CAPTION).defaultBound().asDefault(),
-        stockMember(DISPID_ENABLED),
+        // Stored before the rest with a default of its own, and read from the saved defaults as one or none.
+        Choice(DISPID_BORDERSTYLE, "BorderStyle", &Label::m_borderStyle, builtIn.borderStyle, 1,
+               IDS_BAD_BORDERSTYLE)
+            .ofEnum("enumBS")
+            .storedByHand()
+            .savedAs(IDS_KEY_BORDERSTYLE, builtIn.borderStyle)
+            .onPage(row::index(general_page::kBorderStyle)),
+        Row{stockMember(DISPID_CAPTION).defaultBound().asDefault()}.onPage(row::text(general_page::kCaption)),
+        Row{stockMember(DISPID_ENABLED)}.onPage(row::check(general_page::kEnabled)),
         stockMember(DISPID_FONT),
-        stockMember(DISPID_BACKCOLOR),
-        stockMember(DISPID_FORECOLOR),
+        Row{stockMember(DISPID_BACKCOLOR)}.savedAs(IDS_KEY_BACKCOLOR, std::nullopt).onPage(row::longInteger(261)),
+        Row{stockMember(DISPID_FORECOLOR)}.savedAs(IDS_KEY_FORECOLOR, std::nullopt).onPage(row::longInteger(262)),
         stockMember(DISPID_HWND),
         method(DISPID_ABOUTBOX, "AboutBox", [](Label&) { ShowAboutBox(EditAboutBox(kLabelSection)); }),
     };
+}
+
+const PropertyTable<CMXLabelCtrl>& CMXLabelCtrl::Properties() {
+    static const PropertyTable<CMXLabelCtrl> table{Rows()};
+    return table;
 }
 
 const ControlClass& CMXLabelCtrl::Class() {
@@ -85,7 +125,7 @@ const ControlClass& CMXLabelCtrl::Class() {
             {
                 .name = "kovbLB",
                 .clsid = "{A5CC20C1-B5F5-11CD-98EC-0020AF234C9D}"_guid,
-                .dispatch = {"_DMXLabel", "{A5CC20C2-B5F5-11CD-98EC-0020AF234C9D}"_guid, Members(),
+                .dispatch = {"_DMXLabel", "{A5CC20C2-B5F5-11CD-98EC-0020AF234C9D}"_guid, Properties().Members(),
                              /*hidden=*/true},
                 .events = {"_DMXLabelEvents",
                            "{A5CC20C3-B5F5-11CD-98EC-0020AF234C9D}"_guid,
@@ -115,8 +155,8 @@ CMXLabelCtrl::CMXLabelCtrl() : Control(ThisModule(), Class()) {
     ApplySavedSize(*this, ThisModule().GetSettings(kLabelSection), IDS_KEY_WIDTH, IDS_KEY_HEIGHT);
 }
 
-void CMXLabelCtrl::Accepted(std::string_view property) {
-    BoundPropertyChanged(property);
+void CMXLabelCtrl::Accepted(DISPID id) {
+    BoundPropertyChanged(id);
     SetModifiedFlag();
 }
 
@@ -124,20 +164,21 @@ void CMXLabelCtrl::SetWordWrap(BOOL wrap) {
     if (wrap != FALSE && wrap != TRUE) ThrowError(CTL_E_INVALIDPROPERTYVALUE, IDS_BAD_WORDWRAP);
     m_wordWrap = wrap == TRUE;
     RedrawLabel();
-    Accepted("WordWrap");
+    Accepted(kWordWrap);
 }
 
 void CMXLabelCtrl::SetMousePointer(int16_t pointer) {
     m_mouse.SetPointer(*this, pointer);
-    Accepted("MousePointer");
+    Accepted(kMousePointer);
 }
 
 void CMXLabelCtrl::SetMouseIcon(const Ref<IPicture>& icon) {
     m_mouse.SetIcon(*this, icon);
-    Accepted("MouseIcon");
+    Accepted(kMouseIcon);
 }
 
-void CMXLabelCtrl::OnChiselColorChanged() {
+void CMXLabelCtrl::SetChiselColor(OLE_COLOR color) {
+    m_chiselColor = color;
     if (m_chiselText != kNoChisel) RedrawLabel();
     SetModifiedFlag();
 }
@@ -158,41 +199,37 @@ bool CMXLabelCtrl::OnSetCursor(HWND window, int hitCode) {
 }
 
 void CMXLabelCtrl::DoPropExchange(PropExchange& exchange) {
+    using Label = CMXLabelCtrl;
+    static constexpr std::array<PropertyTable<Label>::Stored, 10> kStored{
+        +[](Label& label, PropExchange& form) { form.Exchange("Align", label.m_align, kLabelBuiltIns.align); },
+        kAlignment,
+        kBackgroundStyle,
+        kBorderEffect,
+        kChiselText,
+        kLabelStyle,
+        kMousePointer,
+        +[](Label& label, PropExchange& form) { form.Exchange("MouseIcon", label.m_mouse.icon); },
+        kChiselColor,
+        kWordWrap,
+    };
     exchange.ExchangeVersion(kStoredVersion);
     Control::DoPropExchange(exchange);
     if (exchange.IsConverting()) {
         exchange.ConvertOlderFont(GetFontHolder());
     } else {
-        exchange.Exchange("BorderStyle", m_borderStyle, kLabelBuiltIns.storedBorderStyle);
+        const std::string_view borderStyle = Properties().Find(DISPID_BORDERSTYLE).storedName();
+        exchange.Exchange(borderStyle, m_borderStyle, kLabelBuiltIns.storedBorderStyle);
     }
-    const LabelBuiltIns& builtIn = kLabelBuiltIns;
-    exchange.Exchange("Align", m_align, builtIn.align);
-    exchange.Exchange("Alignment", m_alignment, builtIn.alignment);
-    exchange.Exchange("BackgroundStyle", m_backgroundStyle, builtIn.backgroundStyle);
-    exchange.Exchange("BorderEffect", m_borderEffect, builtIn.borderEffect);
-    exchange.Exchange("ChiselText", m_chiselText, builtIn.chiselText);
-    exchange.Exchange("LabelStyle", m_labelStyle, builtIn.labelStyle);
-    exchange.Exchange("MousePointer", m_mouse.pointer, builtIn.mousePointer);
-    exchange.Exchange("MouseIcon", m_mouse.icon);
-    exchange.Exchange("ChiselColor", m_chiselColor, builtIn.chiselColor);
-    exchange.Exchange("WordWrap", m_wordWrap, builtIn.wordWrap);
+    Properties().Exchange(*this, exchange, kStored);
 }
 
 void CMXLabelCtrl::OnResetState() {
     Control::OnResetState();
     const CMXSettingsStore& settings = ThisModule().GetSettings(kLabelSection);
     ApplySavedColorsAndFont(*this, settings);
-    const LabelBuiltIns& builtIn = kLabelBuiltIns;
-    m_align = settings.ReadInt(IDS_KEY_ALIGN, builtIn.align);
-    m_alignment = settings.ReadInt(IDS_KEY_ALIGNMENT, builtIn.alignment);
-    m_backgroundStyle = settings.ReadInt(IDS_KEY_BACKGROUNDSTYLE, builtIn.backgroundStyle);
-    m_borderEffect = settings.ReadInt(IDS_KEY_BORDEREFFECT, builtIn.borderEffect);
-    m_chiselColor = settings.ReadColor(IDS_KEY_CHISELCOLOR, builtIn.chiselColor);
-    m_chiselText = settings.ReadInt(IDS_KEY_CHISELTEXT, builtIn.chiselText);
-    m_labelStyle = settings.ReadInt(IDS_KEY_LABELSTYLE, builtIn.labelStyle);
-    m_mouse.pointer = settings.ReadInt(IDS_KEY_MOUSEPOINTER, builtIn.mousePointer);
-    m_wordWrap = settings.ReadInt(IDS_KEY_WORDWRAP, builtIn.wordWrap) != 0;
-    m_borderStyle = settings.ReadInt(IDS_KEY_BORDERSTYLE, builtIn.borderStyle) == 1 ? 1 : 0;
+    Properties().ReadSaved(*this, settings);
+    m_align = settings.ReadInt(IDS_KEY_ALIGN, kLabelBuiltIns.align);
+    m_borderStyle = settings.ReadInt(IDS_KEY_BORDERSTYLE, kLabelBuiltIns.borderStyle) == 1 ? 1 : 0;
     SetCaption(AmbientDisplayName());
 }
 
@@ -202,7 +239,7 @@ std::optional<std::string> CMXLabelCtrl::OnGetDisplayString(DISPID id) {
 }
 
 std::optional<PageOfProperty> CMXLabelCtrl::OnMapPropertyToPage(DISPID id) {
-    if (id == kDispidMouseIcon) return PageOfProperty{CLSID_PicturePropPage, true};
+    if (id == kMouseIcon) return PageOfProperty{CLSID_PicturePropPage, true};
     return id == DISPID_FONT ? PageOfProperty{CLSID_FontPropPage, true} : Control::OnMapPropertyToPage(id);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/pointer_choice.h"
+#include "shared/property_table.h"
 
 /// The label's built-in values. A stored set that lacks BorderStyle gives a single line; a reset gives none.
 struct LabelBuiltIns {
@@ -25,7 +26,30 @@ constexpr LabelBuiltIns kLabelBuiltIns;
 /// The label: a caption or an etched line, on a transparent, solid or textured background.
 class CMXLabelCtrl : public Control {
 public:
+    /// The numbers of the label's own members.
+    enum Id : DISPID {
+        kChiselColor = 1,
+        kFontName,
+        kFontBold,
+        kFontItalic,
+        kFontStrikeThru,
+        kFontUnderline,
+        kFontSize,
+        kAlignment,
+        kBackgroundStyle,
+        kBorderEffect,
+        kChiselText,
+        kLabelStyle,
+        kMousePointer,
+        kMouseIcon,
+        kWordWrap,
+        kHdnHeight,
+        kHdnWidth,
+    };
+
     static const ControlClass& Class();
+    /// Its properties' table, which its page shares.
+    static const PropertyTable<CMXLabelCtrl>& Properties();
 
     CMXLabelCtrl();
 
@@ -40,15 +64,16 @@ private:
                   kLabelBuiltIns.borderEffect == kNoEffect && kLabelBuiltIns.chiselText == kNoChisel &&
                   kLabelBuiltIns.labelStyle == kCaption);
 
-    static std::vector<Member> Members();
+    static std::vector<PropertyRow<CMXLabelCtrl>> Rows();
     /// A property from 0 to `highest` that shows at once.
-    static Member Choice(DISPID id, std::string_view name, int16_t CMXLabelCtrl::*field, int highest, int stringId);
+    static PropertyRow<CMXLabelCtrl> Choice(DISPID id, std::string_view name, int16_t CMXLabelCtrl::*field,
+                                            int16_t builtIn, int highest, int stringId);
 
-    void Accepted(std::string_view property);
+    void Accepted(DISPID id);
     void SetWordWrap(BOOL wrap);
     void SetMousePointer(int16_t pointer);
     void SetMouseIcon(const Ref<IPicture>& icon);
-    void OnChiselColorChanged();
+    void SetChiselColor(OLE_COLOR color);
     void RedrawLabel() const;
 
     void DoPropExchange(PropExchange& exchange) override;

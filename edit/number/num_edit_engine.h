@@ -67,6 +67,9 @@ protected:
     bool IsValidChar(char& character) override;
     bool IsComplete() override;
     bool IsAtLastDecimal() override;
+    /// An entry that the value cannot hold, which leaving the field reports as invalid, would be saved as another
+    /// number.
+    bool IsSavable() override { return IsReadable(); }
 
     int16_t m_fmtControl = kNumberFormatBuiltIns.fmtControl;
     int16_t m_fmtIntDigits;

@@ -53,6 +53,8 @@ private:
     void SetBoundValue(const Variant& value) override;
     /// A time beyond the day would be saved as another.
     bool IsSavable() override;
+    /// With the half of the day as the field shows it.
+    std::string GetEntryText() override;
 
     void ExchangeOwnProps(PropExchange& exchange) override;
     void ConvertVBXBlock(ByteView block) override;
@@ -63,19 +65,26 @@ private:
         return AnsiLower(character) == 'a' || AnsiLower(character) == 'p';
     }
     EditTemplate BuildTemplate(char inserting) override;
-    void ParseRawText() override { UpdateValue(Format().ParseRawText(RawData())); }
-    void FormatRawText() override { UpdateRawData(Format().RawText(m_value)); }
+    void ParseRawText() override;
+    void FormatRawText() override;
     void BuildDisplayText() override;
     bool IsValidChar(char& character) override;
     bool IsComplete() override { return IsTimeOfDay(m_value); }
     bool IsInRange() override { return m_value >= m_minValue && m_value <= m_maxValue; }
-    void SaveUndo() override { m_undo = m_value; }
+    void SaveUndo() override {
+        m_undo = m_value;
+        m_undoEntry = m_heldEntry;
+    }
     void RestoreUndo() override;
     bool ApplyText(const std::string& text) override;
     RawDataResult ApplyRawData(const std::string& raw) override;
 
     int32_t m_value = 0;
     int32_t m_undo = 0;
+    /// An entry beyond the day, which leaving the field has made an empty value. It stands, and is refused by every
+    /// save, until the person types another or something writes the value.
+    std::string m_heldEntry;
+    std::string m_undoEntry;
     int32_t m_minValue = kTimeBuiltIns.minValue;
     int32_t m_maxValue = kTimeBuiltIns.maxValue;
     int16_t m_fmtHours = kTimeBuiltIns.fmtHours;

@@ -53,6 +53,7 @@ int32_t CMXTimeCtrl::GetValue() {
 }
 
 void CMXTimeCtrl::SetValue(int32_t time) {
+    m_heldEntry.clear();
     // The empty time replaces an entry beyond the day, although leaving the field has already emptied the value.
     if (std::exchange(m_value, RequireTime(time, IDS_BAD_TIME_VALUE)) != time || !IsSavable()) ShowWrittenValue();
 }
@@ -66,6 +67,16 @@ bool CMXTimeCtrl::IsSavable() {
     // Leaving the field empties a time beyond the day, but the entry stands until it is typed again.
     const int32_t entry = Format().ParseRawText(RawData());
     return entry == kEmptyTime || IsTimeOfDay(entry);
+}
+
+std::string CMXTimeCtrl::GetEntryText() {
+    std::string entry = CMXEditShell::GetEntryText();
+    const TimeFormat format = Format();
+    const size_t half = entry.size() - 1;
+    if (!format.twelveHours || entry.size() < 2 || entry[half - 1] != '-') return entry;
+    const char letter = AnsiLower(entry[half]);
+    entry.replace(half - 1, 2, " " + (letter == 'p' ? format.afternoon : format.morning));
+    return entry;
 }
 
 void CMXTimeCtrl::SetBoundValue(const Variant& value) {
@@ -99,14 +110,29 @@ bool CMXTimeCtrl::IsValidChar(char& character) {
     return IsDigit(character) || (character == ' ' && position == 0);
 }
 
+void CMXTimeCtrl::ParseRawText() {
+    int32_t time = Format().ParseRawText(RawData());
+    // An entry without seconds stands for the value with its seconds while its hour and minute are the value's.
+    if (!Format().showSeconds && IsTimeOfDay(m_value) && time == m_value - m_value % kSecondsPerMinute)
+        time = m_value;
+    m_heldEntry = time == kEmptyTime || IsTimeOfDay(time) ? "" : RawData();
+    UpdateValue(time);
+}
+
+void CMXTimeCtrl::FormatRawText() {
+    UpdateRawData(m_value == kEmptyTime && !m_heldEntry.empty() ? m_heldEntry : Format().RawText(m_value));
+}
+
 void CMXTimeCtrl::RestoreUndo() {
     m_value = m_undo;
+    m_heldEntry = m_undoEntry;
     m_entryModified = false;
     ReportValueAhead();
     RebuildTexts();
 }
 
 bool CMXTimeCtrl::ApplyText(const std::string& text) {
+    m_heldEntry.clear();
     if (HasNoDigits(text)) ReportValueAhead();
     if (!UpdateValue(Format().ParseTimeText(text))) return false;
     FormatRawText();
@@ -116,6 +142,7 @@ bool CMXTimeCtrl::ApplyText(const std::string& text) {
 CMXEditEngine::RawDataResult CMXTimeCtrl::ApplyRawData(const std::string& raw) {
     const std::optional<int32_t> time = ParseWrittenRawText(raw);
     if (!time) return RawDataResult::Refused;
+    m_heldEntry.clear();
     if (!UpdateValue(*time)) return RawDataResult::Unchanged;
     RebuildTexts();
     return RawDataResult::Changed;

@@ -8,6 +8,7 @@
 // A time is a number of seconds since midnight. One that was typed may lie outside the day.
 
 constexpr int32_t kEmptyTime = -1;
+constexpr int32_t kSecondsPerMinute = 60;
 constexpr int32_t kSecondsPerDay = 86'400;
 constexpr int32_t kLastSecond = kSecondsPerDay - 1;
 

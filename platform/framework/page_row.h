@@ -44,29 +44,50 @@ struct PageRow {
     void Check(const Variant& value) const;
 };
 
-/// The kinds of row, for writing them as tables.
+/// The kinds of row, for writing them as tables. Without a property, for a table that names it elsewhere.
 namespace row {
 
 constexpr PageRow index(std::string_view property, int item) {
     return {property, item, PageRow::Kind::Index};
 }
+constexpr PageRow index(int item) {
+    return index({}, item);
+}
 constexpr PageRow check(std::string_view property, int item) {
     return {property, item, PageRow::Kind::Check};
+}
+constexpr PageRow check(int item) {
+    return check({}, item);
 }
 constexpr PageRow integer(std::string_view property, int item) {
     return {property, item, PageRow::Kind::Integer};
 }
+constexpr PageRow integer(int item) {
+    return integer({}, item);
+}
 constexpr PageRow longInteger(std::string_view property, int item) {
     return {property, item, PageRow::Kind::Long};
+}
+constexpr PageRow longInteger(int item) {
+    return longInteger({}, item);
 }
 constexpr PageRow real(std::string_view property, int item) {
     return {property, item, PageRow::Kind::Float};
 }
+constexpr PageRow real(int item) {
+    return real({}, item);
+}
 constexpr PageRow doubleReal(std::string_view property, int item) {
     return {property, item, PageRow::Kind::Double};
 }
+constexpr PageRow doubleReal(int item) {
+    return doubleReal({}, item);
+}
 constexpr PageRow text(std::string_view property, int item) {
     return {property, item, PageRow::Kind::Text};
+}
+constexpr PageRow text(int item) {
+    return text({}, item);
 }
 
 }  // namespace row

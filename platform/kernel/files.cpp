@@ -5,10 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <ctime>
 #include <filesystem>
-#include <unordered_map>
 
 namespace {
 
@@ -47,53 +44,28 @@ std::error_code WriteNewFile(const std::string& path, std::string_view contents,
     return {};
 }
 
+/// In one call where the size is known: the file is read on to its end, whatever its size said.
 std::optional<std::string> ReadAll(const OpenFile& file, std::error_code& error) {
-    std::string contents;
-    std::array<char, 4096> block{};
-    while (file) {
-        const ssize_t count = read(file.descriptor(), block.data(), block.size());
-        if (count == 0) return contents;
-        if (count < 0) break;
-        contents.append(block.data(), count);
+    struct stat status {};
+    if (!file || fstat(file.descriptor(), &status) != 0) {
+        error = LastError();
+        return std::nullopt;
     }
-    error = LastError();
-    return std::nullopt;
+    std::string contents(status.st_size > 0 ? status.st_size + 1 : 4096, '\0');
+    for (size_t filled = 0;;) {
+        if (filled == contents.size()) contents.resize(2 * filled);
+        const ssize_t count = read(file.descriptor(), contents.data() + filled, contents.size() - filled);
+        if (count < 0) {
+            error = LastError();
+            return std::nullopt;
+        }
+        if (count == 0) {
+            contents.resize(filled);
+            return contents;
+        }
+        filled += count;
+    }
 }
-
-/// What the file system says of a file that changes whenever its contents do.
-struct Stamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    int64_t modified = 0;
-    int64_t changed = 0;
-
-    friend bool operator==(const Stamp&, const Stamp&) = default;
-};
-
-int64_t Nanoseconds(const timespec& time) {
-    return time.tv_sec * 1'000'000'000 + time.tv_nsec;
-}
-
-Stamp StampOf(const struct stat& status) {
-    return {status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim)};
-}
-
-/// The clock that stamps the files: a change made from now on is stamped with this time or a later one.
-int64_t FileClock() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    return Nanoseconds(now);
-}
-
-struct KeptFile {
-    Stamp stamp;
-    std::shared_ptr<const std::string> text;
-};
-
-/// Only files whose last change is stamped before they were read: a later change gives them another stamp, where
-/// one within the same tick of the clock could keep it.
-std::unordered_map<std::string, KeptFile> g_keptFiles;
 
 }  // namespace
 
@@ -121,30 +93,6 @@ std::string PathInWindowsDirectory(std::string_view file) {
 
 std::optional<std::string> ReadWholeFile(const std::string& hostPath, std::error_code& error) {
     return ReadAll(OpenFile{hostPath, O_RDONLY}, error);
-}
-
-std::shared_ptr<const std::string> ReadFileWhileUnchanged(const std::string& hostPath, std::error_code& error) {
-    struct stat status {};
-    if (stat(hostPath.c_str(), &status) != 0) {
-        error = LastError();
-        g_keptFiles.erase(hostPath);
-        return nullptr;
-    }
-    if (const auto kept = g_keptFiles.find(hostPath); kept != g_keptFiles.end()) {
-        if (kept->second.stamp == StampOf(status)) return kept->second.text;
-        g_keptFiles.erase(kept);
-    }
-
-    const int64_t readAt = FileClock();
-    const OpenFile file{hostPath, O_RDONLY};
-    std::optional<std::string> contents = ReadAll(file, error);
-    if (!contents) return nullptr;
-    auto text = std::make_shared<const std::string>(std::move(*contents));
-    if (fstat(file.descriptor(), &status) == 0 && status.st_size == std::ssize(*text) &&
-        Nanoseconds(status.st_ctim) < readAt && Nanoseconds(status.st_mtim) < readAt) {
-        g_keptFiles[hostPath] = {StampOf(status), text};
-    }
-    return text;
 }
 
 std::error_code ReplaceFile(const std::string& hostPath, std::string_view contents, Durability durability) {

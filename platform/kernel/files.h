@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,10 +17,6 @@ std::string PathInWindowsDirectory(std::string_view file);
 
 /// The whole file. When it cannot be read, `error` says why.
 std::optional<std::string> ReadWholeFile(const std::string& hostPath, std::error_code& error);
-
-/// The same, kept in memory and read again only when the file may have changed since: a change to it, made here or
-/// by another program, shows at the next call. Null when it cannot be read.
-std::shared_ptr<const std::string> ReadFileWhileUnchanged(const std::string& hostPath, std::error_code& error);
 
 enum class Durability {
     /// On the disk before it takes the old file's place.

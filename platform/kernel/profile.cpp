@@ -36,10 +36,10 @@ std::string ValueOf(std::string_view line) {
     return std::string{IsQuoted(value) ? value.substr(1, value.size() - 2) : value};
 }
 
-/// The text of a profile as last read. A change to the file shows at the next read.
-std::shared_ptr<const std::string> ReadProfile(const std::string& path, bool& readable) {
+/// The text of a profile as the file has it now; empty when there is none.
+std::string ReadProfile(const std::string& path, bool& readable) {
     std::error_code error;
-    std::shared_ptr<const std::string> text = ReadFileWhileUnchanged(path, error);
+    std::string text = ReadWholeFile(path, error).value_or("");
     readable = !error || error == std::errc::no_such_file_or_directory;
     return text;
 }
@@ -64,9 +64,8 @@ std::optional<std::string> FindInProfile(std::string_view text, std::string_view
 class Profile {
 public:
     explicit Profile(std::string_view file) : m_path(PathInWindowsDirectory(file)) {
-        const std::shared_ptr<const std::string> text = ReadProfile(m_path, m_readable);
-        for (const std::string_view line : Split(text ? std::string_view{*text} : std::string_view{}, '\n'))
-            m_lines.emplace_back(line);
+        const std::string text = ReadProfile(m_path, m_readable);
+        for (const std::string_view line : Split(text, '\n')) m_lines.emplace_back(line);
     }
 
     bool Write(std::string_view section, std::string_view key, std::string_view value) {
@@ -135,8 +134,7 @@ private:
 std::optional<std::string> FindPrivateProfileString(std::string_view section, std::string_view key,
                                                     std::string_view file) {
     bool readable = false;
-    const std::shared_ptr<const std::string> text = ReadProfile(PathInWindowsDirectory(file), readable);
-    return text ? FindInProfile(*text, section, key) : std::nullopt;
+    return FindInProfile(ReadProfile(PathInWindowsDirectory(file), readable), section, key);
 }
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,

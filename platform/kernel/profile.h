@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-// Profiles are text files of [sections] with key=value lines. Names ignore case. A file is kept in memory only
-// while it stays as it was, so a change to it shows at the next read. A file name without a directory lies in the
-// Windows directory.
+// Profiles are text files of [sections] with key=value lines. Names ignore case. Every read and every write takes
+// the file as it is at that moment, so a change to it, made here or by another program, shows at the next call. A
+// file name without a directory lies in the Windows directory.
 
 /// The value without blanks and outer quotes. Present but empty differs from absent.
 std::optional<std::string> FindPrivateProfileString(std::string_view section, std::string_view key,

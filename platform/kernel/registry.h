@@ -1,45 +1,38 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The registration database is the file REG.DAT in the Windows directory: one `key = value` line for each key under
-// the classes root, with backslashes between the levels of a key. Keys ignore case.
+// the classes root, with backslashes between the levels of a key. Keys ignore case. Every read sees the file as it
+// is then, and every change is made to the text that the file has when it is written.
 
 std::optional<std::string> RegQueryValue(std::string_view key);
 
-/// The lines of the database, with an index of their keys.
-class RegistryLines;
+/// A value set, or a key deleted with all keys below it.
+struct RegistryChange {
+    std::string key;
+    std::optional<std::string> value;
+};
 
-/// The database as it was when the object was made. Changes reach the file together, at Commit. Copies share their
-/// lines until one of them changes.
+/// Changes that reach the file together, at Commit.
 class Registry {
 public:
-    Registry();
-
+    /// The database as it is now, with the changes made here.
     std::optional<std::string> QueryValue(std::string_view key) const;
     void SetValue(std::string_view key, std::string_view value);
-    /// With all keys below it.
     void DeleteKey(std::string_view key);
     [[nodiscard]] bool Commit() const;
 
-    friend bool operator==(const Registry& a, const Registry& b);
-
 private:
-    friend std::optional<std::string> RegQueryValue(std::string_view key);
-    friend class RegistryBatch;
-
-    RegistryLines& Writable();
-
-    std::shared_ptr<RegistryLines> m_lines;
-    bool m_readable = false;
+    std::vector<RegistryChange> m_changes;
 };
 
-/// Until its own Commit, what others commit is gathered in memory, where they also read it. Replacing a file is
-/// slow when the disk is busy, and this way it happens once, and not at all when nothing changed.
+/// Until its own Commit, what others commit is gathered in memory, where they also read it over the file as it is.
+/// Replacing a file is slow when the disk is busy, and this way it happens once, and not at all when nothing
+/// changed.
 class RegistryBatch {
 public:
     RegistryBatch();
@@ -50,6 +43,19 @@ public:
     [[nodiscard]] bool Commit();
 
 private:
-    Registry m_gathered;
-    Registry m_original;
+    friend class Registry;
+    friend std::optional<std::string> RegQueryValue(std::string_view key);
+
+    void Gather(const std::vector<RegistryChange>& changes);
+    /// The lines of the file as it is now, with the changes gathered so far.
+    const std::vector<std::string>& LaidLines();
+
+    std::vector<RegistryChange> m_changes;
+    /// The file's text on which the changes were last laid, and the lines that they gave, with how many of the
+    /// changes are in them: what a read can take again while the file still holds that text.
+    std::string m_base;
+    std::vector<std::string> m_lines;
+    size_t m_applied = 0;
+    bool m_laid = false;
+    bool m_readable = false;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <tuple>
+#include <variant>
 
 #include "platform/kernel/ansi.h"
 #include "platform/ole/type_info.h"
@@ -15,77 +17,71 @@
 
 namespace members_detail {
 
-/// What holds a value of a parameter or result type.
-template <class T>
-using Stored =
-    std::conditional_t<std::same_as<std::remove_cvref_t<T>, std::string_view>, std::string, std::remove_cvref_t<T>>;
-
+/// A parameter or result type as the type library describes it: a text is a string however it is passed.
 template <class T>
 TypeDescription Describe() {
-    static_assert(std::is_void_v<T> || kVarType<T> != VT_EMPTY, "This type cannot travel in a Variant");
-    if constexpr (std::same_as<T, OLE_COLOR>) return {VT_I4, "OLE_COLOR"};
-    if constexpr (std::same_as<T, HWND>) return {VT_HANDLE, "OLE_HANDLE"};
-    if constexpr (requires { std::declval<T>()->kTypeName; })
-        return {VT_DISPATCH, std::remove_pointer_t<decltype(T{}.get())>::kTypeName};
-    return {kVarType<T>};
+    using Value = std::remove_cvref_t<T>;
+    if constexpr (std::same_as<Value, std::string_view>) {
+        return Describe<std::string>();
+    } else {
+        static_assert(std::is_void_v<Value> || kVarType<Value> != VT_EMPTY, "This type cannot travel in a Variant");
+        if constexpr (std::same_as<Value, OLE_COLOR>) return {VT_I4, "OLE_COLOR"};
+        if constexpr (std::same_as<Value, HWND>) return {VT_HANDLE, "OLE_HANDLE"};
+        if constexpr (requires { std::declval<Value>()->kTypeName; })
+            return {VT_DISPATCH, std::remove_pointer_t<decltype(Value{}.get())>::kTypeName};
+        return {kVarType<Value>};
+    }
 }
 
-/// A text parameter: a view of the caller's text where the argument is one, else the text it converts to; up to
-/// the first NUL either way. It lives while the call does and is neither copied nor moved.
-class TextArgument {
+/// The argument of a call for a parameter of type T, converted when the call begins. An optional argument that the
+/// caller left out is missing. A Variant taken by const reference is the argument itself; a text stops at its first
+/// NUL, and a std::string_view is a view of the caller's text where the argument is one; a truth value gives a
+/// number as 0 or 1; anything else is the argument's conversion.
+template <class T>
+class Argument {
 public:
-    explicit TextArgument(const Variant& argument) {
-        if (const std::string* text = argument.IfText()) {
-            m_text = UpToNul(*text);
+    using Value = std::remove_cvref_t<T>;
+
+    Argument(std::span<const Variant> arguments, size_t index)
+        : m_argument(index < arguments.size() ? &arguments[index] : &Missing()), m_held(Convert(*m_argument)) {}
+
+    /// What the parameter is passed, which lives while the argument does.
+    decltype(auto) get() && {
+        if constexpr (std::same_as<T, const Variant&>) {
+            return *m_argument;
+        } else if constexpr (std::same_as<Value, std::string_view>) {
+            const std::string* text = m_argument->IfText();
+            return UpToNul(text ? *text : m_held);
         } else {
-            m_converted = argument.As<std::string>();
-            m_text = UpToNul(m_converted);
+            return std::move(m_held);
         }
     }
-    TextArgument(const TextArgument&) = delete;
-    TextArgument& operator=(const TextArgument&) = delete;
-
-    operator std::string_view() const { return m_text; }
 
 private:
-    std::string m_converted;
-    std::string_view m_text;
+    static const Variant& Missing() {
+        static const Variant missing = Variant::Missing();
+        return missing;
+    }
+
+    static auto Convert(const Variant& argument) {
+        if constexpr (std::same_as<T, const Variant&>) {
+            return std::monostate{};
+        } else if constexpr (std::same_as<Value, std::string_view>) {
+            return argument.IfText() ? std::string{} : argument.As<std::string>();
+        } else if constexpr (std::same_as<Value, std::string>) {
+            std::string text = argument.As<std::string>();
+            text.resize(UpToNul(text).size());
+            return text;
+        } else if constexpr (std::is_arithmetic_v<Value>) {
+            return argument.type() == VT_BOOL ? static_cast<Value>(argument.As<bool>()) : argument.As<Value>();
+        } else {
+            return argument.As<Value>();
+        }
+    }
+
+    const Variant* m_argument;
+    decltype(Convert(std::declval<const Variant&>())) m_held;
 };
-
-/// What a call keeps of an argument for a parameter of type T. A Variant parameter taken by const reference is
-/// the argument itself.
-template <class T>
-using Held = std::conditional_t<std::same_as<T, std::string_view>, TextArgument,
-                                std::conditional_t<std::same_as<T, const Variant&>, const Variant&, Stored<T>>>;
-
-template <class T>
-T Coerce(const Variant& argument) {
-    if constexpr (std::is_arithmetic_v<T>) {
-        if (argument.type() == VT_BOOL) return static_cast<T>(argument.As<bool>());
-    }
-    if constexpr (std::same_as<T, std::string>) {
-        std::string text = argument.As<std::string>();
-        text.resize(UpToNul(text).size());
-        return text;
-    }
-    return argument.As<T>();
-}
-
-/// What a held argument is made from: those that keep the argument take it as it is, the others its conversion.
-template <class T>
-decltype(auto) Take(const Variant& argument) {
-    if constexpr (std::same_as<Held<T>, TextArgument> || std::same_as<Held<T>, const Variant&>) {
-        return argument;
-    } else {
-        return Coerce<Stored<T>>(argument);
-    }
-}
-
-/// An optional argument that the caller left out arrives as missing.
-inline const Variant& ArgumentAt(std::span<const Variant> arguments, size_t index) {
-    static const Variant missing = Variant::Missing();
-    return index < arguments.size() ? arguments[index] : missing;
-}
 
 template <class C>
 C& Cast(DispatchTarget& target) {
@@ -103,8 +99,8 @@ struct Shape {
         member.id = id;
         member.name = name;
         member.kind = kind;
-        member.type = Describe<Stored<R>>();
-        member.parameters = {Parameter{"Index", Describe<Stored<Arguments>>()}...};
+        member.type = Describe<R>();
+        member.parameters = {Parameter{"Index", Describe<Arguments>()}...};
         member.get = Bind(function);
         return member;
     }
@@ -116,15 +112,16 @@ struct Shape {
         };
     }
 
+    /// The arguments are converted in order, and live until the call returns.
     template <size_t... I>
     static Variant Call(auto function, C& object, [[maybe_unused]] std::span<const Variant> arguments,
                         std::index_sequence<I...>) {
-        [[maybe_unused]] std::tuple<Held<Arguments>...> values{Take<Arguments>(ArgumentAt(arguments, I))...};
+        [[maybe_unused]] std::tuple<Argument<Arguments>...> held{Argument<Arguments>{arguments, I}...};
         if constexpr (std::is_void_v<R>) {
-            std::invoke(function, object, std::move(std::get<I>(values))...);
+            std::invoke(function, object, std::move(std::get<I>(held)).get()...);
             return {};
         } else {
-            return Variant{std::invoke(function, object, std::move(std::get<I>(values))...)};
+            return Variant{std::invoke(function, object, std::move(std::get<I>(held)).get()...)};
         }
     }
 };

@@ -126,6 +126,7 @@ constexpr StringResource kStrings[]{
     {IDS_BAD_FMTSEPARATOR, "FmtSeparator must not be a number (0-9)"},
     {IDS_BAD_FILLCHAR, "FillChar must not be a number (0-9)"},
     {IDS_FILLCHAR_IS_SEPARATOR, "The FillChar cannot be the same as the Separator"},
+    {IDS_FILLCHAR_IS_DESIGNATOR, "FillChar must not be A or P, which the time would read as AM or PM"},
     {IDS_BAD_DATE_FMTCONTROL, "FmtControl must be a number from 0-Use WIN.INI Format, 1-MDY, 2-DMY, or 3-YMD."},
     {IDS_BAD_TIME_FMTCONTROL, "FmtControl must be a number from 0 to 7 (see Help File for details)."},
     {IDS_BAD_TIME_MAXVALUE, "MaxValue must be a long integer from -1 to 86399"},

@@ -75,7 +75,7 @@ sql "SELECT number, customer, phone, due, hour, part, quantity, price, weight FR
 key Alt+O
 type "13131996"
 key Alt+P
-> message "Deliver on (field due): \"13/13/1996\" is not a value that it can write"
+> message "Deliver on (field due) could not be written: The value \"13/13/1996\" does not fit the column due: No such date or time"
 key Alt+O
 key Ctrl+Z
 key Alt+D

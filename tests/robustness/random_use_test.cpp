@@ -25,6 +25,10 @@ bool IsTransient(std::string_view className, std::string_view entry) {
     if (className == "MXCmdCtrl") return entry.starts_with("rPic.") || entry.starts_with("rText.");
     if (className == "MXOptCtrl") return entry == "ListCount";  // added items are counted, but not stored
     if (className == "MXVList") return entry == "ColHeadingsEffect";
+    // An edit of a value shows it as its format gives it, whatever text was stored during an entry.
+    constexpr std::string_view kValueEdits[]{"MXDateCtrl", "MXTimeCtrl", "MXLongCtrl", "MXDoubleCtrl",
+                                             "MXCurrencyCtrl"};
+    if (entry == "Text" && std::ranges::count(kValueEdits, className) != 0) return true;
     return std::ranges::count(kEditingPositions, entry) != 0;
 }
 

@@ -83,6 +83,21 @@ TEST_F(Module, ACompleteRegistrationIsNotWrittenAgain) {
     EXPECT_EQ(ReadFile("REG.DAT"), registered);
 }
 
+TEST_F(Module, RegisteringAnswersTheLibrariesOfTheFolderAndSaysWhenItHoldsNone) {
+    std::ostringstream problems;
+    EXPECT_THAT(RegisterLibraries(ProgramFolder(), problems),
+                testing::ElementsAre("MXCHK16.OCX", "MXCMD16.OCX", "MXCOMB16.OCX", "MXOPT16.OCX", "MXTEXT16.OCX",
+                                     "MXVLST16.OCX"));
+    EXPECT_EQ(problems.str(), "");
+
+    const std::string empty = PathOf("empty");
+    std::filesystem::create_directory(empty);
+    EXPECT_THAT(RegisterLibraries(empty, problems), testing::IsEmpty());
+    EXPECT_THAT(RegisterLibraries(PathOf("absent"), problems), testing::IsEmpty());
+    EXPECT_THAT(problems.str(), testing::StartsWith("There are no control libraries in " + empty +
+                                                    "\nCannot read " + PathOf("absent") + ". "));
+}
+
 TEST_F(Module, StaysLoadedWhileAnObjectLives) {
     Call("DllRegisterServer");
     Ref<IUnknown> control = CoCreateInstance(CLSIDFromProgID("MXTEXT.MXTextCtrl.1"));

@@ -12,7 +12,7 @@ using testing::IsSupersetOf;
 class BoundEdit : public ContainerTest {
 protected:
     BoundEdit() {
-        m_other.Execute("CREATE TABLE people(name TEXT, age INTEGER)");
+        m_other.Execute("CREATE TABLE people(name TEXT, age INTEGER, code STRING)");
         Start();
     }
 
@@ -130,24 +130,29 @@ TEST_F(BoundEdit, NoFailingCallLosesWhatWasTypedWithoutARow) {
 }
 
 TEST_F(BoundEdit, AValueThatItsColumnWouldChangeIsRefusedWhateverFails) {
-    for (int nth = 1;; ++nth) {
-        const FailingSource source{container(), "s", nth};
-        Run("set t.DataField \"age\"");
-        source.BindTo("t", "DataSource");
-        Run("set t.Text \"7.5\"");
-        const bool refused = !Run("cursor s next").empty();
-        SCOPED_TRACE(source.failedMethod());
+    // One that the column cannot hold, and one that it would keep as another.
+    for (const auto& [field, text] : {std::pair{"age", "7.5"}, std::pair{"code", "007"}}) {
+        SCOPED_TRACE(field);
+        for (int nth = 1;; ++nth) {
+            const FailingSource source{container(), "s", nth};
+            Run("set t.DataField \"" + std::string{field} + "\"");
+            source.BindTo("t", "DataSource");
+            Run("set t.Text \"" + std::string{text} + "\"");
+            const bool refused = !Run("cursor s next").empty();
+            SCOPED_TRACE(source.failedMethod());
 
-        // Unless the control has not heard of the move.
-        EXPECT_EQ(Run("cursor s row"), refused ? "1\n" : "2\n");
-        EXPECT_EQ(Run("get t.Text\nget t.DataChanged"), "\"7.5\"\ntrue\n");
-        EXPECT_EQ(m_other.Prepare("SELECT count(age) FROM people").Run()[0][0], SqlValue{0});
-        if (!source.hasFailed()) {
-            EXPECT_TRUE(refused);
-            break;
+            // Unless the control has not heard of the move.
+            EXPECT_EQ(Run("cursor s row"), refused ? "1\n" : "2\n");
+            EXPECT_EQ(Run("get t.Text\nget t.DataChanged"), "\"" + std::string{text} + "\"\ntrue\n");
+            EXPECT_EQ(m_other.Prepare("SELECT count(" + std::string{field} + ") FROM people").Run()[0][0],
+                      SqlValue{0});
+            Run("remove t");
+            Start();
+            if (!source.hasFailed()) {
+                EXPECT_TRUE(refused);
+                break;
+            }
         }
-        Run("remove t");
-        Start();
     }
 }
 
@@ -159,6 +164,55 @@ TEST_F(BoundEdit, AHandlerMayRemoveTheControlWhileItIsRefreshed) {
     });
     EXPECT_EQ(Run("cursor s next\ncursor s row"), "2\n");
     EXPECT_EQ(source.CountOf("Unadvise"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoundEdit, ASaveOverAChangeThatItHasNotSeenIsRefusedOnce) {
+    Run("source other \"people\"\nnew u MXTEXT.MXTextCtrl.1 10 40 160 24\nset u.DataField \"name\"\n"
+        "set u.DataSource other\nset t.DataSource s");
+    TypeAtTheEnd();
+    // Another source, and then another program, change the row that the control has shown.
+    EXPECT_EQ(Run("set u.Text \"Annie\"\ncursor other update"), "");
+    EXPECT_EQ(Run("cursor s next"),
+              "error 0x80040E0D \"The row has been changed by someone else since it was read; saving it again "
+              "stores these values over that change\"\n");
+    EXPECT_EQ(Run("cursor s row\nget t.Text\nget t.DataChanged"), "1\n\"Anna\"\ntrue\n");
+    EXPECT_EQ(FirstName(), "Annie");
+    m_other.Execute("UPDATE people SET age = 30 WHERE name = 'Annie'");
+    EXPECT_THAT(Run("cursor s update"), HasSubstr("0x80040E0D"));
+    EXPECT_EQ(FirstName(), "Annie");
+
+    // Told, the person may store the values over the change; moving off and back shows the rest of it.
+    EXPECT_EQ(Run("cursor s next\ncursor s previous\nget t.Text"), "\"Anna\"\n");
+    EXPECT_EQ(m_other.Prepare("SELECT name, age FROM people").Run()[0], (SqlRow{"Anna", 30}));
+    EXPECT_EQ(Run("get u.Text\ncursor other next\ncursor other previous\nget u.Text"), "\"Annie\"\n\"Anna\"\n");
+}
+
+TEST_F(BoundEdit, AMoveOntoARowThatAnotherProgramHasDeletedSaysSoAndLeavesNoFormStuck) {
+    Run("new next MXCMD.MXCmdCtrl.1 10 40 80 24\nset next.DataMethod 7\nset next.DataSource s\n"
+        "set t.DataSource s\ntrace next Error");
+    // The button's event has its own words; its box, the source's.
+    constexpr std::string_view kButtonsText = "The row was deleted since the Bookmark was taken.";
+    constexpr std::string_view kSourcesText = "The row has been deleted";
+    for (const auto& [move, report] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"cursor s next", "error 0x80040E11 \"" + std::string{kSourcesText} + "\"\n"},
+             {"mouse click next 5 5", "next.Error(3601, \"" + std::string{kButtonsText} +
+                                          "\", 3601, \"next\", \"\", 0, false)\nmessage \"" +
+                                          std::string{kSourcesText} + "\"\n"}}) {
+        SCOPED_TRACE(move);
+        m_other.Execute("DELETE FROM people WHERE name = 'Bob'");
+        EXPECT_EQ(Run(move), report);
+        EXPECT_EQ(Run("get t.Text"), "\"\"\n");
+        // What is typed there goes with the row, and every move goes on.
+        Run("focus t\ntype \"x\"");
+        EXPECT_EQ(Run("cursor s previous\ncursor s row\nget t.Text"), "1\n\"Ann\"\n");
+        EXPECT_EQ(m_other.Prepare("SELECT name FROM people").Run(), std::vector<SqlRow>{{"Ann"}});
+        m_other.Execute("INSERT INTO people(name) VALUES ('Bob')");
+        Run("cursor s requery");
+    }
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "platform/kernel/profile.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
 #include <ctime>
 #include <fstream>
+#include <functional>
 
 #include "platform/kernel/registry.h"
 #include "tests/support/system_test.h"
@@ -18,7 +23,7 @@ void Overwrite(const std::string& path, std::string_view contents) {
 }
 
 /// Waits until the clock that stamps files has passed this file's last change, as it has for any file that was not
-/// written just now. Only such a file is kept in memory between reads.
+/// written just now.
 void LetAge(const std::string& path) {
     struct stat status {};
     ASSERT_EQ(stat(path.c_str(), &status), 0);
@@ -82,6 +87,169 @@ TEST_F(Profiles, EveryChangeToTheRegistrationDatabaseShowsAtTheNextRead) {
         std::filesystem::remove(path);
         EXPECT_EQ(RegQueryValue("a"), std::nullopt);
     }
+}
+
+/// Both stamps of the file, as a file system may hold them.
+void SetStamps(const std::string& path, timespec when) {
+    const std::array<timespec, 2> times{when, when};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times.data(), 0), 0);
+}
+
+TEST_F(Profiles, FilesStampedAtAnyTimeAreReadAndWritten) {
+    // Past April 2262 a stamp no longer fits a 64-bit count of nanoseconds; before 1970 it is negative.
+    for (const time_t seconds : {time_t{10'413'792'000}, time_t{INT64_MAX / 2}, time_t{-1'000'000'000}}) {
+        SCOPED_TRACE(seconds);
+        WriteFile("WIN.INI", "[intl]\nsTime=.\n");
+        WriteFile("REG.DAT", "a = 1\n");
+        for (const char* file : {"WIN.INI", "REG.DAT"}) SetStamps(PathOf(file), {seconds, 999'999'999});
+        EXPECT_EQ(GetProfileString("intl", "sTime", ":", 2), ".");
+        EXPECT_EQ(RegQueryValue("a"), "1");
+        EXPECT_TRUE(WritePrivateProfileString("intl", "sTime", "-", "WIN.INI"));
+        EXPECT_EQ(GetProfileString("intl", "sTime", ":", 2), "-");
+        Registry registry;
+        registry.SetValue("a", "2");
+        ASSERT_TRUE(registry.Commit());
+        EXPECT_EQ(RegQueryValue("a"), "2");
+    }
+}
+
+/// Rewritten where it is, at the same size, and stamped to the whole second as some file systems do: the size and
+/// the time it last changed are those of the text it replaced.
+void RewriteWithinTheSecond(const std::string& path, std::string_view contents) {
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    ASSERT_EQ(before.st_size, std::ssize(contents));
+    Overwrite(path, contents);
+    SetStamps(path, {before.st_mtim.tv_sec, 0});
+}
+
+/// A shared mapping of a file. Once a page of it has been written, writing it again moves none of the file's
+/// stamps.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path) {
+        struct stat status {};
+        const int file = open(path.c_str(), O_RDWR);
+        if (file >= 0 && fstat(file, &status) == 0) {
+            m_size = status.st_size;
+            m_bytes = mmap(nullptr, m_size, PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+        }
+        if (file >= 0) close(file);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (m_bytes != MAP_FAILED) munmap(m_bytes, m_size);
+    }
+
+    void Write(std::string_view contents) {
+        ASSERT_NE(m_bytes, MAP_FAILED);
+        ASSERT_EQ(contents.size(), m_size);
+        std::ranges::copy(contents, static_cast<char*>(m_bytes));
+    }
+
+private:
+    void* m_bytes = MAP_FAILED;
+    size_t m_size = 0;
+};
+
+/// One profile or the registration database, read and written through the calls of a program.
+struct Database {
+    const char* file;
+    std::function<std::optional<std::string>(const char* key)> read;
+    std::function<bool(const char* key, const char* value)> write;
+};
+
+const Database kDatabases[]{
+    {"WIN.INI", [](const char* key) { return FindPrivateProfileString("intl", key, "WIN.INI"); },
+     [](const char* key, const char* value) { return WritePrivateProfileString("intl", key, value, "WIN.INI"); }},
+    {"LS4WIN.INI", [](const char* key) { return FindPrivateProfileString("MXText Settings", key, "LS4WIN.INI"); },
+     [](const char* key, const char* value) {
+         return WritePrivateProfileString("MXText Settings", key, value, "LS4WIN.INI");
+     }},
+    {"REG.DAT", [](const char* key) { return RegQueryValue(key); },
+     [](const char* key, const char* value) {
+         Registry registry;
+         registry.SetValue(key, value);
+         return registry.Commit();
+     }},
+};
+
+/// The two texts that a database is given, of the same size.
+std::pair<std::string, std::string> TextsOf(const Database& database) {
+    if (std::string_view{database.file} == "REG.DAT") return {"a = 1111\n", "a = 2222\n"};
+    const std::string section = std::string_view{database.file} == "WIN.INI" ? "[intl]\n" : "[MXText Settings]\n";
+    return {section + "a=1111\n", section + "a=2222\n"};
+}
+
+TEST_F(Profiles, AChangeThatKeepsTheSizeAndStampsShowsAtTheNextReadAndAWriteKeepsIt) {
+    for (const Database& database : kDatabases) {
+        for (const bool mapped : {false, true}) {
+            SCOPED_TRACE(std::string{database.file} +
+                         (mapped ? ", written through a mapping" : ", within the second"));
+            const auto [before, after] = TextsOf(database);
+            const std::string path = PathOf(database.file);
+            WriteFile(database.file, before);
+            MappedFile mapping{path};
+            if (mapped) mapping.Write(before);
+            LetAge(path);
+            ASSERT_EQ(database.read("a"), "1111");
+            if (mapped) {
+                mapping.Write(after);
+            } else {
+                RewriteWithinTheSecond(path, after);
+            }
+            EXPECT_EQ(database.read("a"), "2222");
+            ASSERT_TRUE(database.write("b", "3"));
+            EXPECT_EQ(database.read("a"), "2222");
+            EXPECT_EQ(database.read("b"), "3");
+        }
+    }
+}
+
+TEST_F(Profiles, AWriteStillUnderWayWhenTheFileIsReadShowsWholeAtTheNextRead) {
+    for (const Database& database : kDatabases) {
+        SCOPED_TRACE(database.file);
+        const auto [before, after] = TextsOf(database);
+        WriteFile(database.file, before);
+        LetAge(PathOf(database.file));
+        ASSERT_EQ(database.read("a"), "1111");
+
+        // The other program has copied the first half of its text when this one reads, in a later tick of the
+        // clock; it copies the rest within the same whole second.
+        const std::string half = after.substr(0, after.size() - 3) + before.substr(before.size() - 3);
+        RewriteWithinTheSecond(PathOf(database.file), half);
+        LetAge(PathOf(database.file));
+        EXPECT_EQ(database.read("a"), "2211");
+        RewriteWithinTheSecond(PathOf(database.file), after);
+        EXPECT_EQ(database.read("a"), "2222");
+        ASSERT_TRUE(database.write("b", "3"));
+        EXPECT_EQ(database.read("a"), "2222");
+    }
+}
+
+TEST_F(Profiles, RegistryChangesAreMadeToTheDatabaseAsItIsWhenTheyAreWritten) {
+    WriteFile("REG.DAT", "a = 1\n");
+    Registry registry;
+    registry.SetValue("b", "2");
+    Overwrite(PathOf("REG.DAT"), "a = 3\nc = 4\n");
+    EXPECT_EQ(registry.QueryValue("a"), "3");
+    ASSERT_TRUE(registry.Commit());
+    EXPECT_EQ(ReadFile("REG.DAT"), "a = 3\nc = 4\nb = 2\n");
+
+    RegistryBatch batch;
+    Registry first;
+    first.DeleteKey("c");
+    ASSERT_TRUE(first.Commit());
+    Overwrite(PathOf("REG.DAT"), "a = 5\nc = 4\nb = 2\n");
+    EXPECT_EQ(RegQueryValue("a"), "5");
+    EXPECT_EQ(RegQueryValue("c"), std::nullopt);
+    Registry second;
+    second.SetValue("d", "6");
+    ASSERT_TRUE(second.Commit());
+    Overwrite(PathOf("REG.DAT"), "a = 7\nc = 4\nb = 2\n");
+    ASSERT_TRUE(batch.Commit());
+    EXPECT_EQ(ReadFile("REG.DAT"), "a = 7\nb = 2\nd = 6\n");
 }
 
 TEST_F(Profiles, WritingLeavesTheRestAloneAndCannotAddLines) {

@@ -1,0 +1,292 @@
+#pragma once
+
+#include "platform/framework/prop_exchange.h"
+#include "platform/ole/members.h"
+#include "shared/page_design.h"
+#include "shared/settings_store.h"
+
+// A control's properties as one table: a row says everything about a property that is a fact rather than a
+// behaviour, once.
+//
+//     plain(kBevelWidth, "BevelWidth", &Self::m_bevelWidth, kButtonBuiltIns.bevelWidth)
+//         .savedAs(IDS_KEY_BEVELWIDTH)
+//         .onPage(row::integer(IDC_BEVELWIDTH).within(1, kWidestBevel)),
+//
+// From the rows come the dispatch members (and so the type library), the stored form, what the reset reads from
+// the saved defaults, and the page's rows, saved keys and built-in values. A property with behaviour of its own
+// gives its row a member made by hand, and a job that the row cannot do is written beside the table.
+
+/// Where a control keeps a property's value.
+template <class C, class T>
+using Place = std::function<T&(C&)>;
+
+/// How a control stores a value under a name, with the built-in value for a stored form that lacks it.
+template <class C, class T>
+using Storing = std::function<void(C&, PropExchange&, std::string_view, T&, const T&)>;
+
+template <class C>
+class PropertyRow {
+public:
+    /// A member whose other jobs, if any, are written by hand.
+    PropertyRow(Member member) : m_member(std::move(member)) {}  // NOLINT(google-explicit-constructor)
+
+    /// A plain property: its value is in `place`, it is stored under its name, and it starts at `builtIn`. A
+    /// control may store it in its own way.
+    template <class T>
+    PropertyRow(Member member, Place<C, T> place, T builtIn, Storing<C, T> storing = nullptr)
+        : m_member(std::move(member)) {
+        m_builtIn = Variant{builtIn};
+        m_stored = m_member.name;
+        m_exchange = [place, builtIn, storing](C& control, PropExchange& exchange, std::string_view name,
+                                               bool withBuiltIn) {
+            if (storing) {
+                storing(control, exchange, name, place(control), builtIn);
+            } else if (withBuiltIn) {
+                exchange.Exchange(name, place(control), builtIn);
+            } else {
+                exchange.Exchange(name, place(control));
+            }
+        };
+        m_read = [place, builtIn](C& control, const CMXSettingsStore& settings, int key) {
+            place(control) = ReadSaved(settings, key, place(control), builtIn);
+        };
+    }
+
+    DISPID id() const { return m_member.id; }
+    std::string_view name() const { return m_member.name; }
+    std::string_view storedName() const { return m_stored; }
+    /// Null for a row with no member of its own, such as a stock property's.
+    const Member* member() const { return m_member.get || m_member.put ? &m_member : nullptr; }
+    int savedKey() const { return m_savedKey; }
+    const std::optional<PageRow>& pageRow() const { return m_page; }
+    bool IsOnPage(int page) const { return m_page && m_pageIndex == page; }
+    /// Whether the page's "Save As Default" and "Reset Default" do its jobs for it.
+    bool IsSavedByPage(int page) const { return IsOnPage(page) && !m_pageByHand; }
+    /// What a new control has, for a plain property.
+    const std::optional<Variant>& builtIn() const { return m_builtIn; }
+    /// What the page's "Reset Default" puts into its row; empty when it leaves the row alone.
+    const std::optional<Variant>& pageBuiltIn() const { return m_pageBuiltIn; }
+
+    /// Stored under another name than its own.
+    PropertyRow storedAs(std::string_view name) && {
+        m_stored = name;
+        return std::move(*this);
+    }
+    /// A stored form without the entry leaves the value as it is, even in a reset.
+    PropertyRow storedWithoutBuiltIn() && {
+        m_storedWithBuiltIn = false;
+        return std::move(*this);
+    }
+    /// Stored where the control says, not in the table's run of the stored form.
+    PropertyRow storedByHand() && {
+        m_byHand = true;
+        return std::move(*this);
+    }
+    /// A saved default: the reset reads it, with the built-in value for an absent key. If the property is on the
+    /// page, the page's "Save As Default" writes it, and "Reset Default" puts the built-in value into its row.
+    PropertyRow savedAs(int keyId) && {
+        m_savedKey = keyId;
+        if (m_builtIn) m_pageBuiltIn = m_builtIn;
+        return std::move(*this);
+    }
+    /// For a saved default whose reset is written by hand: "Reset Default" puts `value` into the row, or leaves it
+    /// alone when there is none.
+    PropertyRow savedAs(int keyId, std::optional<Variant> pageBuiltIn) && {
+        m_savedKey = keyId;
+        m_read = nullptr;
+        m_pageBuiltIn = std::move(pageBuiltIn);
+        return std::move(*this);
+    }
+    /// "Reset Default" puts this into its row on the page, or leaves the row alone when there is none.
+    PropertyRow resetOnPageTo(std::optional<Variant> value) && {
+        m_pageBuiltIn = std::move(value);
+        return std::move(*this);
+    }
+    /// The page saves and resets it by hand, as it shows it in other units than it is kept in.
+    PropertyRow pageSavesByHand() && {
+        m_pageByHand = true;
+        return std::move(*this);
+    }
+    /// Its row on the control's page, or on another of its pages, which takes the property's name.
+    PropertyRow onPage(PageRow row, int page = 0) && {
+        row.property = name();
+        m_page = row;
+        m_pageIndex = page;
+        return std::move(*this);
+    }
+
+    // The member's own attributes, as the member table gives them.
+    PropertyRow ofEnum(std::string_view enumeration) && {
+        return std::move(*this).with(&Member::ofEnum, enumeration);
+    }
+    PropertyRow ofType(std::string_view typeName) && { return std::move(*this).with(&Member::ofType, typeName); }
+    PropertyRow withHelp(uint32_t context) && { return std::move(*this).with(&Member::withHelp, context); }
+    PropertyRow hidden() && { return std::move(*this).with(&Member::hidden); }
+
+    /// In the table's run of the stored form.
+    bool IsStored() const { return m_exchange && !m_byHand; }
+    void Exchange(C& control, PropExchange& exchange) const {
+        m_exchange(control, exchange, m_stored, m_storedWithBuiltIn);
+    }
+    /// Nothing for a row without a saved key, or whose saved default is read by hand.
+    void ReadSaved(C& control, const CMXSettingsStore& settings) const {
+        if (m_savedKey && m_read) m_read(control, settings, m_savedKey);
+    }
+
+private:
+    PropertyRow with(auto attribute, auto... arguments) && {
+        m_member = std::invoke(attribute, m_member, arguments...);
+        return std::move(*this);
+    }
+
+    /// A number too large for the member gives the nearest one it holds; a text that is absent or empty leaves the
+    /// value as it is.
+    template <class T>
+    static T ReadSaved(const CMXSettingsStore& settings, int key, const T& value, const T& builtIn) {
+        if constexpr (std::same_as<T, std::string>) {
+            return settings.ReadCString(key, value);
+        } else if constexpr (std::same_as<T, float>) {
+            return settings.ReadFloat(key, builtIn);
+        } else if constexpr (std::same_as<T, double>) {
+            return settings.ReadDouble(key, builtIn);
+        } else if constexpr (std::same_as<T, OLE_COLOR>) {
+            return settings.ReadColor(key, builtIn);
+        } else {
+            return static_cast<T>(settings.ReadInt(key, static_cast<int16_t>(builtIn)));
+        }
+    }
+
+    Member m_member;
+    std::string_view m_stored;
+    bool m_byHand = false;
+    bool m_storedWithBuiltIn = true;
+    std::function<void(C&, PropExchange&, std::string_view, bool)> m_exchange;
+    int m_savedKey = 0;
+    std::function<void(C&, const CMXSettingsStore&, int)> m_read;
+    std::optional<PageRow> m_page;
+    int m_pageIndex = 0;
+    bool m_pageByHand = false;
+    std::optional<Variant> m_builtIn;
+    std::optional<Variant> m_pageBuiltIn;
+};
+
+template <class C, class T>
+Place<C, T> PlaceOf(T C::*field) {
+    return [field](C& control) -> T& { return control.*field; };
+}
+
+/// A plain property of a data member, which `setter` writes.
+template <class C, class T>
+PropertyRow<C> plain(DISPID id, std::string_view name, T C::*field, std::type_identity_t<T> builtIn, auto setter) {
+    return {property(id, name, field, setter), PlaceOf(field), std::move(builtIn)};
+}
+
+/// A plain property of a data member that takes any value, after which `changed` is called on the object.
+template <class C, class T>
+PropertyRow<C> plainMember(DISPID id, std::string_view name, T C::*field, std::type_identity_t<T> builtIn,
+                           auto changed) {
+    return {memberProperty(id, name, field, changed), PlaceOf(field), std::move(builtIn)};
+}
+
+/// The rows of a control, in the order of its members. The stored form, the saved keys and the page's rows each
+/// keep an order of their own, which forms and settings files already written fix: each is a list of the rows'
+/// numbers, given where the job is done, and the rows that a list leaves out follow it in the table's order.
+template <class C>
+class PropertyTable {
+public:
+    /// A step of the stored form: a row, or what is stored by hand between rows.
+    struct Stored {
+        constexpr Stored(DISPID row) : row(row) {}  // NOLINT(google-explicit-constructor)
+        constexpr Stored(void (*byHand)(C&, PropExchange&))
+            : byHand(byHand) {}  // NOLINT(google-explicit-constructor)
+
+        DISPID row = 0;
+        void (*byHand)(C&, PropExchange&) = nullptr;
+    };
+
+    explicit PropertyTable(std::vector<PropertyRow<C>> rows) : m_rows(std::move(rows)) {}
+
+    /// Throws std::logic_error for a number that no row has.
+    const PropertyRow<C>& Find(DISPID id) const {
+        const auto found = std::ranges::find(m_rows, id, &PropertyRow<C>::id);
+        if (found == m_rows.end()) throw std::logic_error{"no row has that number"};
+        return *found;
+    }
+
+    std::vector<Member> Members() const {
+        std::vector<Member> members;
+        for (const PropertyRow<C>& row : m_rows) {
+            if (const Member* member = row.member()) members.push_back(*member);
+        }
+        return members;
+    }
+
+    void Exchange(C& control, PropExchange& exchange, std::span<const Stored> order) const {
+        for (const Stored& step : order) {
+            if (step.byHand) {
+                step.byHand(control, exchange);
+            } else {
+                Find(step.row).Exchange(control, exchange);
+            }
+        }
+        for (const PropertyRow<C>& row : m_rows) {
+            const auto listed = [&](const Stored& step) { return !step.byHand && step.row == row.id(); };
+            if (row.IsStored() && std::ranges::none_of(order, listed)) row.Exchange(control, exchange);
+        }
+    }
+
+    void ReadSaved(C& control, const CMXSettingsStore& settings) const {
+        for (const PropertyRow<C>& row : m_rows) row.ReadSaved(control, settings);
+    }
+
+    // A control's pages are numbered from 0.
+
+    std::vector<PageRow> PageRows(std::span<const DISPID> order, int page = 0) const {
+        std::vector<PageRow> rows;
+        const auto isOnPage = [page](const PropertyRow<C>& row) { return row.IsOnPage(page); };
+        for (const PropertyRow<C>* row : InOrder(order, isOnPage)) rows.push_back(*row->pageRow());
+        return rows;
+    }
+
+    std::vector<SavedKey> SavedKeys(std::span<const DISPID> order, int page = 0) const {
+        std::vector<SavedKey> keys;
+        const auto isSaved = [page](const PropertyRow<C>& row) {
+            return row.IsSavedByPage(page) && row.savedKey();
+        };
+        for (const PropertyRow<C>* row : InOrder(order, isSaved)) keys.push_back({row->savedKey(), row->name()});
+        return keys;
+    }
+
+    std::vector<BuiltInValue> PageBuiltIns(int page = 0) const {
+        std::vector<BuiltInValue> values;
+        for (const PropertyRow<C>& row : m_rows) {
+            if (row.IsSavedByPage(page) && row.pageBuiltIn()) values.push_back({row.name(), *row.pageBuiltIn()});
+        }
+        return values;
+    }
+
+    /// The page's drop-down lists of the library's enumerations: those of the properties of such a type.
+    std::vector<EnumList> EnumLists(int page = 0) const {
+        std::vector<EnumList> lists;
+        for (const PropertyRow<C>& row : m_rows) {
+            const Member* member = row.member();
+            if (row.IsOnPage(page) && row.pageRow()->kind == PageRow::Kind::Index && member &&
+                !member->type.name.empty())
+                lists.push_back({member->type.name, row.pageRow()->item});
+        }
+        return lists;
+    }
+
+private:
+    /// The rows that have the fact: those of the order first, then the others in the table's order.
+    std::vector<const PropertyRow<C>*> InOrder(std::span<const DISPID> order, auto fact) const {
+        std::vector<const PropertyRow<C>*> rows;
+        for (const DISPID id : order) rows.push_back(&Find(id));
+        for (const PropertyRow<C>& row : m_rows) {
+            if (std::invoke(fact, row) && std::ranges::find(order, row.id()) == order.end()) rows.push_back(&row);
+        }
+        return rows;
+    }
+
+    std::vector<PropertyRow<C>> m_rows;
+};

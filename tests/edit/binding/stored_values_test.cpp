@@ -1,0 +1,204 @@
+#include "tests/support/container_test.h"
+
+namespace {
+
+constexpr const char* kText = "MXTEXT.MXTextCtrl.1";
+constexpr const char* kLong = "MXTEXT.MXLongCtrl.1";
+constexpr const char* kDouble = "MXTEXT.MXDoubleCtrl.1";
+constexpr const char* kCurrency = "MXTEXT.MXCurrencyCtrl.1";
+
+Bytes Digits(std::string_view digits) {
+    return {digits.begin(), digits.end()};
+}
+
+struct Entry {
+    const char* control;
+    int dataProperty;
+    const char* field;
+    const char* set;
+    /// What the other client reads; or, where the save is refused, what it says after the column and the value.
+    SqlValue stored;
+    const char* refusal = nullptr;
+};
+
+/// A control bound to one field of a table in a file, which the test reads as another client.
+class StoredValues : public ContainerTest {
+protected:
+    StoredValues() {
+        m_other.Execute(
+            "CREATE TABLE t(code STRING, num NUMBER, big NUMERIC, dec DECIMAL(18,0), words TEXT, real REAL, "
+            "whole INTEGER, amount CURRENCY)");
+        Run("database \"stored.db\"\nsource s \"t\"\nmode run");
+    }
+
+    /// A new control on the table's one empty row, holding what `set` gives it.
+    std::string Save(const char* progId, int dataProperty, const char* field, std::string_view set) {
+        m_other.Execute("DELETE FROM t; INSERT INTO t DEFAULT VALUES");
+        Run("remove c\ncursor s requery\nnew c " + std::string{progId} + " 10 10 200 24\nset c.DataField \"" +
+            field + "\"\nset c.DataProperty " + std::to_string(dataProperty) + "\nset c.DataSource s");
+        Run(set);
+        return Run("cursor s update");
+    }
+
+    SqlValue Stored(const char* field) {
+        return m_other.Prepare(std::string{"SELECT "} + field + " FROM t").Run().at(0).at(0);
+    }
+
+    void ExpectEntries(std::initializer_list<Entry> entries) {
+        for (const Entry& entry : entries) {
+            SCOPED_TRACE(std::string{entry.field} + ": " + entry.set);
+            const std::string answer = Save(entry.control, entry.dataProperty, entry.field, entry.set);
+            if (!entry.refusal) {
+                EXPECT_EQ(answer, "");
+                EXPECT_EQ(Stored(entry.field), entry.stored);
+                continue;
+            }
+            EXPECT_THAT(answer, testing::StartsWith("error 0x80040E13 \"The value "));
+            EXPECT_THAT(answer, testing::HasSubstr(std::string{" does not fit the column "} + entry.field + ": " +
+                                                   entry.refusal + "\"\n"));
+            EXPECT_EQ(Stored(entry.field), SqlValue{});
+            EXPECT_EQ(Run("get c.DataChanged"), "true\n");
+        }
+    }
+
+    Database m_other{PathOf("stored.db")};
+};
+
+TEST_F(StoredValues, WhatAColumnWouldKeepOtherwiseIsRefusedByName) {
+    ExpectEntries({
+        // STRING and NUMBER have numeric affinity: a text that looks like a number becomes one.
+        {kText, 0, "code", "set c.Text \"007\"", {}, "It would be stored as 7"},
+        {kText, 0, "num", "set c.Text \"01234\"", {}, "It would be stored as 1234"},
+        {kText, 0, "num", "set c.Text \"1.50\"", {}, "It would be stored as 1.5"},
+        {kText, 0, "code", "set c.Text \"1e3\"", {}, "It would be stored as 1000"},
+        {kText, 0, "code", "set c.Text \"7\"", int64_t{7}},
+        {kText, 0, "code", "set c.Text \"A-007\"", "A-007"},
+        // A whole number goes to a fixed-point column without passing through a real.
+        {kText, 0, "big", "set c.Text \"98765432109876543\"", int64_t{98'765'432'109'876'543}},
+        {kText, 0, "dec", "set c.Text \"-98765432109876543\"", int64_t{-98'765'432'109'876'543}},
+        {kText, 0, "real", "set c.Text \"98765432109876543\"", {}, "It would be stored as 98765432109876544"},
+        {kText, 0, "real", "set c.Text \"0.10000000000000001\"", {}, "It would be stored as 0.1"},
+        {kText, 0, "real", "set c.Text \"0.25\"", 0.25},
+        // A real in a text keeps every digit.
+        {kDouble, 2, "words", "set c.Value 1234567890.123456", "1234567890.123456"},
+        {kDouble, 2, "words", "set c.Value 0.1", "0.1"},
+        {kDouble, 2, "code", "set c.Value 0.1", 0.1},
+        // A real column cannot hold every amount.
+        {kCurrency, 2, "real", "set c.Value 1234567890123.4567@", {}, "It would be stored as 1234567890123.4568"},
+        {kCurrency, 2, "real", "set c.Value 1234.5678@", 1234.5678},
+        {kCurrency, 2, "amount", "set c.Value 922337203685477.5807@", Digits("922337203685477.5807")},
+        {kLong, 2, "num", "set c.Value -2147483647", int64_t{-2'147'483'647}},
+        // More whole digits than an amount holds are refused as an impossible date is.
+        {kCurrency, 2, "amount", "focus c\ntype \"999999999999999.99\"\nfocus form", {}, "Overflow"},
+        {kCurrency, 0, "amount", "focus c\ntype \"999999999999999.99\"\nfocus form", {}, "Overflow"},
+    });
+}
+
+TEST_F(StoredValues, NumbersAreReadWithTheGroupingInUseEvenABlank) {
+    for (const char* grouping : {" ", "\\xA0", "."}) {
+        SCOPED_TRACE(grouping);
+        Run("profile \"WIN.INI\" \"intl\" \"sThousand\" \"" + std::string{grouping} + "\"");
+        if (*grouping == '.') Run("profile \"WIN.INI\" \"intl\" \"sDecimal\" \",\"");
+        ExpectEntries({
+            {kLong, 0, "whole", "set c.Value 1234", int64_t{1234}},
+            {kLong, 0, "whole", "set c.Value -1234567", int64_t{-1'234'567}},
+            {kDouble, 0, "real", "set c.Value 1234567.5", 1'234'568.0},
+            {kCurrency, 0, "amount", "set c.Value 1234567@", int64_t{1'234'567}},
+        });
+    }
+}
+
+}  // namespace
+
+TEST_F(StoredValues, AfterASaveEveryControlShowsWhatWasStoredAndTwoChangesToOneFieldAreRefused) {
+    m_other.Execute("INSERT INTO t(words) VALUES ('Ann')");
+    Run("cursor s requery\nnew a " + std::string{kText} + " 10 10 200 24\nnew b " + kText +
+        " 10 40 200 24\nset a.DataField \"words\"\nset b.DataField \"words\"\nset a.DataSource s\n"
+        "set b.DataSource s\nset a.Text \"Anna\"");
+    EXPECT_EQ(Run("cursor s update\nget b.Text\nget b.DataChanged"), "\"Anna\"\nfalse\n");
+    EXPECT_EQ(Stored("words"), SqlValue{"Anna"});
+
+    Run("focus b\nkey End\ntype \"h\"\nset a.Text \"Annie\"");
+    EXPECT_EQ(
+        Run("cursor s next"),
+        "error 0x80000008 \"Two controls hold changes for the field words: \\\"Annie\\\" and \\\"Annah\\\"\"\n");
+    EXPECT_EQ(Run("cursor s row\nget a.Text\nget b.Text"), "1\n\"Annie\"\n\"Annah\"\n");
+    EXPECT_EQ(Stored("words"), SqlValue{"Anna"});
+    // Giving one of them up lets the other be saved, and shown by both.
+    EXPECT_EQ(Run("set b.DataChanged false\ncursor s update\nget b.Text"), "\"Annie\"\n");
+    EXPECT_EQ(Stored("words"), SqlValue{"Annie"});
+}
+
+TEST_F(StoredValues, ADateAndATimeThatShareAColumnBothShowWhatASaveLeftThere) {
+    m_other.Execute("CREATE TABLE moments(at DATETIME); INSERT INTO moments VALUES ('1995-12-24 10:00:00')");
+    Run("source m \"moments\"\nnew d MXTEXT.MXDateCtrl.1 10 10 200 24\nnew h MXTEXT.MXTimeCtrl.1 10 40 200 24\n"
+        "set d.DataField \"at\"\nset h.DataField \"at\"\nset d.DataSource m\nset h.DataSource m");
+    EXPECT_EQ(Run("get h.Text"), "\"10:00:00 AM\"\n");
+    Run("focus d\nkey Home\nkey Shift+End\nkey Delete\nfocus h");
+    EXPECT_EQ(Run("cursor m update\nget h.Text\nget d.DataChanged"), "\"\"\nfalse\n");
+    EXPECT_EQ(m_other.Prepare("SELECT at FROM moments").Run().at(0).at(0), SqlValue{});
+
+    // Each may change its own part; but an emptied date would take the time that the other holds with it.
+    const auto at = [&] { return m_other.Prepare("SELECT at FROM moments").Run().at(0).at(0); };
+    EXPECT_EQ(Run("set d.Text \"12/25/1995\"\nset h.Text \"1:30:00 PM\"\ncursor m update"), "");
+    EXPECT_EQ(at(), SqlValue{"1995-12-25 13:30:00"});
+    EXPECT_EQ(Run("set d.Text \"\"\nset h.Text \"2:00:00 PM\"\ncursor m update"),
+              "error 0x80000008 \"Two controls hold changes for the field at: -693959 and 0.583333333333333\"\n");
+    EXPECT_EQ(at(), SqlValue{"1995-12-25 13:30:00"});
+}
+
+TEST_F(StoredValues, ADateEditStoresTheDateThatItHoldsWhateverItsNumberingAndItsYearsDigits) {
+    m_other.Execute(
+        "CREATE TABLE days(at DATE, stamp DATETIME, serial INTEGER);"
+        "INSERT INTO days VALUES ('1990-01-01', '1990-01-01 10:00:00', 5838), (NULL, NULL, NULL)");
+    // With its built-in numbering, which counts from 1980, and its built-in binding by Value.
+    Run("source d \"days\"\nnew v MXTEXT.MXDateCtrl.1 10 10 200 24\nnew t MXTEXT.MXDateCtrl.1 10 40 200 24\n"
+        "new n MXTEXT.MXDateCtrl.1 10 70 200 24\nset v.DataField \"at\"\nset t.DataField \"stamp\"\n"
+        "set t.DataProperty 0\nset n.DataField \"serial\"\nset v.DataSource d\nset t.DataSource d\n"
+        "set n.DataSource d");
+    EXPECT_EQ(Run("get v.Text\nget t.Text\nget n.Text"), "\"1/1/90\"\n\"1/1/90\"\n\"12/25/95\"\n");
+    const auto rows = [&] { return m_other.Prepare("SELECT * FROM days").Run(); };
+
+    // A text that shows two digits of the year stores the century that the control holds.
+    EXPECT_EQ(Run("set v.Text \"12/25/1995\"\nset t.Text \"03/04/1930\"\nset n.Value 0\ncursor d next"), "");
+    EXPECT_EQ(rows()[0], (SqlRow{"1995-12-25", "1930-03-04 10:00:00", 0}));
+    EXPECT_EQ(Run("set t.Text \"05/17/1970\"\ncursor d first\nget v.Text\nget t.Text"),
+              "\"12/25/95\"\n\"3/4/30\"\n");
+    EXPECT_EQ(rows()[1], (SqlRow{{}, "1970-05-17 00:00:00", {}}));
+
+    // An emptied date is null, and so is the whole of a date and time.
+    EXPECT_EQ(Run("set v.Text \"\"\nset t.Text \"\"\ncursor d update\nget v.Text"), "\"_/_/__\"\n");
+    EXPECT_EQ(rows()[0], (SqlRow{{}, {}, 0}));
+}
+
+TEST_F(StoredValues, AnImpossibleTimeStaysRefusedAndAVisitChangesNoTime) {
+    m_other.Execute("CREATE TABLE times(at TIME); INSERT INTO times VALUES ('13:30:00'), ('10:30:45')");
+    Run("source h \"times\"\nnew c MXTEXT.MXTimeCtrl.1 10 10 200 24\nnew o " + std::string{kText} +
+        " 10 40 200 24\nnew next MXCMD.MXCmdCtrl.1 10 70 80 24\nset next.DataMethod 7\nset next.DataSource h\n"
+        "set c.DataField \"at\"\nset c.DataSource h\ntrace next Error");
+    const auto at = [&](int row) { return m_other.Prepare("SELECT at FROM times").Run().at(row).at(0); };
+    const std::string refused =
+        "error 0x80040E13 \"The value \\\"90:30:00 PM\\\" does not fit the column at: No such date or time\"\n";
+
+    // An hour of 93 is refused, and stays refused after a visit, an Undo or a press of the Next button.
+    Run("focus c\nkey Home\ntype \"9\"\nfocus o");
+    EXPECT_EQ(Run("cursor h next"), refused);
+    EXPECT_EQ(Run("focus c\nfocus o\ncursor h next"), refused);
+    EXPECT_EQ(Run("focus c\nkey Ctrl+Z\nkey End\ntype \"1\"\nkey Ctrl+Z\nfocus o\ncursor h next"), refused);
+    EXPECT_THAT(Run("mouse click next 5 5"), testing::StartsWith("next.Error("));
+    EXPECT_EQ(Run("cursor h row\nget c.RawData"), "1\n\"903000p\"\n");
+    EXPECT_EQ(at(0), SqlValue{"13:30:00"});
+
+    // A valid time is saved; an entry deleted is an empty time.
+    EXPECT_EQ(Run("focus c\nkey Home\nkey Shift+End\ntype \"013000p\"\nfocus o\ncursor h update"), "");
+    EXPECT_EQ(at(0), SqlValue{"13:30:00"});
+    Run("focus c\nkey Home\ntype \"9\"\nfocus o\nfocus c\nkey Home\nkey Shift+End\nkey Delete\nfocus o");
+    EXPECT_EQ(Run("cursor h next"), "");
+    EXPECT_EQ(at(0), SqlValue{});
+
+    // Seconds that the field does not show survive a visit.
+    Run("remove c\nnew c MXTEXT.MXTimeCtrl.1 10 10 200 24\nset c.FmtSeconds 1\nset c.DataField \"at\"\n"
+        "set c.DataSource h\nfocus c\nfocus o");
+    EXPECT_EQ(Run("get c.Text\nget c.DataChanged\ncursor h previous"), "\"10:30 AM\"\nfalse\n");
+    EXPECT_EQ(at(1), SqlValue{"10:30:45"});
+}
