@@ -77,10 +77,11 @@ std::string UnsavedChanges::DescribeRefusal(const DataSource& source, const std:
     if (refusal.reason.empty()) return field + ": " + (value ? *value : "its value") + " could not be written";
     const std::string reason = Conceal(refusal.reason);
     // Words about a hidden value may give it away in a way that only the source knows of.
-    if (!value && reason.find(TextOf(*refuser, "Text")) != std::string::npos)
+    const std::string hidden = value ? "" : TextOf(*refuser, "Text");
+    if (!hidden.empty() && reason.find(hidden) != std::string::npos)
         return field + ": its value could not be written";
-    const bool quotesValue = !value || reason.find(*value) != std::string::npos;
-    return field + (quotesValue ? "" : ": " + *value) + " could not be written: " + reason;
+    // The source speaks of the value as it was written, which the control may show otherwise.
+    return field + " could not be written: " + reason;
 }
 
 std::string UnsavedChanges::FieldName(const Site& site) const {
