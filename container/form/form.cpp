@@ -144,9 +144,11 @@ Ref<IOleContainer> Form::AsContainer() {
 }
 
 LRESULT Form::WindowProc(const MSG& msg) {
-    if (msg.message != kHandOnFocus) return Window::WindowProc(msg);
-    HandOnFocus(static_cast<int>(msg.wParam));
-    return 0;
+    switch (msg.message) {
+        case kHandOnFocus: HandOnFocus(static_cast<int>(msg.wParam)); return 0;
+        case kGoToNewRow: GoToNewRow(static_cast<int>(msg.wParam)); return 0;
+        default: return Window::WindowProc(msg);
+    }
 }
 
 bool Form::OnEraseBkgnd(HDC dc) {
