@@ -194,12 +194,14 @@ TEST_F(BoundEdit, ASaveOverAChangeThatItHasNotSeenIsRefusedOnce) {
 TEST_F(BoundEdit, AMoveOntoARowThatAnotherProgramHasDeletedSaysSoAndLeavesNoFormStuck) {
     Run("new next MXCMD.MXCmdCtrl.1 10 40 80 24\nset next.DataMethod 7\nset next.DataSource s\n"
         "set t.DataSource s\ntrace next Error");
+    // The button's event has its own words; its box, the source's.
     constexpr std::string_view kButtonsText = "The row was deleted since the Bookmark was taken.";
+    constexpr std::string_view kSourcesText = "The row has been deleted";
     for (const auto& [move, report] : std::initializer_list<std::pair<std::string, std::string>>{
-             {"cursor s next", "error 0x80040E11 \"The row has been deleted\"\n"},
+             {"cursor s next", "error 0x80040E11 \"" + std::string{kSourcesText} + "\"\n"},
              {"mouse click next 5 5", "next.Error(3601, \"" + std::string{kButtonsText} +
                                           "\", 3601, \"next\", \"\", 0, false)\nmessage \"" +
-                                          std::string{kButtonsText} + "\"\n"}}) {
+                                          std::string{kSourcesText} + "\"\n"}}) {
         SCOPED_TRACE(move);
         m_other.Execute("DELETE FROM people WHERE name = 'Bob'");
         EXPECT_EQ(Run(move), report);
