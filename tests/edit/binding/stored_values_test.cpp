@@ -202,3 +202,21 @@ TEST_F(StoredValues, AnImpossibleTimeStaysRefusedAndAVisitChangesNoTime) {
     EXPECT_EQ(Run("get c.Text\nget c.DataChanged\ncursor h previous"), "\"10:30 AM\"\nfalse\n");
     EXPECT_EQ(at(1), SqlValue{"10:30:45"});
 }
+
+TEST_F(StoredValues, ATextLongerThanTheFieldIsNeverCutByAnEdit) {
+    for (const char* mask : {"", "LLLLL"}) {
+        SCOPED_TRACE(mask);
+        m_other.Execute("DELETE FROM t; INSERT INTO t(words) VALUES ('Annabelle'), ('Bob')");
+        Run("remove c\ncursor s requery\nnew c " + std::string{kText} + " 10 10 200 24\nset c.Mask \"" + mask +
+            "\"\nset c.MaxLength 5\nset c.DataField \"words\"\nset c.DataProperty 1\nset c.DataSource s\n" +
+            "clipboard \"Zo\"");
+        // Typing, deleting, cutting and pasting are refused as at a full field.
+        Run("focus c\nkey Home\ntype \"B\"\nkey End\nkey Backspace\nkey Home\nkey Delete\nkey Shift+End\n"
+            "key Ctrl+X\nkey Ctrl+V\nfocus form");
+        EXPECT_EQ(Run("get c.RawData\nget c.DataChanged\ncursor s next"), "\"Annabelle\"\nfalse\n");
+        EXPECT_EQ(Stored("words"), SqlValue{"Annabelle"});
+        // A text that fits is edited as ever.
+        EXPECT_EQ(Run("focus c\nkey End\ntype \"by\"\nfocus form\ncursor s previous"), "");
+        EXPECT_EQ(m_other.Prepare("SELECT words FROM t").Run().at(1).at(0), SqlValue{"Bobby"});
+    }
+}
