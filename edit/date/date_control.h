@@ -50,6 +50,7 @@ private:
     Variant GetBoundTextFor(VARTYPE columnType) override;
     /// A date that does not exist would be saved as another.
     bool IsSavable() override;
+    bool HasMomentForRawData() const override { return true; }
 
     void ExchangeOwnProps(PropExchange& exchange) override;
     void ConvertVBXBlock(ByteView block) override;

@@ -53,6 +53,7 @@ private:
     void SetBoundValue(const Variant& value) override;
     /// A time beyond the day would be saved as another.
     bool IsSavable() override;
+    bool HasMomentForRawData() const override { return true; }
     /// With the half of the day as the field shows it.
     std::string GetEntryText() override;
 

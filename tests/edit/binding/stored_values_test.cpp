@@ -220,3 +220,24 @@ TEST_F(StoredValues, ATextLongerThanTheFieldIsNeverCutByAnEdit) {
         EXPECT_EQ(m_other.Prepare("SELECT words FROM t").Run().at(1).at(0), SqlValue{"Bobby"});
     }
 }
+
+TEST_F(StoredValues, DatesAndTimesBoundByTheirRawDataShowAndStoreTheirMoments) {
+    m_other.Execute(
+        "CREATE TABLE visits(day DATE, at TIME);"
+        "INSERT INTO visits VALUES ('1995-12-25', '13:30:00'), ('1996-01-02', '08:15:00'), (NULL, NULL)");
+    Run("source v \"visits\"\nnew d MXTEXT.MXDateCtrl.1 10 10 200 24\nnew h MXTEXT.MXTimeCtrl.1 10 40 200 24\n"
+        "set d.DataField \"day\"\nset d.DataProperty 1\nset h.DataField \"at\"\nset h.DataProperty 1\n"
+        "set d.DataSource v\nset h.DataSource v");
+    const auto rows = [&] { return m_other.Prepare("SELECT * FROM visits").Run(); };
+    EXPECT_EQ(Run("get d.RawData\nget h.RawData"), "\"122595__\"\n\"013000p\"\n");
+
+    // A keystroke taken back changes nothing; a date and a time typed are stored.
+    EXPECT_EQ(Run("focus d\nkey End\ntype \"7\"\nkey Ctrl+Z\nfocus h\ncursor v next"), "");
+    EXPECT_EQ(rows()[0], (SqlRow{"1995-12-25", "13:30:00"}));
+    EXPECT_EQ(Run("get d.RawData\nget h.RawData"), "\"010296__\"\n\"081500a\"\n");
+    EXPECT_EQ(Run("focus d\nkey Home\ntype \"0203\"\nfocus h\nkey Home\ntype \"09\"\nfocus form\ncursor v next"),
+              "");
+    EXPECT_EQ(rows()[1], (SqlRow{"1996-02-03", "09:15:00"}));
+    // A null field is empty.
+    EXPECT_EQ(Run("get d.Text\nget h.Text"), "\"_/_/__\"\n\"\"\n");
+}
