@@ -333,3 +333,12 @@ std::string TwoChanges(const Column& column, const Variant& first, const Variant
     return "Two controls hold changes for the field " + Utf8ToAnsi(column.name) + ": " + Described(first) +
            " and " + Described(second);
 }
+
+void RequireShownWhole(const Column& column, const Variant& value, const SqlValue& stored) {
+    const auto* text = std::get_if<std::string>(&stored);
+    if (!text || (text->find('\0') == std::string::npos && AnsiToUtf8(Utf8ToAnsi(*text)) == *text)) return;
+    throw OleError{DB_E_SCHEMAVIOLATION,
+                   Refusal(column, value,
+                           "The stored text has characters that cannot be shown here, which saving "
+                           "would lose")};
+}

@@ -241,3 +241,21 @@ TEST_F(StoredValues, DatesAndTimesBoundByTheirRawDataShowAndStoreTheirMoments) {
     // A null field is empty.
     EXPECT_EQ(Run("get d.Text\nget h.Text"), "\"_/_/__\"\n\"\"\n");
 }
+
+TEST_F(StoredValues, ATextThatTheControlCannotShowWholeIsNotWrittenBack) {
+    m_other.Execute(
+        "DELETE FROM t; INSERT INTO t(words) VALUES ('Zoë 日本 €'), ('ab' || char(0) || 'cd'), ('Zoë €')");
+    Run("cursor s requery\nnew c " + std::string{kText} +
+        " 10 10 200 24\nset c.DataField \"words\"\nset c.DataSource s");
+    const auto words = [&](int row) { return m_other.Prepare("SELECT words FROM t").Run().at(row).at(0); };
+    const std::string why = "The stored text has characters that cannot be shown here, which saving would lose\"\n";
+
+    EXPECT_EQ(Run("get c.Text\nfocus c\nkey End\ntype \"!\"\nfocus form\ncursor s next"),
+              "\"Zoë ?? €\"\nerror 0x80040E13 \"The value \\\"Zoë ?? €!\\\" does not fit the column words: " + why);
+    EXPECT_EQ(words(0), SqlValue{"Zoë 日本 €"});
+    EXPECT_EQ(Run("set c.DataChanged false\ncursor s next\nget c.Text\nset c.Text \"abc\"\ncursor s next"),
+              "\"ab\"\nerror 0x80040E13 \"The value \\\"abc\\\" does not fit the column words: " + why);
+    EXPECT_EQ(words(1), SqlValue(std::string("ab\0cd", 5)));
+    EXPECT_EQ(Run("set c.DataChanged false\ncursor s next\nset c.Text \"Zoë € !\"\ncursor s first"), "");
+    EXPECT_EQ(words(2), SqlValue{"Zoë € !"});
+}
