@@ -166,6 +166,14 @@ TEST_F(StoredValues, ADateEditStoresTheDateThatItHoldsWhateverItsNumberingAndIts
               "\"12/25/95\"\n\"3/4/30\"\n");
     EXPECT_EQ(rows()[1], (SqlRow{{}, "1970-05-17 00:00:00", {}}));
 
+    // A column of texts is given the whole year too, and reads back as the same date.
+    m_other.Execute("INSERT INTO t DEFAULT VALUES");
+    Run("cursor s requery\nset t.DataField \"words\"\nset t.DataSource s\nset t.Text \"03/04/1930\"\ncursor s update\n"
+        "cursor s requery\nset t.DataSource s");
+    EXPECT_EQ(Stored("words"), SqlValue{"3/4/1930"});
+    EXPECT_EQ(Run("get t.Text\nget t.Value"), "\"3/4/30\"\n-18199\n");
+    Run("set t.DataField \"stamp\"\nset t.DataSource d");
+
     // An emptied date is null, and so is the whole of a date and time.
     EXPECT_EQ(Run("set v.Text \"\"\nset t.Text \"\"\ncursor d update\nget v.Text"), "\"_/_/__\"\n");
     EXPECT_EQ(rows()[0], (SqlRow{{}, {}, 0}));
