@@ -267,3 +267,12 @@ TEST_F(StoredValues, ATextThatTheControlCannotShowWholeIsNotWrittenBack) {
     EXPECT_EQ(Run("set c.DataChanged false\ncursor s next\nset c.Text \"Zoë € !\"\ncursor s first"), "");
     EXPECT_EQ(words(2), SqlValue{"Zoë € !"});
 }
+
+TEST_F(StoredValues, ATimeBoundByItsTextStoresItsTimeWhateverItsDesignators) {
+    m_other.Execute("CREATE TABLE times(at TIME); INSERT INTO times VALUES ('10:30:00')");
+    Run("source h \"times\"\nnew c MXTEXT.MXTimeCtrl.1 10 10 200 24\nset c.FmtAM \"vm\"\nset c.FmtPM \"nm\"\n"
+        "set c.DataField \"at\"\nset c.DataProperty 0\nset c.DataSource h");
+    EXPECT_EQ(Run("get c.Text\nfocus c\nkey Home\ntype \"02\"\nfocus form\ncursor h update\nget c.Text"),
+              "\"10:30:00 vm\"\n\" 2:30:00 vm\"\n");
+    EXPECT_EQ(m_other.Prepare("SELECT at FROM times").Run().at(0).at(0), SqlValue{"02:30:00"});
+}
