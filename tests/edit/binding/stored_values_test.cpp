@@ -143,7 +143,7 @@ TEST_F(StoredValues, ADateAndATimeThatShareAColumnBothShowWhatASaveLeftThere) {
     EXPECT_EQ(Run("set d.Text \"12/25/1995\"\nset h.Text \"1:30:00 PM\"\ncursor m update"), "");
     EXPECT_EQ(at(), SqlValue{"1995-12-25 13:30:00"});
     EXPECT_EQ(Run("set d.Text \"\"\nset h.Text \"2:00:00 PM\"\ncursor m update"),
-              "error 0x80000008 \"Two controls hold changes for the field at: -693959 and 0.583333333333333\"\n");
+              "error 0x80000008 \"Two controls hold changes for the field at: empty and \\\"14:00:00\\\"\"\n");
     EXPECT_EQ(at(), SqlValue{"1995-12-25 13:30:00"});
 }
 
