@@ -32,6 +32,12 @@ bool CMXTextCtrl::IsValidChar(char& character) {
     return accepted.has_value();
 }
 
+bool CMXTextCtrl::IsOverfull() {
+    const EditTemplate shape = BuildTemplate(0);
+    return shape.length() < EditTemplate::kMostPositions &&
+           std::ssize(RawData()) > shape.CountInputPositions(shape.length());
+}
+
 bool CMXTextCtrl::IsComplete() {
     if (m_mask.empty() || !m_validateMask) return true;
     BuildEditText();
