@@ -8,13 +8,17 @@
 // A control's properties as one table: a row says everything about a property that is a fact rather than a
 // behaviour, once.
 //
-//     plain(kBevelWidth, "BevelWidth", &Self::m_bevelWidth, kButtonBuiltIns.bevelWidth)
+//     upTo(kWidestBevel, kBevelWidth, "BevelWidth", &Self::m_bevelWidth, builtIn.bevelWidth, IDS_BAD_BEVELWIDTH,
+//          Stale::Layout)
+//         .withHelp(71)
 //         .savedAs(IDS_KEY_BEVELWIDTH)
 //         .onPage(row::integer(IDC_BEVELWIDTH).within(1, kWidestBevel)),
 //
-// From the rows come the dispatch members (and so the type library), the stored form, what the reset reads from
-// the saved defaults, and the page's rows, saved keys and built-in values. A property with behaviour of its own
-// gives its row a member made by hand, and a job that the row cannot do is written beside the table.
+// says its number, name, member and type, the range it takes and the refusal outside it (through the button's
+// small factory `upTo`), its built-in value, its saved key and its page's row; it is stored under its name. From
+// the rows come the dispatch members (and so the type library), the stored form, what the reset reads from the
+// saved defaults, and the pages' rows, saved keys, built-in values and lists of choices. A property with behaviour
+// of its own gives its row a member made by hand, and a job that the row cannot do is written beside the table.
 
 /// Where a control keeps a property's value.
 template <class C, class T>
@@ -27,8 +31,8 @@ using Storing = std::function<void(C&, PropExchange&, std::string_view, T&, cons
 template <class C>
 class PropertyRow {
 public:
-    /// A member whose other jobs, if any, are written by hand.
-    PropertyRow(Member member) : m_member(std::move(member)) {}  // NOLINT(google-explicit-constructor)
+    /// A member whose other jobs, if any, are written by hand, or that has a page's row or a saved key only.
+    PropertyRow(Member member) : m_member(std::move(member)) {}
 
     /// A plain property: its value is in `place`, it is stored under its name, and it starts at `builtIn`. A
     /// control may store it in its own way.
@@ -55,8 +59,7 @@ public:
     DISPID id() const { return m_member.id; }
     std::string_view name() const { return m_member.name; }
     std::string_view storedName() const { return m_stored; }
-    /// Null for a row with no member of its own, such as a stock property's.
-    const Member* member() const { return m_member.get || m_member.put ? &m_member : nullptr; }
+    const Member& member() const { return m_member; }
     int savedKey() const { return m_savedKey; }
     const std::optional<PageRow>& pageRow() const { return m_page; }
     bool IsOnPage(int page) const { return m_page && m_pageIndex == page; }
@@ -196,9 +199,8 @@ class PropertyTable {
 public:
     /// A step of the stored form: a row, or what is stored by hand between rows.
     struct Stored {
-        constexpr Stored(DISPID row) : row(row) {}  // NOLINT(google-explicit-constructor)
-        constexpr Stored(void (*byHand)(C&, PropExchange&))
-            : byHand(byHand) {}  // NOLINT(google-explicit-constructor)
+        constexpr Stored(DISPID row) : row(row) {}
+        constexpr Stored(void (*byHand)(C&, PropExchange&)) : byHand(byHand) {}
 
         DISPID row = 0;
         void (*byHand)(C&, PropExchange&) = nullptr;
@@ -215,9 +217,7 @@ public:
 
     std::vector<Member> Members() const {
         std::vector<Member> members;
-        for (const PropertyRow<C>& row : m_rows) {
-            if (const Member* member = row.member()) members.push_back(*member);
-        }
+        for (const PropertyRow<C>& row : m_rows) members.push_back(row.member());
         return members;
     }
 
@@ -269,10 +269,9 @@ public:
     std::vector<EnumList> EnumLists(int page = 0) const {
         std::vector<EnumList> lists;
         for (const PropertyRow<C>& row : m_rows) {
-            const Member* member = row.member();
-            if (row.IsOnPage(page) && row.pageRow()->kind == PageRow::Kind::Index && member &&
-                !member->type.name.empty())
-                lists.push_back({member->type.name, row.pageRow()->item});
+            const std::string_view type = row.member().type.name;
+            if (row.IsOnPage(page) && row.pageRow()->kind == PageRow::Kind::Index && !type.empty())
+                lists.push_back({type, row.pageRow()->item});
         }
         return lists;
     }
