@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/framework/prop_exchange.h"
 #include "platform/ole/members.h"
 #include "shared/page_design.h"
@@ -38,23 +40,10 @@ public:
     /// control may store it in its own way.
     template <class T>
     PropertyRow(Member member, Place<C, T> place, T builtIn, Storing<C, T> storing = nullptr)
-        : m_member(std::move(member)) {
-        m_builtIn = Variant{builtIn};
-        m_stored = m_member.name;
-        m_exchange = [place, builtIn, storing](C& control, PropExchange& exchange, std::string_view name,
-                                               bool withBuiltIn) {
-            if (storing) {
-                storing(control, exchange, name, place(control), builtIn);
-            } else if (withBuiltIn) {
-                exchange.Exchange(name, place(control), builtIn);
-            } else {
-                exchange.Exchange(name, place(control));
-            }
-        };
-        m_read = [place, builtIn](C& control, const CMXSettingsStore& settings, int key) {
-            place(control) = ReadSaved(settings, key, place(control), builtIn);
-        };
-    }
+        : m_member(std::move(member)),
+          m_stored(m_member.name),
+          m_value(std::make_shared<const Value<T>>(std::move(place), builtIn, std::move(storing))),
+          m_builtIn(Variant{std::move(builtIn)}) {}
 
     DISPID id() const { return m_member.id; }
     std::string_view name() const { return m_member.name; }
@@ -71,47 +60,47 @@ public:
     const std::optional<Variant>& pageBuiltIn() const { return m_pageBuiltIn; }
 
     /// Stored under another name than its own.
-    PropertyRow storedAs(std::string_view name) && {
+    PropertyRow&& storedAs(std::string_view name) && {
         m_stored = name;
         return std::move(*this);
     }
     /// A stored form without the entry leaves the value as it is, even in a reset.
-    PropertyRow storedWithoutBuiltIn() && {
+    PropertyRow&& storedWithoutBuiltIn() && {
         m_storedWithBuiltIn = false;
         return std::move(*this);
     }
     /// Stored where the control says, not in the table's run of the stored form.
-    PropertyRow storedByHand() && {
+    PropertyRow&& storedByHand() && {
         m_byHand = true;
         return std::move(*this);
     }
     /// A saved default: the reset reads it, with the built-in value for an absent key. If the property is on the
     /// page, the page's "Save As Default" writes it, and "Reset Default" puts the built-in value into its row.
-    PropertyRow savedAs(int keyId) && {
+    PropertyRow&& savedAs(int keyId) && {
         m_savedKey = keyId;
         if (m_builtIn) m_pageBuiltIn = m_builtIn;
         return std::move(*this);
     }
     /// For a saved default whose reset is written by hand: "Reset Default" puts `value` into the row, or leaves it
     /// alone when there is none.
-    PropertyRow savedAs(int keyId, std::optional<Variant> pageBuiltIn) && {
+    PropertyRow&& savedAs(int keyId, std::optional<Variant> pageBuiltIn) && {
         m_savedKey = keyId;
-        m_read = nullptr;
+        m_readByHand = true;
         m_pageBuiltIn = std::move(pageBuiltIn);
         return std::move(*this);
     }
     /// "Reset Default" puts this into its row on the page, or leaves the row alone when there is none.
-    PropertyRow resetOnPageTo(std::optional<Variant> value) && {
+    PropertyRow&& resetOnPageTo(std::optional<Variant> value) && {
         m_pageBuiltIn = std::move(value);
         return std::move(*this);
     }
     /// The page saves and resets it by hand, as it shows it in other units than it is kept in.
-    PropertyRow pageSavesByHand() && {
+    PropertyRow&& pageSavesByHand() && {
         m_pageByHand = true;
         return std::move(*this);
     }
     /// Its row on the control's page, or on another of its pages, which takes the property's name.
-    PropertyRow onPage(PageRow row, int page = 0) && {
+    PropertyRow&& onPage(PageRow row, int page = 0) && {
         row.property = name();
         m_page = row;
         m_pageIndex = page;
@@ -119,53 +108,82 @@ public:
     }
 
     // The member's own attributes, as the member table gives them.
-    PropertyRow ofEnum(std::string_view enumeration) && {
+    PropertyRow&& ofEnum(std::string_view enumeration) && {
         return std::move(*this).with(&Member::ofEnum, enumeration);
     }
-    PropertyRow ofType(std::string_view typeName) && { return std::move(*this).with(&Member::ofType, typeName); }
-    PropertyRow withHelp(uint32_t context) && { return std::move(*this).with(&Member::withHelp, context); }
-    PropertyRow hidden() && { return std::move(*this).with(&Member::hidden); }
+    PropertyRow&& ofType(std::string_view typeName) && { return std::move(*this).with(&Member::ofType, typeName); }
+    PropertyRow&& withHelp(uint32_t context) && { return std::move(*this).with(&Member::withHelp, context); }
+    PropertyRow&& hidden() && { return std::move(*this).with(&Member::hidden); }
 
     /// In the table's run of the stored form.
-    bool IsStored() const { return m_exchange && !m_byHand; }
+    bool IsStored() const { return m_value && !m_byHand; }
     void Exchange(C& control, PropExchange& exchange) const {
-        m_exchange(control, exchange, m_stored, m_storedWithBuiltIn);
+        m_value->Exchange(control, exchange, m_stored, m_storedWithBuiltIn);
     }
     /// Nothing for a row without a saved key, or whose saved default is read by hand.
     void ReadSaved(C& control, const CMXSettingsStore& settings) const {
-        if (m_savedKey && m_read) m_read(control, settings, m_savedKey);
+        if (m_savedKey && m_value && !m_readByHand) m_value->ReadSaved(control, settings, m_savedKey);
     }
 
 private:
-    PropertyRow with(auto attribute, auto... arguments) && {
+    /// What a plain property's jobs need to know of its value. Copies of a row share it.
+    struct Jobs {
+        virtual ~Jobs() = default;
+        virtual void Exchange(C& control, PropExchange& exchange, std::string_view name,
+                              bool withBuiltIn) const = 0;
+        virtual void ReadSaved(C& control, const CMXSettingsStore& settings, int key) const = 0;
+    };
+
+    template <class T>
+    struct Value final : Jobs {
+        Value(Place<C, T> place, T builtIn, Storing<C, T> storing)
+            : place(std::move(place)), builtIn(std::move(builtIn)), storing(std::move(storing)) {}
+
+        void Exchange(C& control, PropExchange& exchange, std::string_view name, bool withBuiltIn) const override {
+            if (storing) {
+                storing(control, exchange, name, place(control), builtIn);
+            } else if (withBuiltIn) {
+                exchange.Exchange(name, place(control), builtIn);
+            } else {
+                exchange.Exchange(name, place(control));
+            }
+        }
+
+        /// A number too large for the member gives the nearest one it holds; a text that is absent or empty leaves
+        /// the value as it is.
+        void ReadSaved(C& control, const CMXSettingsStore& settings, int key) const override {
+            T& value = place(control);
+            if constexpr (std::same_as<T, std::string>) {
+                value = settings.ReadCString(key, value);
+            } else if constexpr (std::same_as<T, float>) {
+                value = settings.ReadFloat(key, builtIn);
+            } else if constexpr (std::same_as<T, double>) {
+                value = settings.ReadDouble(key, builtIn);
+            } else if constexpr (std::same_as<T, OLE_COLOR>) {
+                value = settings.ReadColor(key, builtIn);
+            } else {
+                value = static_cast<T>(settings.ReadInt(key, static_cast<int16_t>(builtIn)));
+            }
+        }
+
+        Place<C, T> place;
+        T builtIn;
+        Storing<C, T> storing;
+    };
+
+    PropertyRow&& with(auto attribute, auto... arguments) && {
         m_member = std::invoke(attribute, m_member, arguments...);
         return std::move(*this);
     }
 
-    /// A number too large for the member gives the nearest one it holds; a text that is absent or empty leaves the
-    /// value as it is.
-    template <class T>
-    static T ReadSaved(const CMXSettingsStore& settings, int key, const T& value, const T& builtIn) {
-        if constexpr (std::same_as<T, std::string>) {
-            return settings.ReadCString(key, value);
-        } else if constexpr (std::same_as<T, float>) {
-            return settings.ReadFloat(key, builtIn);
-        } else if constexpr (std::same_as<T, double>) {
-            return settings.ReadDouble(key, builtIn);
-        } else if constexpr (std::same_as<T, OLE_COLOR>) {
-            return settings.ReadColor(key, builtIn);
-        } else {
-            return static_cast<T>(settings.ReadInt(key, static_cast<int16_t>(builtIn)));
-        }
-    }
-
     Member m_member;
     std::string_view m_stored;
+    /// Null for a row whose jobs beside its member are written by hand.
+    std::shared_ptr<const Jobs> m_value;
     bool m_byHand = false;
     bool m_storedWithBuiltIn = true;
-    std::function<void(C&, PropExchange&, std::string_view, bool)> m_exchange;
     int m_savedKey = 0;
-    std::function<void(C&, const CMXSettingsStore&, int)> m_read;
+    bool m_readByHand = false;
     std::optional<PageRow> m_page;
     int m_pageIndex = 0;
     bool m_pageByHand = false;
@@ -189,6 +207,15 @@ template <class C, class T>
 PropertyRow<C> plainMember(DISPID id, std::string_view name, T C::*field, std::type_identity_t<T> builtIn,
                            auto changed) {
     return {memberProperty(id, name, field, changed), PlaceOf(field), std::move(builtIn)};
+}
+
+/// Rows as a table takes them, each moved into place.
+template <class C, class... R>
+std::vector<PropertyRow<C>> RowsOf(R&&... rows) {
+    std::vector<PropertyRow<C>> all;
+    all.reserve(sizeof...(rows));
+    (all.emplace_back(std::forward<R>(rows)), ...);
+    return all;
 }
 
 /// The rows of a control, in the order of its members. The stored form, the saved keys and the page's rows each
