@@ -59,7 +59,7 @@ std::vector<CMXListCtrl::Row> CMXListCtrl::WithSharedRows(std::vector<Row> rows)
     const SettingsKeys& keys = ThisList().keys;
     const FontValues usualFont;
     constexpr size_t kLongestText = 40;
-    std::vector<Row> shared{
+    std::vector<Row> shared = RowsOf<List>(
         font(kFontBold, "FontBold", FontAttribute::Bold, keys.font.bold, usualFont.bold).onPage(row::check(228)),
         font(kFontItalic, "FontItalic", FontAttribute::Italic, keys.font.italic, usualFont.italic)
             .onPage(row::check(230)),
@@ -121,9 +121,8 @@ std::vector<CMXListCtrl::Row> CMXListCtrl::WithSharedRows(std::vector<Row> rows)
             .onPage(row::real(IDC_TOPMARGIN)),
         font(kFontSize, "FontSize", FontAttribute::Size, keys.font.size, builtIn.pageFontSize)
             .onPage(row::real(235)),
-        property(kItemFont, "ItemFont", getItemFont, &List::SetItemFont),
-    };
-    rows.insert(rows.end(), shared.begin(), shared.end());
+        property(kItemFont, "ItemFont", getItemFont, &List::SetItemFont));
+    std::ranges::move(shared, std::back_inserter(rows));
     std::ranges::sort(rows, {}, &Row::id);
 
     rows.insert(

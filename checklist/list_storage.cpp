@@ -49,15 +49,15 @@ void CMXListCtrl::DoPropExchange(PropExchange& exchange) {
 }
 
 void CMXListCtrl::ExchangeBorderAndContents(CMXListCtrl& list, PropExchange& exchange) {
-    const std::string_view borderStyle = ThisList().properties().Find(kBorderStyle).storedName();
+    const Row& borderStyle = ThisList().properties().Find(kBorderStyle);
     if (exchange.IsConverting()) {
         exchange.ConvertOlderFont(list.GetFontHolder());
         int16_t style = 1;
-        exchange.Exchange(borderStyle, style);
+        exchange.Exchange(borderStyle.storedName(), style);
         list.SetBorderStyle(style);
         return;
     }
-    exchange.Exchange(borderStyle, list.m_borderStyle, kListBuiltIns.borderStyle);
+    borderStyle.Exchange(list, exchange);
     exchange.Exchange("Contents", list.m_contents, kListBuiltIns.contents);
     if (exchange.IsLoading()) list.RebuildItems();
 }
