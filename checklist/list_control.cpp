@@ -122,21 +122,20 @@ std::vector<CMXListCtrl::Row> CMXListCtrl::WithSharedRows(std::vector<Row> rows)
         font(kFontSize, "FontSize", FontAttribute::Size, keys.font.size, builtIn.pageFontSize)
             .onPage(row::real(235)),
         property(kItemFont, "ItemFont", getItemFont, &List::SetItemFont));
-    std::ranges::move(shared, std::back_inserter(rows));
-    std::ranges::sort(rows, {}, &Row::id);
-
-    rows.insert(
-        rows.end(),
-        {
-            stockMember(DISPID_REFRESH),
-            stockMember(DISPID_HWND),
+    // Both are in the order of their numbers, and the stock members follow them.
+    std::vector<Row> all;
+    std::ranges::merge(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()),
+                       std::make_move_iterator(shared.begin()), std::make_move_iterator(shared.end()),
+                       std::back_inserter(all), {}, &Row::id, &Row::id);
+    std::ranges::move(
+        RowsOf<List>(
+            stockMember(DISPID_REFRESH), stockMember(DISPID_HWND),
             Row{stockMember(DISPID_BACKCOLOR)}.onPage(row::text(229)),
             Row{stockMember(DISPID_FORECOLOR)}.resetOnPageTo(builtIn.pageForeColor).onPage(row::longInteger(227)),
-            stockMember(DISPID_FONT),
-            stockMember(DISPID_ENABLED),
-            method(DISPID_ABOUTBOX, "AboutBox", [](List&) { ShowAboutBox(ThisList().about); }),
-        });
-    return rows;
+            stockMember(DISPID_FONT), stockMember(DISPID_ENABLED),
+            method(DISPID_ABOUTBOX, "AboutBox", [](List&) { ShowAboutBox(ThisList().about); })),
+        std::back_inserter(all));
+    return all;
 }
 
 std::vector<Member> CMXListCtrl::Events() {
