@@ -11,114 +11,145 @@
 
 namespace {
 
-/// Each control gives the shared members its own numbers.
-constexpr DISPID kUnnumbered = 0;
+using Edit = CMXEditShell;
+using Shared = CMXEditShell::Shared;
 
-Member FontMember(std::string_view name, FontAttribute attribute) {
-    return fontMember(kUnnumbered, name, attribute, {ReportChange});
+/// The row's number; each control gives the member its own.
+constexpr DISPID Id(Shared member) {
+    return static_cast<DISPID>(member);
 }
 
-std::vector<Member> Pick(const std::vector<Member>& available,
-                         std::initializer_list<CMXEditShell::Numbered> wanted) {
-    std::vector<Member> picked;
-    for (const auto& [id, name, flags] : wanted) {
-        const auto found = std::ranges::find_if(
-            available, [&name = name](const Member& member) { return EqualsIgnoreCase(member.name, name); });
-        if (found == available.end()) throw OleError{DISP_E_MEMBERNOTFOUND, name};
-        picked.push_back(found->renumbered(id).with(flags));
-        picked.back().name = name;
-    }
-    return picked;
+/// A plain property of the engine's or the shell's, stored under its name.
+template <class T>
+PropertyRow<Edit> Plain(Member member, T CMXEditEngine::*field, T builtIn) {
+    return {std::move(member), PlaceOf<Edit, T>(field), builtIn};
+}
+
+PropertyRow<Edit> FontRow(Shared id, std::string_view name, FontAttribute attribute) {
+    return fontMember(Id(id), name, attribute, {ReportChange});
 }
 
 }  // namespace
 
-Member CMXEditShell::Flag(std::string_view name, bool CMXEditEngine::*field, int stringId,
-                          std::string_view reported) {
-    const auto put = [=](CMXEditShell& edit, BOOL value) {
+PropertyRow<Edit> Edit::Flag(Shared id, std::string_view name, bool CMXEditEngine::*field, bool builtIn,
+                             int stringId, std::optional<Shared> reported) {
+    const auto put = [=](Edit& edit, BOOL value) {
         edit.*field = edit.RequireBool(value, stringId);
-        edit.Accepted(reported.empty() ? name : reported);
+        edit.Accepted(reported.value_or(id));
     };
-    return property(kUnnumbered, name, field, put);
+    return Plain(property(Id(id), name, field, put), field, builtIn);
 }
 
-std::vector<Member> CMXEditShell::SharedMembers() {
-    using Edit = CMXEditShell;
+std::vector<PropertyRow<Edit>> Edit::Rows() {
+    using Row = PropertyRow<Edit>;
+    const EditBuiltIns& builtIn = kEditBuiltIns;
+    const auto setModified = [](Edit& edit, BOOL modified) {
+        edit.SetEntryModified(edit.RequireBool(modified, IDS_BAD_MODIFIED));
+        edit.Accepted(Shared::kModified);
+    };
     const auto setSelStart = [](Edit& edit, int32_t start) {
         edit.SetSelStart(start);
-        edit.Accepted("SelStart");
+        edit.Accepted(Shared::kSelStart);
     };
     const auto setSelLength = [](Edit& edit, int32_t length) {
         edit.SetSelLength(length);
-        edit.Accepted("SelLength");
+        edit.Accepted(Shared::kSelLength);
     };
     const auto setSelText = [](Edit& edit, const std::string& text) {
         edit.SetSelText(text);
-        edit.Accepted("SelText");
+        edit.Accepted(Shared::kSelText);
     };
-    const auto bind = [](Edit& edit) { edit.BindDataSource(edit.GetClass().type.dispatch.Find("DataSource")->id); };
+    const auto bind = [](ADBHelper& helper) {
+        auto& edit = static_cast<Edit&>(helper);
+        edit.BindDataSource(edit.GetClass().type.dispatch.Find(RowOf(Shared::kDataSource).name())->id);
+    };
+    const auto acceptField = [](ADBHelper& edit) { static_cast<Edit&>(edit).Accepted(Shared::kDataField); };
     const auto getMouseIcon = [](Edit& edit) { return ReadPicture(edit, edit.m_mouse.icon); };
     const auto getMousePointer = [](Edit& edit) { return edit.m_mouse.pointer; };
+    const Place<Edit, int16_t> pointer = [](Edit& edit) -> int16_t& { return edit.m_mouse.pointer; };
+    const Place<Edit, int16_t> dataProperty = [](Edit& edit) -> int16_t& { return edit.m_dataProperty; };
 
-    return {
-        Flag("AutoScroll", &Edit::m_autoScroll, IDS_BAD_AUTOSCROLL),
-        Flag("ReadOnly", &Edit::m_readOnly, IDS_BAD_READONLY, "DisplayOnly"),
-        Flag("DisplayOnly", &Edit::m_readOnly, IDS_BAD_READONLY).runTimeRead(),
-        Flag("EOLTab", &Edit::m_eolTab, IDS_BAD_EOLTAB),
-        Flag("ErrorBeep", &Edit::m_errorBeep, IDS_BAD_ERRORBEEP),
-        Flag("FocusSelect", &Edit::m_focusSelect, IDS_BAD_FOCUSSELECT),
-        Flag("HideSelection", &Edit::m_hideSelection, IDS_BAD_HIDESELECTION),
-        Flag("Modified", &Edit::m_entryModified, IDS_BAD_MODIFIED).runTimeRead(),
-        property(kUnnumbered, "Insert", &Edit::m_insert, &Edit::SetInsert),
-        property(kUnnumbered, "BorderEffect", &Edit::m_borderEffect, &Edit::SetBorderEffect).ofEnum("enumBE"),
-        property(kUnnumbered, "Justification", &Edit::m_justification, &Edit::SetJustification).ofEnum("enumJU"),
-        property(kUnnumbered, "MousePointer", getMousePointer, &Edit::SetMousePointer).ofEnum("enumMP"),
-        property(kUnnumbered, "MouseIcon", getMouseIcon, &Edit::SetMouseIcon),
-        property(kUnnumbered, "ToolTip", &Edit::m_toolTip, &Edit::SetToolTip),
+    return RowsOf<Edit>(
+        Flag(Shared::kAutoScroll, "AutoScroll", &Edit::m_autoScroll, builtIn.autoScroll, IDS_BAD_AUTOSCROLL),
+        Flag(Shared::kReadOnly, "ReadOnly", &Edit::m_readOnly, builtIn.readOnly, IDS_BAD_READONLY,
+             Shared::kDisplayOnly),
+        Row{Flag(Shared::kDisplayOnly, "DisplayOnly", &Edit::m_readOnly, builtIn.readOnly, IDS_BAD_READONLY)
+                .member()
+                .runTimeRead()},
+        Flag(Shared::kEOLTab, "EOLTab", &Edit::m_eolTab, builtIn.eolTab, IDS_BAD_EOLTAB),
+        Flag(Shared::kErrorBeep, "ErrorBeep", &Edit::m_errorBeep, builtIn.errorBeep, IDS_BAD_ERRORBEEP),
+        Flag(Shared::kFocusSelect, "FocusSelect", &Edit::m_focusSelect, builtIn.focusSelect, IDS_BAD_FOCUSSELECT),
+        // Stored without a built-in value: a stored form that lacks it leaves it as it is.
+        Flag(Shared::kHideSelection, "HideSelection", &Edit::m_hideSelection, builtIn.hideSelection,
+             IDS_BAD_HIDESELECTION)
+            .storedWithoutBuiltIn(),
+        // Stored with the engine's entry.
+        property(Id(Shared::kModified), "Modified", &Edit::IsEntryModified, setModified).runTimeRead(),
+        Plain(property(Id(Shared::kInsert), "Insert", &Edit::m_insert, &Edit::SetInsert), &Edit::m_insert,
+              builtIn.insert),
+        Plain(property(Id(Shared::kBorderEffect), "BorderEffect", &Edit::m_borderEffect, &Edit::SetBorderEffect)
+                  .ofEnum("enumBE"),
+              &Edit::m_borderEffect, builtIn.borderEffect),
+        // An older stored form delivers a block under its name.
+        Plain(property(Id(Shared::kJustification), "Justification", &Edit::m_justification, &Edit::SetJustification)
+                  .ofEnum("enumJU"),
+              &Edit::m_justification, builtIn.storedJustification)
+            .storedByHand(),
+        Row{property(Id(Shared::kMousePointer), "MousePointer", getMousePointer, &Edit::SetMousePointer)
+                .ofEnum("enumMP"),
+            pointer, builtIn.mousePointer},
+        property(Id(Shared::kMouseIcon), "MouseIcon", getMouseIcon, &Edit::SetMouseIcon),
+        // Stored by each control, after its own properties.
+        property(Id(Shared::kToolTip), "ToolTip", &Edit::m_toolTip, &Edit::SetToolTip),
 
-        property(kUnnumbered, "RawData", &Edit::GetRawData, &Edit::SetRawData).bindable(Member::kDisplayBind),
-        property(kUnnumbered, "SelStart", &Edit::GetSelectionStart, setSelStart).runTimeRead(),
-        property(kUnnumbered, "SelLength", &Edit::GetSelectionLength, setSelLength).runTimeRead(),
-        property(kUnnumbered, "SelText", &Edit::GetSelText, setSelText).runTimeRead(),
+        // Stored with the engine's entry.
+        property(Id(Shared::kRawData), "RawData", &Edit::GetRawData, &Edit::SetRawData)
+            .bindable(Member::kDisplayBind),
+        property(Id(Shared::kSelStart), "SelStart", &Edit::GetSelectionStart, setSelStart).runTimeRead(),
+        property(Id(Shared::kSelLength), "SelLength", &Edit::GetSelectionLength, setSelLength).runTimeRead(),
+        property(Id(Shared::kSelText), "SelText", &Edit::GetSelText, setSelText).runTimeRead(),
 
-        memberProperty(kUnnumbered, "DataSource", &Edit::m_dataSource,
-                       [bind](ADBHelper& edit) { bind(static_cast<Edit&>(edit)); })
+        memberProperty(Id(Shared::kDataSource), "DataSource", &Edit::m_dataSource, bind)
             .ofType("ICursor")
             .bindable(),
-        memberProperty(kUnnumbered, "DataField", &Edit::m_dataField,
-                       [](ADBHelper& edit) { static_cast<Edit&>(edit).Accepted("DataField"); }),
-        property(kUnnumbered, "DataProperty", &Edit::m_dataProperty, &Edit::SetDataProperty).ofEnum("enumDPV"),
-        property(kUnnumbered, "DataChanged", &Edit::m_bDataChanged, &Edit::SetDataChanged).hidden(),
+        // Stored by each control, after its own properties.
+        memberProperty(Id(Shared::kDataField), "DataField", &Edit::m_dataField, acceptField),
+        Row{property(Id(Shared::kDataProperty), "DataProperty", &Edit::m_dataProperty, &Edit::SetDataProperty)
+                .ofEnum("enumDPV"),
+            dataProperty, builtIn.storedDataProperty},
+        property(Id(Shared::kDataChanged), "DataChanged", &Edit::m_bDataChanged, &Edit::SetDataChanged).hidden(),
 
         // For the pages.
-        property(kUnnumbered, "HdnHeight", [](Edit& edit) { return edit.GetControlSize().cy; }).hidden(),
-        property(kUnnumbered, "HdnWidth", [](Edit& edit) { return edit.GetControlSize().cx; }).hidden(),
-        property(kUnnumbered, "HdnDataPropCount", [](Edit& edit) -> int16_t { return edit.HasValue() ? 3 : 2; })
+        property(Id(Shared::kHdnHeight), "HdnHeight", [](Edit& edit) { return edit.GetControlSize().cy; }).hidden(),
+        property(Id(Shared::kHdnWidth), "HdnWidth", [](Edit& edit) { return edit.GetControlSize().cx; }).hidden(),
+        property(Id(Shared::kHdnDataPropCount), "HdnDataPropCount",
+                 [](Edit& edit) -> int16_t { return edit.HasValue() ? 3 : 2; })
             .hidden(),
 
-        FontMember("FontName", FontAttribute::Name),
-        FontMember("FontSize", FontAttribute::Size),
-        FontMember("FontBold", FontAttribute::Bold),
-        FontMember("FontItalic", FontAttribute::Italic),
-        FontMember("FontUnderline", FontAttribute::Underline),
-        FontMember("FontStrikeThru", FontAttribute::Strikethrough),
-    };
+        FontRow(Shared::kFontName, "FontName", FontAttribute::Name),
+        FontRow(Shared::kFontSize, "FontSize", FontAttribute::Size),
+        FontRow(Shared::kFontBold, "FontBold", FontAttribute::Bold),
+        FontRow(Shared::kFontItalic, "FontItalic", FontAttribute::Italic),
+        FontRow(Shared::kFontUnderline, "FontUnderline", FontAttribute::Underline),
+        FontRow(Shared::kFontStrikeThru, "FontStrikeThru", FontAttribute::Strikethrough));
 }
 
-std::vector<Member> CMXEditShell::Members(std::initializer_list<Numbered> shared, std::vector<Member> own,
-                                          unsigned textFlags) {
-    static const std::vector<Member> available = SharedMembers();
-    std::ranges::move(Pick(available, shared), std::back_inserter(own));
+const PropertyTable<Edit>& Edit::Properties() {
+    static const PropertyTable<Edit> table{Rows()};
+    return table;
+}
+
+std::vector<Member> Edit::Members(std::initializer_list<SharedNumber> shared, std::vector<Member> own,
+                                  unsigned textFlags) {
+    for (const auto& [id, member, flags] : shared) own.push_back(RowOf(member).member().renumbered(id).with(flags));
     std::ranges::sort(own, {}, [](const Member& member) { return static_cast<uint32_t>(member.id); });
 
+    own.push_back(property(DISPID_TEXT, "Text", &Edit::GetText, &Edit::SetText).with(textFlags).asDefault());
     own.push_back(
-        property(DISPID_TEXT, "Text", &CMXEditShell::GetText, &CMXEditShell::SetText).with(textFlags).asDefault());
-    own.push_back(
-        property(DISPID_BORDERSTYLE, "BorderStyle", &CMXEditShell::m_borderStyle, &CMXEditShell::SetBorderStyle)
-            .ofEnum("enumBS"));
+        property(DISPID_BORDERSTYLE, "BorderStyle", &Edit::m_borderStyle, &Edit::SetBorderStyle).ofEnum("enumBS"));
     for (const DISPID id : {DISPID_BACKCOLOR, DISPID_FORECOLOR, DISPID_ENABLED, DISPID_FONT, DISPID_HWND})
         own.push_back(stockMember(id));
-    own.push_back(method(DISPID_ABOUTBOX, "AboutBox", [](CMXEditShell& edit) {
+    own.push_back(method(DISPID_ABOUTBOX, "AboutBox", [](Edit& edit) {
         ShowAboutBox(EditAboutBox(static_cast<size_t>(edit.GetEngineType())));
     }));
     return own;
@@ -126,13 +157,20 @@ std::vector<Member> CMXEditShell::Members(std::initializer_list<Numbered> shared
 
 std::vector<Member> CMXEditShell::Events(std::initializer_list<Numbered> own) {
     const std::vector available{
-        event(kUnnumbered, "Change"),
-        event(kUnnumbered, "EndOfLine"),
-        event(kUnnumbered, "InvalidKey", {byReference<int16_t>("nChar")}),
-        event(kUnnumbered, "Invalid", {byValue<HWND>("hWnd")}),
-        event(kUnnumbered, "OutOfRange", {byValue<HWND>("hWnd")}),
+        event(0, "Change"),
+        event(0, "EndOfLine"),
+        event(0, "InvalidKey", {byReference<int16_t>("nChar")}),
+        event(0, "Invalid", {byValue<HWND>("hWnd")}),
+        event(0, "OutOfRange", {byValue<HWND>("hWnd")}),
     };
-    std::vector<Member> events = Pick(available, own);
+    std::vector<Member> events;
+    for (const auto& [id, name] : own) {
+        const auto found = std::ranges::find_if(
+            available, [&name = name](const Member& member) { return EqualsIgnoreCase(member.name, name); });
+        if (found == available.end()) throw OleError{DISP_E_MEMBERNOTFOUND, name};
+        events.push_back(found->renumbered(id));
+        events.back().name = name;
+    }
     for (DISPID id = DISPID_CLICK; id >= DISPID_MOUSEUP; --id) events.push_back(stockEvent(id));
     return events;
 }
@@ -171,12 +209,6 @@ void CMXEditShell::Accepted(std::string_view property) {
 void CMXEditShell::NotifyDataChange(std::string_view property) {
     m_bDataChanged = true;
     BoundPropertyChanged(property);
-}
-
-void CMXEditShell::UpdateRawData(std::string raw) {
-    if (raw == RawData()) return;
-    ReplaceRawData(std::move(raw));
-    NotifyRawDataChange();
 }
 
 void CMXEditShell::UpdateText(std::string text) {
@@ -264,45 +296,45 @@ void CMXEditShell::SetBorderStyle(int16_t style) {
 void CMXEditShell::SetBorderEffect(int16_t effect) {
     m_borderEffect = RequireRange(effect, 0, kDrop, IDS_BAD_BORDEREFFECT);
     Control::InvalidateControl();
-    Accepted("BorderEffect");
+    Accepted(Shared::kBorderEffect);
 }
 
 void CMXEditShell::SetDataProperty(int16_t choice) {
     m_dataProperty = HasValue() ? RequireRange(choice, 0, 2, IDS_BAD_DATAPROPERTY)
                                 : RequireRange(choice, 0, 1, IDS_BAD_TEXT_DATAPROPERTY);
-    Accepted("DataProperty");
+    Accepted(Shared::kDataProperty);
 }
 
 void CMXEditShell::SetInsert(BOOL insert) {
     UpdateCaret(RequireBool(insert, IDS_BAD_INSERT));
-    Accepted("Insert");
+    Accepted(Shared::kInsert);
 }
 
 void CMXEditShell::SetJustification(int16_t justification) {
     m_justification = RequireRange(justification, kLeft, kRight, IDS_BAD_JUSTIFICATION);
     InvalidateControl();
-    Accepted("Justification");
+    Accepted(Shared::kJustification);
 }
 
 void CMXEditShell::SetDataChanged(BOOL changed) {
     const bool value = RequireBool(changed, IDS_BAD_DATACHANGED);
-    if (std::exchange(m_bDataChanged, value) != value) Accepted("DataChanged");
+    if (std::exchange(m_bDataChanged, value) != value) Accepted(Shared::kDataChanged);
 }
 
 void CMXEditShell::SetMousePointer(int16_t pointer) {
     m_mouse.SetPointer(*this, pointer);
-    Accepted("MousePointer");
+    Accepted(Shared::kMousePointer);
 }
 
 void CMXEditShell::SetMouseIcon(const Ref<IPicture>& icon) {
     m_mouse.SetIcon(*this, icon);
-    Accepted("MouseIcon");
+    Accepted(Shared::kMouseIcon);
 }
 
 void CMXEditShell::SetToolTip(const std::string& text) {
     m_toolTip = text;
     m_tip.Hide();
-    Accepted("ToolTip");
+    Accepted(Shared::kToolTip);
 }
 
 void CMXEditShell::StoreFillChar(std::string_view text) {
@@ -310,7 +342,8 @@ void CMXEditShell::StoreFillChar(std::string_view text) {
 }
 
 std::optional<PageOfProperty> CMXEditShell::OnMapPropertyToPage(DISPID id) {
-    if (id == GetClass().type.dispatch.Find("MouseIcon")->id) return PageOfProperty{CLSID_PicturePropPage, true};
+    if (id == GetClass().type.dispatch.Find(RowOf(Shared::kMouseIcon).name())->id)
+        return PageOfProperty{CLSID_PicturePropPage, true};
     return Control::OnMapPropertyToPage(id);
 }
 

@@ -4,22 +4,70 @@
 #include "edit/engine/edit_engine.h"
 #include "edit/pointer_choice.h"
 #include "resources/edit/strings.h"
+#include "shared/property_table.h"
 #include "shared/settings_store.h"
 
 /// What the six edits have in common around the engine: their shared properties, their window's messages, and the
 /// shared part of storing and resetting. An edit adds the engine's hooks and its own members.
 class CMXEditShell : public ADBHelper, public CMXEditEngine {
 public:
-    struct Numbered {
+    /// The rows of the members that every edit has. Each control gives them numbers of its own; these only tell
+    /// them apart in the family's table.
+    enum class Shared : DISPID {
+        kAutoScroll = 1,
+        kReadOnly,
+        kDisplayOnly,
+        kEOLTab,
+        kErrorBeep,
+        kFocusSelect,
+        kHideSelection,
+        kModified,
+        kInsert,
+        kBorderEffect,
+        kJustification,
+        kMousePointer,
+        kMouseIcon,
+        kToolTip,
+        kRawData,
+        kSelStart,
+        kSelLength,
+        kSelText,
+        kDataSource,
+        kDataField,
+        kDataProperty,
+        kDataChanged,
+        kHdnHeight,
+        kHdnWidth,
+        kHdnDataPropCount,
+        kFontName,
+        kFontSize,
+        kFontBold,
+        kFontItalic,
+        kFontUnderline,
+        kFontStrikeThru,
+    };
+
+    /// A shared member under a control's number.
+    struct SharedNumber {
         DISPID id;
-        std::string_view name;
+        Shared member;
         /// Beyond those that the member has in every edit.
         unsigned flags = 0;
     };
+    struct Numbered {
+        DISPID id;
+        std::string_view name;
+    };
+
+    /// The family's table of the shared properties.
+    static const PropertyTable<CMXEditShell>& Properties();
+    static const PropertyRow<CMXEditShell>& RowOf(Shared member) {
+        return Properties().Find(static_cast<DISPID>(member));
+    }
 
     /// A control's table: the shared members that it names, under its own numbers; its own members; and those that
     /// every edit has under a standard number, such as Text and the colours.
-    static std::vector<Member> Members(std::initializer_list<Numbered> shared, std::vector<Member> own,
+    static std::vector<Member> Members(std::initializer_list<SharedNumber> shared, std::vector<Member> own,
                                        unsigned textFlags = Member::kBindable | Member::kDisplayBind);
     /// Likewise for Change, EndOfLine, InvalidKey, Invalid and OutOfRange, to which it adds the stock events.
     static std::vector<Member> Events(std::initializer_list<Numbered> own);
@@ -51,10 +99,10 @@ protected:
 
     /// The end of every accepted write: the report, and the modified flag.
     void Accepted(std::string_view property);
+    void Accepted(Shared property) { Accepted(RowOf(property).name()); }
     /// Reports Text, RawData or Value, and sets DataChanged.
     void NotifyDataChange(std::string_view property);
-    /// Each stores the text and notifies, if it differs.
-    void UpdateRawData(std::string raw);
+    /// Stores the text and notifies, if it differs.
     void UpdateText(std::string text);
     /// Writes the raw data and the display text from the value, and repaints.
     void RebuildTexts();
@@ -98,9 +146,9 @@ protected:
     int16_t m_dataProperty;
 
 private:
-    static std::vector<Member> SharedMembers();
-    static Member Flag(std::string_view name, bool CMXEditEngine::*field, int stringId,
-                       std::string_view reported = {});
+    static std::vector<PropertyRow<CMXEditShell>> Rows();
+    static PropertyRow<CMXEditShell> Flag(Shared id, std::string_view name, bool CMXEditEngine::*field,
+                                          bool builtIn, int stringId, std::optional<Shared> reported = {});
 
     bool HasValue() const { return GetEngineType() != EngineType::Text; }
     bool CopiesRawData() const override { return GetDataProperty() == DataProperty::RawData; }
@@ -117,6 +165,7 @@ private:
 
     void DoPropExchange(PropExchange& exchange) final;
     void ExchangeCommonProps(PropExchange& exchange);
+    void ExchangeMaskAndJustification(PropExchange& exchange);
     void ConvertOlderProps(PropExchange& exchange);
     void ApplyStyleFlags(uint16_t flags);
     void OnResetState() final;

@@ -6,6 +6,10 @@
 
 namespace {
 
+constexpr DISPID Id(CMXEditShell::Shared member) {
+    return static_cast<DISPID>(member);
+}
+
 // The older block that is delivered as "Justification".
 constexpr size_t kSizeMarkOffset = 4;
 constexpr uint16_t kSizeMark = 70;
@@ -36,37 +40,41 @@ void CMXEditShell::DoPropExchange(PropExchange& exchange) {
 }
 
 void CMXEditShell::ExchangeCommonProps(PropExchange& exchange) {
-    exchange.Exchange("AutoScroll", m_autoScroll, kEditBuiltIns.autoScroll);
-    exchange.Exchange("BorderEffect", m_borderEffect, kEditBuiltIns.borderEffect);
-    exchange.Exchange("DataProperty", m_dataProperty, kEditBuiltIns.storedDataProperty);
-    exchange.Exchange("ReadOnly", m_readOnly, kEditBuiltIns.readOnly);
-    exchange.Exchange("EOLTab", m_eolTab, kEditBuiltIns.eolTab);
-    exchange.Exchange("ErrorBeep", m_errorBeep, kEditBuiltIns.errorBeep);
-    exchange.Exchange("FocusSelect", m_focusSelect, kEditBuiltIns.focusSelect);
-    exchange.Exchange("Insert", m_insert, kEditBuiltIns.insert);
-    exchange.Exchange("Modified", m_entryModified);
-    exchange.Exchange("HideSelection", m_hideSelection);
-    ExchangeRawData(exchange);
-    exchange.Exchange("Text", m_text);
-    ExchangePositions(exchange);
-    exchange.Exchange("MousePointer", m_mouse.pointer, kEditBuiltIns.mousePointer);
-    if (exchange.IsConverting()) {
-        ConvertOlderProps(exchange);
-    } else {
-        exchange.Exchange("Mask", m_mask);
-        exchange.Exchange("Justification", m_justification, kEditBuiltIns.storedJustification);
-    }
-    exchange.Exchange("MouseIcon", m_mouse.icon);
+    using Stored = PropertyTable<CMXEditShell>::Stored;
+    using enum Shared;
+    static constexpr std::array<Stored, 13> kStored{
+        Id(kAutoScroll),
+        Id(kBorderEffect),
+        Id(kDataProperty),
+        Id(kReadOnly),
+        Id(kEOLTab),
+        Id(kErrorBeep),
+        Id(kFocusSelect),
+        Id(kInsert),
+        +[](CMXEditShell& edit, PropExchange& form) { edit.ExchangeModified(form); },
+        Id(kHideSelection),
+        +[](CMXEditShell& edit, PropExchange& form) { edit.ExchangeEntry(form); },
+        Id(kMousePointer),
+        +[](CMXEditShell& edit, PropExchange& form) { edit.ExchangeMaskAndJustification(form); },
+    };
+    Properties().Exchange(*this, exchange, kStored);
+    exchange.Exchange(RowOf(Shared::kMouseIcon).name(), m_mouse.icon);
     if (exchange.IsLoading()) ResetPositions();
+}
+
+void CMXEditShell::ExchangeMaskAndJustification(PropExchange& exchange) {
+    if (exchange.IsConverting()) return ConvertOlderProps(exchange);
+    exchange.Exchange("Mask", m_mask);
+    RowOf(Shared::kJustification).Exchange(*this, exchange);
 }
 
 void CMXEditShell::ConvertOlderProps(PropExchange& exchange) {
     exchange.Exchange("Mask", m_mask, "");
     Bytes block;
-    exchange.Exchange("Justification", block);
+    exchange.Exchange(RowOf(Shared::kJustification).storedName(), block);
     if (const auto flags = ReadAt<uint16_t>(block, kFlagsOffset)) {
         ApplyStyleFlags(*flags);
-        m_entryModified = (*flags & kModifiedBit) != 0;
+        SetEntryModified((*flags & kModifiedBit) != 0);
     }
     if (ReadAt<uint16_t>(block, kSizeMarkOffset) == kSizeMark) ConvertVBXBlock(block);
 }
@@ -120,8 +128,8 @@ void CMXEditShell::OnResetState() {
     m_hideSelection = settings.ReadInt(IDS_KEY_HIDESELECTION, kEditBuiltIns.hideSelection) != 0;
     m_mouse.pointer = settings.ReadInt(IDS_KEY_MOUSEPOINTER, kEditBuiltIns.mousePointer);
 
-    m_entryModified = false;
-    ReplaceRawData({});
+    SetEntryModified(false);
+    UpdateRawData({}, Reporting::Nothing);
     m_mask.clear();
     m_text.clear();
     ResetPositions();

@@ -121,7 +121,7 @@ void CMXDateCtrl::ParseRawText() {
 
 void CMXDateCtrl::RestoreUndo() {
     m_value = m_undo;
-    m_entryModified = false;
+    SetEntryModified(false);
     RebuildTexts();
 }
 
@@ -138,7 +138,7 @@ CMXEditEngine::RawDataResult CMXDateCtrl::ApplyRawData(const std::string& raw) {
     if (!raw.empty() && raw.size() != DateFormat::kRawLength) return RawDataResult::Refused;
     const Date before = m_value;
     const bool wasChanged = m_bDataChanged;
-    ReplaceRawData(raw);
+    UpdateRawData(raw, Reporting::Nothing);
     ParseRawText();
     if (!IsAnotherDateThan(before)) {
         m_bDataChanged = wasChanged;

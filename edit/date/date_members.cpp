@@ -51,22 +51,26 @@ const ControlClass& CMXDateCtrl::Class() {
             {
                 .name = "kodtEdit",
                 .clsid = "{A5CC20A8-B5F5-11CD-98EC-0020AF234C9D}"_guid,
-                .dispatch =
-                    {"_DMXDate", "{A5CC20A9-B5F5-11CD-98EC-0020AF234C9D}"_guid,
-                     Members(
-                         {
-                             {1, "DataSource"},    {2, "FontName"},       {3, "FontBold"},
-                             {4, "FontItalic"},    {5, "FontUnderline"},  {6, "AutoScroll", Member::kHidden},
-                             {7, "Modified"},      {8, "SelLength"},      {9, "SelStart"},
-                             {10, "SelText"},      {12, "BorderEffect"},  {13, "DataProperty"},
-                             {14, "DisplayOnly"},  {15, "EOLTab"},        {16, "ErrorBeep"},
-                             {18, "FocusSelect"},  {19, "Insert"},        {20, "RawData"},
-                             {22, "FontSize"},     {23, "Justification"}, {24, "ReadOnly"},
-                             {25, "MousePointer"}, {26, "MouseIcon"},     {30, "FontStrikeThru"},
-                             {31, "HdnHeight"},    {32, "HdnWidth"},      {33, "HdnDataPropCount"},
-                             {38, "ToolTip"},      {39, "DataField"},     {40, "DataChanged"},
-                         },
-                         OwnMembers())},
+                .dispatch = {"_DMXDate", "{A5CC20A9-B5F5-11CD-98EC-0020AF234C9D}"_guid,
+                             Members(
+                                 {
+                                     {1, Shared::kDataSource},        {2, Shared::kFontName},
+                                     {3, Shared::kFontBold},          {4, Shared::kFontItalic},
+                                     {5, Shared::kFontUnderline},     {6, Shared::kAutoScroll, Member::kHidden},
+                                     {7, Shared::kModified},          {8, Shared::kSelLength},
+                                     {9, Shared::kSelStart},          {10, Shared::kSelText},
+                                     {12, Shared::kBorderEffect},     {13, Shared::kDataProperty},
+                                     {14, Shared::kDisplayOnly},      {15, Shared::kEOLTab},
+                                     {16, Shared::kErrorBeep},        {18, Shared::kFocusSelect},
+                                     {19, Shared::kInsert},           {20, Shared::kRawData},
+                                     {22, Shared::kFontSize},         {23, Shared::kJustification},
+                                     {24, Shared::kReadOnly},         {25, Shared::kMousePointer},
+                                     {26, Shared::kMouseIcon},        {30, Shared::kFontStrikeThru},
+                                     {31, Shared::kHdnHeight},        {32, Shared::kHdnWidth},
+                                     {33, Shared::kHdnDataPropCount}, {38, Shared::kToolTip},
+                                     {39, Shared::kDataField},        {40, Shared::kDataChanged},
+                                 },
+                                 OwnMembers())},
                 .events =
                     {"_DMXDateEvents", "{A5CC20AA-B5F5-11CD-98EC-0020AF234C9D}"_guid,
                      Events(

@@ -19,6 +19,12 @@ void CMXEditEngine::BuildEditText(char inserting) {
     m_editText.resize(std::min(m_template.length(), GetLayoutLength(m_template.length(), rawLength)));
 }
 
+void CMXEditEngine::UpdateRawData(std::string raw, Reporting reporting) {
+    if (raw == m_rawData) return;
+    m_rawData = std::move(raw);
+    if (reporting == Reporting::Changes) NotifyRawDataChange();
+}
+
 CMXEditEngine::RawDataResult CMXEditEngine::PutRawData(const std::string& raw) {
     const RawDataResult result = ApplyRawData(raw);
     if (result == RawDataResult::Changed) ShowNewValue();
@@ -63,7 +69,9 @@ void CMXEditEngine::NotifyParent(uint16_t code) const {
         SendMessage(GetParent(hwnd), WM_COMMAND, GetDlgCtrlID(hwnd), MAKELONG(hwnd.value, code));
 }
 
-void CMXEditEngine::ExchangePositions(PropExchange& exchange) {
+void CMXEditEngine::ExchangeEntry(PropExchange& exchange) {
+    exchange.Exchange("RawData", m_rawData);
+    exchange.Exchange("Text", m_text);
     const std::pair<std::string_view, int> positions[]{
         {"StartText.x", TextMargin()},
         {"StartText.y", m_textTop},

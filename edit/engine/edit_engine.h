@@ -96,8 +96,11 @@ protected:
 
     EngineType GetEngineType() const { return m_type; }
     const std::string& RawData() const { return m_rawData; }
-    /// Without reporting anything.
-    void ReplaceRawData(std::string raw) { m_rawData = std::move(raw); }
+    /// Whether a write reports a change of the raw data.
+    enum class Reporting { Changes, Nothing };
+    /// The way in for a raw text from outside the editing: it is stored if it differs, and the change reported,
+    /// unless the write asks for nothing to be reported.
+    void UpdateRawData(std::string raw, Reporting reporting = Reporting::Changes);
     const EditTemplate& Template() const { return m_template; }
     const std::string& EditText() const { return m_editText; }
     /// Builds the template afresh and merges the raw data into it.
@@ -106,6 +109,9 @@ protected:
     bool PutText(const std::string& text);
     /// The one place where an edit or a written text fires Change.
     void MarkModified();
+    bool IsEntryModified() const { return m_entryModified; }
+    /// Without reporting anything, as the start of editing, an undo, a reset and the Modified property do.
+    void SetEntryModified(bool modified) { m_entryModified = modified; }
     void NotifyParent(uint16_t code) const;
     /// After the value was replaced: to the first input position, or without the focus to 0.
     void RestartCaret();
@@ -115,9 +121,10 @@ protected:
     void OnSetFocus();
     void OnKillFocus(HWND next);
 
-    /// The positions belong to the stored format, but a loaded control always starts afresh.
-    void ExchangePositions(PropExchange& exchange);
-    void ExchangeRawData(PropExchange& exchange) { exchange.Exchange("RawData", m_rawData); }
+    void ExchangeModified(PropExchange& exchange) { exchange.Exchange("Modified", m_entryModified); }
+    /// The raw data, the display text and the positions. The positions belong to the stored format, but a loaded
+    /// control always starts afresh.
+    void ExchangeEntry(PropExchange& exchange);
     /// Forgets the template and every position.
     void ResetEditingState();
 
@@ -181,7 +188,6 @@ protected:
     bool m_errorBeep = kEditBuiltIns.errorBeep;
     bool m_focusSelect = kEditBuiltIns.focusSelect;
     bool m_insert = kEditBuiltIns.insert;
-    bool m_entryModified = false;
     int16_t m_borderStyle = kEditBuiltIns.borderStyle;
     int16_t m_borderEffect = kEditBuiltIns.borderEffect;
     int16_t m_justification = kEditBuiltIns.storedJustification;
@@ -251,6 +257,7 @@ private:
     void MakeCaret(bool wide);
 
     std::string m_rawData;
+    bool m_entryModified = false;
     EditTemplate m_template;
     std::string m_editText;
     int m_curPos = 0;

@@ -69,7 +69,7 @@ protected:
     void RestoreUndo() override {
         m_value = m_undo;
         // The currency edit goes on counting as modified.
-        m_entryModified = GetEngineType() == EngineType::Currency;
+        SetEntryModified(GetEngineType() == EngineType::Currency);
         BoundPropertyChanged("Value");
         RebuildTexts();
     }

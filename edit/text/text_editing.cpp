@@ -59,7 +59,7 @@ void CMXTextCtrl::RestoreUndo() {
     if (m_undo == RawData()) return;
     UpdateRawData(m_undo);
     SetCaretPosition(std::min<int>(CaretPosition(), Saturate<int16_t>(RawData().size())));
-    m_entryModified = false;
+    SetEntryModified(false);
 }
 
 bool CMXTextCtrl::ApplyText(const std::string& text) {
@@ -71,7 +71,7 @@ bool CMXTextCtrl::ApplyText(const std::string& text) {
 
 CMXEditEngine::RawDataResult CMXTextCtrl::ApplyRawData(const std::string& raw) {
     if (raw == RawData()) return RawDataResult::Unchanged;
-    ReplaceRawData(raw);
+    UpdateRawData(raw, Reporting::Nothing);
     BuildDisplayText();
     return RawDataResult::Changed;
 }

@@ -53,17 +53,22 @@ const ControlClass& CMXTextCtrl::Class() {
                 .dispatch = {"_DMXText", "{A5CC20A4-B5F5-11CD-98EC-0020AF234C9D}"_guid,
                              Members(
                                  {
-                                     {2, "DataSource"},        {3, "FontName"},       {4, "FontBold"},
-                                     {5, "FontItalic"},        {6, "FontUnderline"},  {7, "FontStrikeThru"},
-                                     {10, "SelText"},          {11, "SelLength"},     {12, "SelStart"},
-                                     {13, "AutoScroll"},       {14, "BorderEffect"},  {15, "DataProperty"},
-                                     {16, "DisplayOnly"},      {17, "EOLTab"},        {18, "ErrorBeep"},
-                                     {20, "FocusSelect"},      {21, "Insert"},        {22, "Justification"},
-                                     {23, "RawData"},          {25, "FontSize"},      {28, "Modified"},
-                                     {33, "ReadOnly"},         {34, "HideSelection"}, {35, "MouseIcon"},
-                                     {36, "MousePointer"},     {37, "HdnHeight"},     {38, "HdnWidth"},
-                                     {39, "HdnDataPropCount"}, {40, "ToolTip"},       {41, "DataField"},
-                                     {42, "DataChanged"},
+                                     {2, Shared::kDataSource},     {3, Shared::kFontName},
+                                     {4, Shared::kFontBold},       {5, Shared::kFontItalic},
+                                     {6, Shared::kFontUnderline},  {7, Shared::kFontStrikeThru},
+                                     {10, Shared::kSelText},       {11, Shared::kSelLength},
+                                     {12, Shared::kSelStart},      {13, Shared::kAutoScroll},
+                                     {14, Shared::kBorderEffect},  {15, Shared::kDataProperty},
+                                     {16, Shared::kDisplayOnly},   {17, Shared::kEOLTab},
+                                     {18, Shared::kErrorBeep},     {20, Shared::kFocusSelect},
+                                     {21, Shared::kInsert},        {22, Shared::kJustification},
+                                     {23, Shared::kRawData},       {25, Shared::kFontSize},
+                                     {28, Shared::kModified},      {33, Shared::kReadOnly},
+                                     {34, Shared::kHideSelection}, {35, Shared::kMouseIcon},
+                                     {36, Shared::kMousePointer},  {37, Shared::kHdnHeight},
+                                     {38, Shared::kHdnWidth},      {39, Shared::kHdnDataPropCount},
+                                     {40, Shared::kToolTip},       {41, Shared::kDataField},
+                                     {42, Shared::kDataChanged},
                                  },
                                  OwnMembers(), /*textFlags=*/0)},
                 .events = {"_DMXTextEvents", "{A5CC20A5-B5F5-11CD-98EC-0020AF234C9D}"_guid,
@@ -162,5 +167,5 @@ void CMXTextCtrl::ResetOwnProps(const CMXSettingsStore& settings) {
     m_validateMask = settings.ReadInt(IDS_KEY_VALIDATEMASK, builtIn.validateMask) != 0;
     StoreFillChar(settings.ReadCString(IDS_KEY_FILLCHAR, TextOf(kEditBuiltIns.fillChar)));
     m_passwordChar = FirstCharacter(settings.ReadCString(IDS_KEY_PASSWORDCHAR, TextOf(builtIn.passwordChar)));
-    ReplaceRawData(AmbientDisplayName());
+    UpdateRawData(AmbientDisplayName(), Reporting::Nothing);
 }

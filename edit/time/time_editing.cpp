@@ -126,7 +126,7 @@ void CMXTimeCtrl::FormatRawText() {
 void CMXTimeCtrl::RestoreUndo() {
     m_value = m_undo;
     m_heldEntry = m_undoEntry;
-    m_entryModified = false;
+    SetEntryModified(false);
     ReportValueAhead();
     RebuildTexts();
 }
