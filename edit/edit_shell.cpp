@@ -68,39 +68,51 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
     const auto getMousePointer = [](Edit& edit) { return edit.m_mouse.pointer; };
     const Place<Edit, int16_t> pointer = [](Edit& edit) -> int16_t& { return edit.m_mouse.pointer; };
     const Place<Edit, int16_t> dataProperty = [](Edit& edit) -> int16_t& { return edit.m_dataProperty; };
+    const Place<Edit, std::string> dataField = [](Edit& edit) -> std::string& { return edit.m_dataField; };
 
     return RowsOf<Edit>(
-        Flag(Shared::kAutoScroll, "AutoScroll", &Edit::m_autoScroll, builtIn.autoScroll, IDS_BAD_AUTOSCROLL),
+        Flag(Shared::kAutoScroll, "AutoScroll", &Edit::m_autoScroll, builtIn.autoScroll, IDS_BAD_AUTOSCROLL)
+            .savedAs(IDS_KEY_AUTOSCROLL),
         Flag(Shared::kReadOnly, "ReadOnly", &Edit::m_readOnly, builtIn.readOnly, IDS_BAD_READONLY,
-             Shared::kDisplayOnly),
+             Shared::kDisplayOnly)
+            .savedAs(IDS_KEY_READONLY),
         Row{Flag(Shared::kDisplayOnly, "DisplayOnly", &Edit::m_readOnly, builtIn.readOnly, IDS_BAD_READONLY)
                 .member()
                 .runTimeRead()},
-        Flag(Shared::kEOLTab, "EOLTab", &Edit::m_eolTab, builtIn.eolTab, IDS_BAD_EOLTAB),
-        Flag(Shared::kErrorBeep, "ErrorBeep", &Edit::m_errorBeep, builtIn.errorBeep, IDS_BAD_ERRORBEEP),
-        Flag(Shared::kFocusSelect, "FocusSelect", &Edit::m_focusSelect, builtIn.focusSelect, IDS_BAD_FOCUSSELECT),
+        Flag(Shared::kEOLTab, "EOLTab", &Edit::m_eolTab, builtIn.eolTab, IDS_BAD_EOLTAB).savedAs(IDS_KEY_EOLTAB),
+        Flag(Shared::kErrorBeep, "ErrorBeep", &Edit::m_errorBeep, builtIn.errorBeep, IDS_BAD_ERRORBEEP)
+            .savedAs(IDS_KEY_ERRORBEEP),
+        Flag(Shared::kFocusSelect, "FocusSelect", &Edit::m_focusSelect, builtIn.focusSelect, IDS_BAD_FOCUSSELECT)
+            .savedAs(IDS_KEY_FOCUSSELECT),
         // Stored without a built-in value: a stored form that lacks it leaves it as it is.
         Flag(Shared::kHideSelection, "HideSelection", &Edit::m_hideSelection, builtIn.hideSelection,
              IDS_BAD_HIDESELECTION)
-            .storedWithoutBuiltIn(),
+            .storedWithoutBuiltIn()
+            .savedAs(IDS_KEY_HIDESELECTION),
         // Stored with the engine's entry.
         property(Id(Shared::kModified), "Modified", &Edit::IsEntryModified, setModified).runTimeRead(),
         Plain(property(Id(Shared::kInsert), "Insert", &Edit::m_insert, &Edit::SetInsert), &Edit::m_insert,
-              builtIn.insert),
+              builtIn.insert)
+            .savedAs(IDS_KEY_INSERT),
         Plain(property(Id(Shared::kBorderEffect), "BorderEffect", &Edit::m_borderEffect, &Edit::SetBorderEffect)
                   .ofEnum("enumBE"),
-              &Edit::m_borderEffect, builtIn.borderEffect),
-        // An older stored form delivers a block under its name.
+              &Edit::m_borderEffect, builtIn.borderEffect)
+            .savedAs(IDS_KEY_BORDEREFFECT),
+        // An older stored form delivers a block under its name. What a reset gives depends on the control.
         Plain(property(Id(Shared::kJustification), "Justification", &Edit::m_justification, &Edit::SetJustification)
                   .ofEnum("enumJU"),
               &Edit::m_justification, builtIn.storedJustification)
-            .storedByHand(),
+            .storedByHand()
+            .savedAs(IDS_KEY_JUSTIFICATION, std::nullopt),
         Row{property(Id(Shared::kMousePointer), "MousePointer", getMousePointer, &Edit::SetMousePointer)
                 .ofEnum("enumMP"),
-            pointer, builtIn.mousePointer},
+            pointer, builtIn.mousePointer}
+            .savedAs(IDS_KEY_MOUSEPOINTER),
         property(Id(Shared::kMouseIcon), "MouseIcon", getMouseIcon, &Edit::SetMouseIcon),
-        // Stored by each control, after its own properties.
-        property(Id(Shared::kToolTip), "ToolTip", &Edit::m_toolTip, &Edit::SetToolTip),
+        // Stored by each control among its own properties.
+        Row{property(Id(Shared::kToolTip), "ToolTip", &Edit::m_toolTip, &Edit::SetToolTip),
+            PlaceOf<Edit, std::string>(&Edit::m_toolTip), std::string{}}
+            .storedByHand(),
 
         // Stored with the engine's entry.
         property(Id(Shared::kRawData), "RawData", &Edit::GetRawData, &Edit::SetRawData)
@@ -113,10 +125,14 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
             .ofType("ICursor")
             .bindable(),
         // Stored by each control, after its own properties.
-        memberProperty(Id(Shared::kDataField), "DataField", &Edit::m_dataField, acceptField),
+        Row{memberProperty(Id(Shared::kDataField), "DataField", &Edit::m_dataField, acceptField), dataField,
+            std::string{}}
+            .storedByHand(),
+        // What a reset gives depends on the control.
         Row{property(Id(Shared::kDataProperty), "DataProperty", &Edit::m_dataProperty, &Edit::SetDataProperty)
                 .ofEnum("enumDPV"),
-            dataProperty, builtIn.storedDataProperty},
+            dataProperty, builtIn.storedDataProperty}
+            .savedAs(IDS_KEY_DATAPROPERTY, std::nullopt),
         property(Id(Shared::kDataChanged), "DataChanged", &Edit::m_bDataChanged, &Edit::SetDataChanged).hidden(),
 
         // For the pages.
@@ -131,7 +147,16 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
         FontRow(Shared::kFontBold, "FontBold", FontAttribute::Bold),
         FontRow(Shared::kFontItalic, "FontItalic", FontAttribute::Italic),
         FontRow(Shared::kFontUnderline, "FontUnderline", FontAttribute::Underline),
-        FontRow(Shared::kFontStrikeThru, "FontStrikeThru", FontAttribute::Strikethrough));
+        FontRow(Shared::kFontStrikeThru, "FontStrikeThru", FontAttribute::Strikethrough),
+
+        // Stored by each control, among its own properties, and converted from an older set.
+        Plain(property(DISPID_BORDERSTYLE, "BorderStyle", &Edit::m_borderStyle, &Edit::SetBorderStyle)
+                  .ofEnum("enumBS"),
+              &Edit::m_borderStyle, builtIn.borderStyle)
+            .storedByHand()
+            .savedAs(IDS_KEY_BORDERSTYLE),
+        // Stored with the engine's entry; each control gives its flags.
+        property(DISPID_TEXT, "Text", &Edit::GetText, &Edit::SetText).asDefault());
 }
 
 const PropertyTable<Edit>& Edit::Properties() {
@@ -144,9 +169,8 @@ std::vector<Member> Edit::Members(std::initializer_list<SharedNumber> shared, st
     for (const auto& [id, member, flags] : shared) own.push_back(RowOf(member).member().renumbered(id).with(flags));
     std::ranges::sort(own, {}, [](const Member& member) { return static_cast<uint32_t>(member.id); });
 
-    own.push_back(property(DISPID_TEXT, "Text", &Edit::GetText, &Edit::SetText).with(textFlags).asDefault());
-    own.push_back(
-        property(DISPID_BORDERSTYLE, "BorderStyle", &Edit::m_borderStyle, &Edit::SetBorderStyle).ofEnum("enumBS"));
+    own.push_back(RowOf(Shared::kText).member().with(textFlags));
+    own.push_back(RowOf(Shared::kBorderStyle).member());
     for (const DISPID id : {DISPID_BACKCOLOR, DISPID_FORECOLOR, DISPID_ENABLED, DISPID_FONT, DISPID_HWND})
         own.push_back(stockMember(id));
     own.push_back(method(DISPID_ABOUTBOX, "AboutBox", [](Edit& edit) {
@@ -214,7 +238,7 @@ void CMXEditShell::NotifyDataChange(std::string_view property) {
 void CMXEditShell::UpdateText(std::string text) {
     if (text == m_text) return;
     m_text = std::move(text);
-    NotifyDataChange("Text");
+    NotifyDataChange(Name(Shared::kText));
 }
 
 std::string CMXEditShell::GetEntryText() {
@@ -268,14 +292,14 @@ void CMXEditShell::ShowWrittenValue() {
 }
 
 void CMXEditShell::NotifyBoundChange() {
-    constexpr std::array kProperties{"Text", "RawData", "Value"};
+    const std::array kProperties{Name(Shared::kText), Name(Shared::kRawData), std::string_view{"Value"}};
     if (m_dataProperty >= 0 && m_dataProperty < std::ssize(kProperties))
         BoundPropertyChanged(kProperties[m_dataProperty]);
 }
 
 void CMXEditShell::SetText(const std::string& text) {
     if (!PutText(text)) return;
-    NotifyDataChange("Text");
+    NotifyDataChange(Name(Shared::kText));
     SetModifiedFlag();
 }
 
@@ -290,7 +314,7 @@ void CMXEditShell::SetRawData(const std::string& raw) {
 void CMXEditShell::SetBorderStyle(int16_t style) {
     m_borderStyle = RequireRange(style, 0, 1, IDS_BAD_BORDERSTYLE);
     Control::InvalidateControl();
-    Accepted("BorderStyle");
+    Accepted(Shared::kBorderStyle);
 }
 
 void CMXEditShell::SetBorderEffect(int16_t effect) {

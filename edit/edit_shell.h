@@ -45,6 +45,9 @@ public:
         kFontItalic,
         kFontUnderline,
         kFontStrikeThru,
+        // Under the same number in every edit.
+        kBorderStyle = DISPID_BORDERSTYLE,
+        kText = DISPID_TEXT,
     };
 
     /// A shared member under a control's number.
@@ -64,6 +67,7 @@ public:
     static const PropertyRow<CMXEditShell>& RowOf(Shared member) {
         return Properties().Find(static_cast<DISPID>(member));
     }
+    static std::string_view Name(Shared member) { return RowOf(member).name(); }
 
     /// A control's table: the shared members that it names, under its own numbers; its own members; and those that
     /// every edit has under a standard number, such as Text and the colours.
@@ -119,6 +123,8 @@ protected:
 
     /// From an older set this converts the font, and keeps the style that the set's block gave.
     void ExchangeBorderStyle(PropExchange& exchange);
+    /// The shared properties that each control stores among its own.
+    void ExchangeShared(Shared member, PropExchange& exchange) { RowOf(member).Exchange(*this, exchange); }
     /// Characters are stored as sign-extended shorts.
     static void ExchangeChar(PropExchange& exchange, std::string_view name, char& member, char defaultValue);
     /// As a short, or from an older set as a string.
@@ -141,7 +147,7 @@ protected:
     void SetRawData(const std::string& raw) override;
 
     void NotifyBoundChange() override;
-    void NotifyRawDataChange() override { NotifyDataChange("RawData"); }
+    void NotifyRawDataChange() override { NotifyDataChange(Name(Shared::kRawData)); }
 
     int16_t m_dataProperty;
 

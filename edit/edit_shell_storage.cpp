@@ -93,13 +93,11 @@ void CMXEditShell::ApplyStyleFlags(uint16_t flags) {
 }
 
 void CMXEditShell::ExchangeBorderStyle(PropExchange& exchange) {
-    if (!exchange.IsConverting()) {
-        exchange.Exchange("BorderStyle", m_borderStyle, kEditBuiltIns.borderStyle);
-        return;
-    }
+    const PropertyRow<CMXEditShell>& row = RowOf(Shared::kBorderStyle);
+    if (!exchange.IsConverting()) return row.Exchange(*this, exchange);
     exchange.ConvertOlderFont(GetFontHolder());
     int16_t unused = 0;
-    if (!exchange.Exchange("BorderStyle", unused)) SetBorderStyle(kEditBuiltIns.borderStyle);
+    if (!exchange.Exchange(row.storedName(), unused)) SetBorderStyle(kEditBuiltIns.borderStyle);
 }
 
 void CMXEditShell::ExchangeChar(PropExchange& exchange, std::string_view name, char& member, char defaultValue) {

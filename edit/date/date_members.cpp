@@ -97,7 +97,7 @@ void CMXDateCtrl::ExchangeOwnProps(PropExchange& exchange) {
         exchange.Exchange("FmtYear", m_fmtYear, kDateBuiltIns.fmtYear);
     }
     exchange.Exchange("DateType", m_dateType, kDateBuiltIns.dateType);
-    exchange.Exchange("ToolTip", m_toolTip, "");
+    ExchangeShared(Shared::kToolTip, exchange);
     if (exchange.IsConverting()) {
         m_undo = SerialToDate(kVisualBasicDates, 0);
         RebuildTexts();
@@ -107,7 +107,7 @@ void CMXDateCtrl::ExchangeOwnProps(PropExchange& exchange) {
         ExchangeDate(exchange, "MaxValue", m_maxValue, kDateBuiltIns.storedMaxValue);
         ExchangeDate(exchange, "MinValue", m_minValue, kDateBuiltIns.storedMinValue);
     }
-    exchange.Exchange("DataField", m_dataField, "");
+    ExchangeShared(Shared::kDataField, exchange);
 }
 
 void CMXDateCtrl::ConvertVBXBlock(ByteView block) {

@@ -50,7 +50,7 @@ protected:
         const bool wasDataChanged = m_bDataChanged;
         m_value = number;
         ShowWrittenValue();
-        if (!wasDataChanged) BoundPropertyChanged("DataChanged");
+        if (!wasDataChanged) BoundPropertyChanged(Name(Shared::kDataChanged));
     }
 
     /// Answers whether the number was a change.
@@ -102,8 +102,8 @@ protected:
             exchange.Exchange("Undo", m_undo);
             exchange.Exchange("Data", m_value);
         }
-        exchange.Exchange("ToolTip", m_toolTip, "");
-        exchange.Exchange("DataField", m_dataField, "");
+        ExchangeShared(Shared::kToolTip, exchange);
+        ExchangeShared(Shared::kDataField, exchange);
     }
 
     void ConvertVBXBlock(ByteView block) override {

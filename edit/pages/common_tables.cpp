@@ -10,60 +10,58 @@ bool IsFixedField(EngineType type) {
 }
 
 SavedKeys EditKeys(EngineType type) {
-    return Join<SavedKey>({
-        {
-            {IDS_KEY_BACKCOLOR, "BackColor"},
-            {IDS_KEY_FORECOLOR, "ForeColor"},
-            {IDS_KEY_BORDERSTYLE, "BorderStyle"},
-            {IDS_KEY_BORDEREFFECT, "BorderEffect"},
-            {IDS_KEY_DATAPROPERTY, "DataProperty"},
-            {IDS_KEY_JUSTIFICATION, "Justification"},
-            {IDS_KEY_MOUSEPOINTER, "MousePointer"},
-        },
-        IsFixedField(type) ? SavedKeys{} : SavedKeys{{IDS_KEY_AUTOSCROLL, "AutoScroll"}},
-        {
-            {IDS_KEY_READONLY, "ReadOnly"},
-            {IDS_KEY_EOLTAB, "EOLTab"},
-            {IDS_KEY_ERRORBEEP, "ErrorBeep"},
-            {IDS_KEY_FOCUSSELECT, "FocusSelect"},
-            {IDS_KEY_INSERT, "Insert"},
-        },
-    });
+    using enum Shared;
+    SavedKeys keys{{IDS_KEY_BACKCOLOR, "BackColor"}, {IDS_KEY_FORECOLOR, "ForeColor"}};
+    for (const Shared member : {kBorderStyle, kBorderEffect, kDataProperty, kJustification, kMousePointer})
+        keys.push_back(SavedKeyOf(member));
+    if (!IsFixedField(type)) keys.push_back(SavedKeyOf(kAutoScroll));
+    for (const Shared member : {kReadOnly, kEOLTab, kErrorBeep, kFocusSelect, kInsert})
+        keys.push_back(SavedKeyOf(member));
+    return keys;
 }
 
 BuiltInValues EditValues(EngineType type) {
+    using enum Shared;
     const EditBuiltIns& builtIn = kEditBuiltIns;
     BuiltInValues values{
-        {"BorderStyle", builtIn.borderStyle},
-        {"BorderEffect", builtIn.borderEffect},
-        {"DataProperty", type == EngineType::Text ? builtIn.textDataProperty : builtIn.valueDataProperty},
-        {"Justification", CMXEditEngine::DefaultJustification(type)},
-        {"MousePointer", builtIn.mousePointer},
-        {"ReadOnly", builtIn.readOnly},
-        {"EOLTab", builtIn.eolTab},
-        {"ErrorBeep", builtIn.errorBeep},
-        {"FocusSelect", builtIn.focusSelect},
-        {"Insert", builtIn.insert},
+        BuiltInOf(kBorderStyle),
+        BuiltInOf(kBorderEffect),
+        {CMXEditShell::Name(kDataProperty),
+         type == EngineType::Text ? builtIn.textDataProperty : builtIn.valueDataProperty},
+        {CMXEditShell::Name(kJustification), CMXEditEngine::DefaultJustification(type)},
     };
-    if (!IsFixedField(type)) values.push_back({"AutoScroll", builtIn.autoScroll});
+    for (const Shared member : {kMousePointer, kReadOnly, kEOLTab, kErrorBeep, kFocusSelect, kInsert})
+        values.push_back(BuiltInOf(member));
+    if (!IsFixedField(type)) values.push_back(BuiltInOf(kAutoScroll));
     return values;
 }
 
 }  // namespace
+
+SavedKey SavedKeyOf(Shared member) {
+    const PropertyRow<CMXEditShell>& row = CMXEditShell::RowOf(member);
+    return {row.savedKey(), row.name()};
+}
+
+BuiltInValue BuiltInOf(Shared member) {
+    const PropertyRow<CMXEditShell>& row = CMXEditShell::RowOf(member);
+    return {row.name(), *row.builtIn()};
+}
 
 Rows ColorRows() {
     return {row::longInteger("BackColor", 215), row::longInteger("ForeColor", 216)};
 }
 
 Rows BehaviorRows(const CarrierIds& ids, const Rows& beforeReadOnly) {
+    using enum Shared;
     const Rows first{
-        row::integer("BorderEffect", 233),          row::integer("BorderStyle", 232),
-        row::integer("DataProperty", 234),          row::check("Enabled", ids.enabled),
-        row::check("EOLTab", ids.eolTab),           row::check("ErrorBeep", ids.errorBeep),
-        row::check("FocusSelect", ids.focusSelect), row::check("Insert", ids.insert),
-        row::integer("Justification", 235),         row::integer("MousePointer", ids.mousePointer),
+        Shown(kBorderEffect, row::integer(233)),          Shown(kBorderStyle, row::integer(232)),
+        Shown(kDataProperty, row::integer(234)),          row::check("Enabled", ids.enabled),
+        Shown(kEOLTab, row::check(ids.eolTab)),           Shown(kErrorBeep, row::check(ids.errorBeep)),
+        Shown(kFocusSelect, row::check(ids.focusSelect)), Shown(kInsert, row::check(ids.insert)),
+        Shown(kJustification, row::integer(235)),         Shown(kMousePointer, row::integer(ids.mousePointer)),
     };
-    return Join({first, beforeReadOnly, {row::check("ReadOnly", ids.readOnly)}});
+    return Join({first, beforeReadOnly, {Shown(kReadOnly, row::check(ids.readOnly))}});
 }
 
 Rows FontAndSizeRows() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "edit/adb_helper.h"
-#include "edit/engine/edit_engine.h"
+#include "edit/edit_shell.h"
 #include "edit/page_ids.h"
 #include "edit/pages/pages.h"
 #include "resources/edit/page_dialogs.h"
@@ -12,6 +11,13 @@
 using Rows = std::vector<PageRow>;
 using SavedKeys = std::vector<SavedKey>;
 using BuiltInValues = std::vector<BuiltInValue>;
+using Shared = CMXEditShell::Shared;
+
+/// The page's row of a property that every edit has.
+inline PageRow Shown(Shared member, PageRow row) {
+    row.property = CMXEditShell::Name(member);
+    return row;
+}
 
 template <class T>
 std::vector<T> Join(std::initializer_list<std::vector<T>> stretches) {
@@ -30,7 +36,13 @@ struct CarrierIds {
 };
 
 constexpr CarrierIds kDateAndTimeCarriers{248, 244, 245, 240, 241, 236, 242};
-constexpr PageRow kToolTipRow = row::text("ToolTip", 275);
+/// A shared property's saved key, and the value that "Reset Default" puts into its row.
+SavedKey SavedKeyOf(Shared member);
+BuiltInValue BuiltInOf(Shared member);
+
+inline PageRow ToolTipRow() {
+    return Shown(Shared::kToolTip, row::text(275));
+}
 
 Rows ColorRows();
 /// BorderEffect to ReadOnly, with anything that a page has before the last of them.

@@ -18,14 +18,14 @@ PageDesign Design() {
             row::index("FmtYear", kYear),
         },
         BehaviorRows(kDateAndTimeCarriers),
-        {row::text("RawData", IDC_RAWDATA).atMost(8), row::text("Text", IDC_TEXT)},
+        {Shown(Shared::kRawData, row::text(IDC_RAWDATA).atMost(8)), Shown(Shared::kText, row::text(IDC_TEXT))},
         FontAndSizeRows(),
         {
             row::index("DateType", kDateType),
             row::longInteger("MaxValue", IDC_MAXVALUE),
             row::longInteger("MinValue", IDC_MINVALUE),
             row::longInteger("Value", IDC_VALUE),
-            kToolTipRow,
+            ToolTipRow(),
         },
     });
     const SavedKeys keys{

@@ -4,27 +4,26 @@ namespace {
 
 using namespace general_page;
 
-constexpr PageRow kRows[]{
-    row::index("BorderEffect", kBorderEffect),
-    row::index("BorderStyle", kBorderStyle),
-    row::index("DataProperty", kDataProperty),
-    row::check("EOLTab", kEOLTab),
-    row::check("ErrorBeep", kErrorBeep),
-    row::check("FocusSelect", kFocusSelect),
-    row::check("Insert", kInsert),
-    row::index("Justification", kJustification),
-    row::text("RawData", IDC_RAWDATA),
-    row::check("ReadOnly", kReadOnly),
-    row::check("Enabled", kEnabled),
-    row::index("MousePointer", kMousePointer),
-    row::text("Text", IDC_TEXT),
-    row::integer("HdnDataPropCount", 276),
-    row::text("ToolTip", kToolTip),
-};
-
 PageDesign Design() {
+    static const Rows rows{
+        Shown(Shared::kBorderEffect, row::index(kBorderEffect)),
+        Shown(Shared::kBorderStyle, row::index(kBorderStyle)),
+        Shown(Shared::kDataProperty, row::index(kDataProperty)),
+        Shown(Shared::kEOLTab, row::check(kEOLTab)),
+        Shown(Shared::kErrorBeep, row::check(kErrorBeep)),
+        Shown(Shared::kFocusSelect, row::check(kFocusSelect)),
+        Shown(Shared::kInsert, row::check(kInsert)),
+        Shown(Shared::kJustification, row::index(kJustification)),
+        Shown(Shared::kRawData, row::text(IDC_RAWDATA)),
+        Shown(Shared::kReadOnly, row::check(kReadOnly)),
+        row::check("Enabled", kEnabled),
+        Shown(Shared::kMousePointer, row::index(kMousePointer)),
+        Shown(Shared::kText, row::text(IDC_TEXT)),
+        Shown(Shared::kHdnDataPropCount, row::integer(276)),
+        Shown(Shared::kToolTip, row::text(kToolTip)),
+    };
     return {
-        {"General", kEditDialog, kRows, EditHelp("Customize properties common to all MXText Edit controls", 4002)},
+        {"General", kEditDialog, rows, EditHelp("Customize properties common to all MXText Edit controls", 4002)},
         {{"enumBS", kBorderStyle},
          {"enumBE", kBorderEffect},
          {"enumDPV", kDataProperty},
@@ -42,7 +41,7 @@ private:
     /// The masked text has no Value to bind.
     void OnLoaded() override {
         constexpr auto kValue = static_cast<int16_t>(DataProperty::Value);
-        if (GetValue("HdnDataPropCount").As<int16_t>() == kValue)
+        if (GetValue(CMXEditShell::Name(Shared::kHdnDataPropCount)).As<int16_t>() == kValue)
             SendMessage(Item(kDataProperty), CB_DELETESTRING, kValue);
     }
 };

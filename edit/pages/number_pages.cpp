@@ -19,7 +19,7 @@ constexpr PageRow kWholeDigitsRow = row::integer("FmtIntDigits", kIntDigits).wit
 constexpr PageRow kShowZeroRow = row::check("ShowZero", kShowZero);
 
 Rows ClosingRows() {
-    return Join({FontAndSizeRows(), {row::check("AutoScroll", IDC_AUTOSCROLL), kToolTipRow}});
+    return Join({FontAndSizeRows(), {Shown(Shared::kAutoScroll, row::check(IDC_AUTOSCROLL)), ToolTipRow()}});
 }
 
 PageDefaults NumberDefaults(EngineType type, const BuiltInValues& ownValues) {
@@ -45,9 +45,9 @@ PageDesign LongDesign() {
             row::index("FmtControl", kLongControl),
             row::longInteger("MaxValue", IDC_MAXVALUE),
             row::longInteger("MinValue", IDC_MINVALUE),
-            row::text("RawData", IDC_RAWDATA).atMost(std::size("-2147483648") - 1),
+            Shown(Shared::kRawData, row::text(IDC_RAWDATA).atMost(std::size("-2147483648") - 1)),
             kShowZeroRow,
-            row::text("Text", IDC_TEXT).atMost(std::size("-2,147,483,648") - 1),
+            Shown(Shared::kText, row::text(IDC_TEXT).atMost(std::size("-2,147,483,648") - 1)),
             row::longInteger("Value", IDC_VALUE),
             row::integer("FmtIntDigits", kIntDigits).within(1, CMXLongCtrl::kMostDigits),
         },
@@ -66,8 +66,8 @@ PageDesign LongDesign() {
 PageDesign DoubleDesign() {
     static const Rows rows = Join<PageRow>({
         {
-            row::text("Text", IDC_TEXT),
-            row::text("RawData", IDC_RAWDATA),
+            Shown(Shared::kText, row::text(IDC_TEXT)),
+            Shown(Shared::kRawData, row::text(IDC_RAWDATA)),
             row::doubleReal("Value", IDC_VALUE),
             row::doubleReal("MinValue", IDC_MINVALUE),
             row::doubleReal("MaxValue", IDC_MAXVALUE),
@@ -115,9 +115,9 @@ Rows CurrencyRows() {
         },
         BehaviorRows(kFractionCarriers),
         {
-            row::text("RawData", IDC_RAWDATA).atMost(kLongestAmount),
+            Shown(Shared::kRawData, row::text(IDC_RAWDATA).atMost(kLongestAmount)),
             kShowZeroRow,
-            row::text("Text", IDC_TEXT).atMost(kLongestText),
+            Shown(Shared::kText, row::text(IDC_TEXT).atMost(kLongestText)),
             row::text("FmtCurrency", kCurrency).atMost(CMXCurrencyCtrl::kLongestSymbol),
         },
         ClosingRows(),

@@ -20,15 +20,15 @@ PageDesign Design() {
             row::check("ValidateMask", kValidateMask),
         },
         ColorRows(),
-        BehaviorRows(kCarriers, {row::text("RawData", 231)}),
+        BehaviorRows(kCarriers, {Shown(Shared::kRawData, row::text(231))}),
         {
-            row::text("Text", 225),
+            Shown(Shared::kText, row::text(225)),
             row::integer("Characters", 217),
-            row::check("HideSelection", kHideSelection),
+            Shown(Shared::kHideSelection, row::check(kHideSelection)),
             row::text("CharacterTable", kCharacterTable),
         },
         FontAndSizeRows(),
-        {row::check("AutoScroll", IDC_AUTOSCROLL), kToolTipRow},
+        {Shown(Shared::kAutoScroll, row::check(IDC_AUTOSCROLL)), ToolTipRow()},
     });
     const SavedKeys keys{
         {IDS_KEY_MAXCHARACTERS, "MaxLength"},       {IDS_KEY_USEUNDERLINE, "UseFillChar"},
@@ -46,7 +46,7 @@ PageDesign Design() {
         {"PasswordChar", TextOf(builtIn.passwordChar)},
         {"Mask", builtIn.mask},
         {"CharacterTable", builtIn.characterTable},
-        {"HideSelection", kEditBuiltIns.hideSelection},
+        BuiltInOf(Shared::kHideSelection),
         {"Characters", builtIn.characters},
     };
     return {{"MXText Specific", kDialog, rows, EditHelp("Customize MX Texts's properties", 4009)},

@@ -24,13 +24,13 @@ PageDesign Design() {
         {
             TimeRow("MaxValue", IDC_MAXVALUE),
             TimeRow("MinValue", IDC_MINVALUE),
-            row::text("RawData", IDC_RAWDATA).atMost(8),
-            row::text("Text", IDC_TEXT).atMost(14),
+            Shown(Shared::kRawData, row::text(IDC_RAWDATA).atMost(8)),
+            Shown(Shared::kText, row::text(IDC_TEXT).atMost(14)),
             TimeRow("Value", IDC_VALUE),
             row::index("FmtHours", kHours),
         },
         FontAndSizeRows(),
-        {kToolTipRow},
+        {ToolTipRow()},
     });
     const SavedKeys keys{
         {IDS_KEY_MINVALUE, "MinValue"},

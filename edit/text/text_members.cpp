@@ -133,7 +133,7 @@ void CMXTextCtrl::ExchangeOwnProps(PropExchange& exchange) {
         ExchangeFillChar(exchange);
     } else {
         const TextBuiltIns& builtIn = kTextBuiltIns;
-        exchange.Exchange("BorderStyle", m_borderStyle, kEditBuiltIns.borderStyle);
+        ExchangeShared(Shared::kBorderStyle, exchange);
         ExchangeFillChar(exchange);
         ExchangeChar(exchange, "PasswordChar", m_passwordChar, builtIn.passwordChar);
         exchange.Exchange("Characters", m_characters, builtIn.characters);
@@ -141,9 +141,9 @@ void CMXTextCtrl::ExchangeOwnProps(PropExchange& exchange) {
         exchange.Exchange("UseFillChar", m_useFillChar, builtIn.useFillChar);
         exchange.Exchange("ValidateMask", m_validateMask, builtIn.validateMask);
     }
-    exchange.Exchange("ToolTip", m_toolTip, "");
+    ExchangeShared(Shared::kToolTip, exchange);
     if (exchange.IsLoading()) m_bDataChanged = false;
-    exchange.Exchange("DataField", m_dataField, "");
+    ExchangeShared(Shared::kDataField, exchange);
     // The older generation stored only the text.
     if (exchange.IsConverting()) ApplyText(m_text);
 }

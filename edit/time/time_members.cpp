@@ -121,8 +121,8 @@ void CMXTimeCtrl::ExchangeOwnProps(PropExchange& exchange) {
         exchange.Exchange("FmtAM", m_fmtAM, kTimeBuiltIns.fmtAM);
         exchange.Exchange("FmtPM", m_fmtPM, kTimeBuiltIns.fmtPM);
     }
-    exchange.Exchange("ToolTip", m_toolTip, "");
-    exchange.Exchange("DataField", m_dataField, "");
+    ExchangeShared(Shared::kToolTip, exchange);
+    ExchangeShared(Shared::kDataField, exchange);
 }
 
 void CMXTimeCtrl::ConvertVBXBlock(ByteView block) {
