@@ -19,17 +19,7 @@ void StoreFontValues(PropExchange& exchange, const std::string& prefix, FontValu
 
 /// A value without a key stays as it is.
 void ReadSaved(int key, auto& value) {
-    using T = std::remove_reference_t<decltype(value)>;
-    const CMXSettingsStore& settings = ThisModule().GetSettings();
-    if constexpr (std::same_as<T, std::string>) {
-        value = settings.ReadCString(key, value);
-    } else if constexpr (std::same_as<T, float>) {
-        value = settings.ReadFloat(key, value);
-    } else if constexpr (std::same_as<T, OLE_COLOR>) {
-        value = settings.ReadColor(key, value);
-    } else {
-        value = T{settings.ReadInt(key, value)};
-    }
+    value = ReadSavedValue(ThisModule().GetSettings(), key, value);
 }
 
 void ReadSavedFont(const FontKeys& keys, FontValues& font) {

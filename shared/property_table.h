@@ -30,6 +30,23 @@ using Place = std::function<T&(C&)>;
 template <class C, class T>
 using Storing = std::function<void(C&, PropExchange&, std::string_view, T&, const T&)>;
 
+/// A saved default as a value of type T, or `absent` when the key is absent (or, for a text, empty). A number too
+/// large for T gives the nearest one it holds.
+template <class T>
+T ReadSavedValue(const CMXSettingsStore& settings, int key, const T& absent) {
+    if constexpr (std::same_as<T, std::string>) {
+        return settings.ReadCString(key, absent);
+    } else if constexpr (std::same_as<T, float>) {
+        return settings.ReadFloat(key, absent);
+    } else if constexpr (std::same_as<T, double>) {
+        return settings.ReadDouble(key, absent);
+    } else if constexpr (std::same_as<T, OLE_COLOR>) {
+        return settings.ReadColor(key, absent);
+    } else {
+        return static_cast<T>(settings.ReadInt(key, static_cast<int16_t>(absent)));
+    }
+}
+
 template <class C>
 class PropertyRow {
 public:
@@ -149,21 +166,10 @@ private:
             }
         }
 
-        /// A number too large for the member gives the nearest one it holds; a text that is absent or empty leaves
-        /// the value as it is.
+        /// A text that is absent or empty stays as it is.
         void ReadSaved(C& control, const CMXSettingsStore& settings, int key) const override {
             T& value = place(control);
-            if constexpr (std::same_as<T, std::string>) {
-                value = settings.ReadCString(key, value);
-            } else if constexpr (std::same_as<T, float>) {
-                value = settings.ReadFloat(key, builtIn);
-            } else if constexpr (std::same_as<T, double>) {
-                value = settings.ReadDouble(key, builtIn);
-            } else if constexpr (std::same_as<T, OLE_COLOR>) {
-                value = settings.ReadColor(key, builtIn);
-            } else {
-                value = static_cast<T>(settings.ReadInt(key, static_cast<int16_t>(builtIn)));
-            }
+            value = ReadSavedValue(settings, key, std::same_as<T, std::string> ? value : builtIn);
         }
 
         Place<C, T> place;

@@ -16,11 +16,13 @@ struct Sample : DispatchTarget {
 
     static void Nothing(Sample&) {}
 
-    /// Three numbers with the built-in values 1, 2 and 3; the third is kept by a stored form that lacks it.
+    /// Three numbers with the built-in values 1, 2 and 3: the second is stored under an older name, and the third
+    /// is kept by a stored form that lacks it.
     static const PropertyTable<Sample>& Table() {
         static const PropertyTable<Sample> table{RowsOf<Sample>(
             plainMember(1, "First", &Sample::first, 1, Nothing).savedAs(101).onPage(row::integer(201)),
             plainMember(2, "Second", &Sample::second, 2, Nothing)
+                .storedAs("Older")
                 .savedAs(102)
                 .pageSavesByHand()
                 .onPage(row::integer(202)),
@@ -54,7 +56,7 @@ TEST(PropertyTable, StoresInItsOrderAndThenTheRowsThatTheOrderLeavesOut) {
     SavingExchange saving{stored};
     Sample::Table().Exchange(sample, saving, kOrder);
     EXPECT_THAT(Entries(stored),
-                ElementsAre(Pair("Third", 30), Pair("ByHand", 0), Pair("First", 10), Pair("Second", 20)));
+                ElementsAre(Pair("Third", 30), Pair("ByHand", 0), Pair("First", 10), Pair("Older", 20)));
 
     const PropertySet nothing;
     LoadingExchange fromNothing{nothing};
