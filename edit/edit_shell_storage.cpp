@@ -120,11 +120,12 @@ void CMXEditShell::OnResetState() {
     Control::OnResetState();
     const CMXSettingsStore& settings = Settings();
     ApplySavedColorsAndFont(*this, settings);
-    m_dataProperty = settings.ReadInt(
-        IDS_KEY_DATAPROPERTY, HasValue() ? kEditBuiltIns.valueDataProperty : kEditBuiltIns.textDataProperty);
+    m_dataProperty =
+        settings.ReadInt(RowOf(Shared::kDataProperty).savedKey(),
+                         HasValue() ? kEditBuiltIns.valueDataProperty : kEditBuiltIns.textDataProperty);
     ResetStyle(settings);
-    m_hideSelection = settings.ReadInt(IDS_KEY_HIDESELECTION, kEditBuiltIns.hideSelection) != 0;
-    m_mouse.pointer = settings.ReadInt(IDS_KEY_MOUSEPOINTER, kEditBuiltIns.mousePointer);
+    RowOf(Shared::kHideSelection).ReadSaved(*this, settings);
+    RowOf(Shared::kMousePointer).ReadSaved(*this, settings);
 
     SetEntryModified(false);
     UpdateRawData({}, Reporting::Nothing);
@@ -140,21 +141,23 @@ void CMXEditShell::OnResetState() {
 
 /// From the separate keys if the section has them, else from the older generation's single key, else built in.
 void CMXEditShell::ResetStyle(const CMXSettingsStore& settings) {
-    const bool hasKeys = settings.HasKey(IDS_KEY_ERRORBEEP);
+    const bool hasKeys = settings.HasKey(RowOf(Shared::kErrorBeep).savedKey());
     if (!hasKeys && settings.HasKey(IDS_KEY_STYLEFLAGS))
         return ApplyStyleFlags(settings.ReadFlags(IDS_KEY_STYLEFLAGS, 0));
 
-    const auto read = [&](int key, int16_t builtIn) { return hasKeys ? settings.ReadInt(key, builtIn) : builtIn; };
-    const EngineType type = GetEngineType();
-    m_autoScroll = read(IDS_KEY_AUTOSCROLL, kEditBuiltIns.autoScroll) != 0;
-    m_borderEffect = read(IDS_KEY_BORDEREFFECT, kEditBuiltIns.borderEffect);
-    m_borderStyle = read(IDS_KEY_BORDERSTYLE, kEditBuiltIns.borderStyle);
-    m_readOnly = read(IDS_KEY_READONLY, kEditBuiltIns.readOnly) != 0;
-    m_eolTab = read(IDS_KEY_EOLTAB, kEditBuiltIns.eolTab) != 0;
-    m_errorBeep = read(IDS_KEY_ERRORBEEP, kEditBuiltIns.errorBeep) != 0;
-    m_focusSelect = read(IDS_KEY_FOCUSSELECT, kEditBuiltIns.focusSelect) != 0;
-    m_insert = read(IDS_KEY_INSERT, kEditBuiltIns.insert) != 0;
-    m_justification = read(IDS_KEY_JUSTIFICATION, DefaultJustification(type));
+    const auto read = [&](Shared member, int16_t builtIn) {
+        return hasKeys ? settings.ReadInt(RowOf(member).savedKey(), builtIn) : builtIn;
+    };
+    using enum Shared;
+    m_autoScroll = read(kAutoScroll, kEditBuiltIns.autoScroll) != 0;
+    m_borderEffect = read(kBorderEffect, kEditBuiltIns.borderEffect);
+    m_borderStyle = read(kBorderStyle, kEditBuiltIns.borderStyle);
+    m_readOnly = read(kReadOnly, kEditBuiltIns.readOnly) != 0;
+    m_eolTab = read(kEOLTab, kEditBuiltIns.eolTab) != 0;
+    m_errorBeep = read(kErrorBeep, kEditBuiltIns.errorBeep) != 0;
+    m_focusSelect = read(kFocusSelect, kEditBuiltIns.focusSelect) != 0;
+    m_insert = read(kInsert, kEditBuiltIns.insert) != 0;
+    m_justification = read(kJustification, DefaultJustification(GetEngineType()));
 }
 
 void CMXEditShell::ResetPositions() {
