@@ -7,57 +7,38 @@ namespace {
 
 using namespace time_page;
 
-constexpr int kLongestDesignator = 6;
+using Time = CMXTimeCtrl;
+
+/// The page's own rows in the order in which it checks and writes them, with those that it shares between them.
+Rows OwnRows(std::initializer_list<DISPID> order) {
+    Rows rows;
+    for (const DISPID id : order) rows.push_back(*Time::Properties().Find(id).pageRow());
+    return rows;
+}
 
 PageDesign Design() {
     static const Rows rows = Join<PageRow>({
         ColorRows(),
-        {
-            row::text("FillChar", kFillChar).atMost(1),
-            row::text("FmtAM", kAM).atMost(kLongestDesignator),
-            row::index("FmtLeadingZero", kLeadingZero),
-            row::text("FmtPM", kPM).atMost(kLongestDesignator),
-            row::index("FmtSeconds", kSeconds),
-            row::text("FmtSeparator", kSeparator).atMost(1),
-        },
+        OwnRows({Time::kFillChar, Time::kFmtAM, Time::kFmtLeadingZero, Time::kFmtPM, Time::kFmtSeconds,
+                 Time::kFmtSeparator}),
         BehaviorRows(kDateAndTimeCarriers),
+        OwnRows({Time::kMaxValue, Time::kMinValue}),
         {
-            TimeRow("MaxValue", IDC_MAXVALUE),
-            TimeRow("MinValue", IDC_MINVALUE),
             Shown(Shared::kRawData, row::text(IDC_RAWDATA).atMost(8)),
             Shown(Shared::kText, row::text(IDC_TEXT).atMost(14)),
-            TimeRow("Value", IDC_VALUE),
-            row::index("FmtHours", kHours),
         },
+        OwnRows({Time::kValue, Time::kFmtHours}),
         FontAndSizeRows(),
         {ToolTipRow()},
     });
-    const SavedKeys keys{
-        {IDS_KEY_MINVALUE, "MinValue"},
-        {IDS_KEY_MAXVALUE, "MaxValue"},
-        {IDS_KEY_FMTLEADINGZERO, "FmtLeadingZero"},
-        {IDS_KEY_FMTSECONDS, "FmtSeconds"},
-        {IDS_KEY_FMTHOURS, "FmtHours"},
-        {IDS_KEY_FILLCHAR, "FillChar"},
-        {IDS_KEY_FMTSEPARATOR, "FmtSeparator"},
-        {IDS_KEY_FMTAM, "FmtAM"},
-        {IDS_KEY_FMTPM, "FmtPM"},
+    constexpr DISPID kSavedOrder[]{
+        Time::kMinValue, Time::kMaxValue,     Time::kFmtLeadingZero, Time::kFmtSeconds, Time::kFmtHours,
+        Time::kFillChar, Time::kFmtSeparator, Time::kFmtAM,          Time::kFmtPM,
     };
-    const TimeBuiltIns& builtIn = kTimeBuiltIns;
-    const BuiltInValues values{
-        {"MinValue", builtIn.minValue},
-        {"MaxValue", builtIn.maxValue},
-        {"FmtLeadingZero", builtIn.fmtLeadingZero},
-        {"FmtSeconds", builtIn.fmtSeconds},
-        {"FmtHours", builtIn.fmtHours},
-        {"FillChar", TextOf(kEditBuiltIns.fillChar)},
-        {"FmtSeparator", TextOf(builtIn.fmtSeparator)},
-        {"FmtAM", builtIn.fmtAM},
-        {"FmtPM", builtIn.fmtPM},
-    };
+    const PropertyTable<Time>& table = Time::Properties();
     return {{"MXTime specific", kDialog, rows, EditHelp("Customize MX Times's properties", 4007)},
-            {{"enumFmtLeadingZero", kLeadingZero}, {"enumFmtHours", kHours}, {"enumFmtSeconds", kSeconds}},
-            EditDefaults(EngineType::Time, keys, values)};
+            table.EnumLists(),
+            EditDefaults(EngineType::Time, table.SavedKeys(kSavedOrder), table.PageBuiltIns())};
 }
 
 struct CMXTimePropPage : CMXPropPage {

@@ -1,5 +1,6 @@
 #include "edit/pages/common_tables.h"
 #include "edit/pages/values_page.h"
+#include "edit/time/time_control.h"
 
 namespace {
 
@@ -12,11 +13,16 @@ constexpr int kNoon = 12;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 
-constexpr PageRow kRows[]{
-    TimeRow("MinValue", IDC_MINVALUE),
-    TimeRow("MaxValue", IDC_MAXVALUE),
-    TimeRow("Value", IDC_VALUE),
-};
+/// As the time page has them.
+std::span<const PageRow> ValueRows() {
+    static const Rows rows = [] {
+        Rows those;
+        for (const DISPID id : {CMXTimeCtrl::kMinValue, CMXTimeCtrl::kMaxValue, CMXTimeCtrl::kValue})
+            those.push_back(*CMXTimeCtrl::Properties().Find(id).pageRow());
+        return those;
+    }();
+    return rows;
+}
 
 std::string TwoDigits(int number) {
     if (number < 0) return "--";
@@ -26,7 +32,7 @@ std::string TwoDigits(int number) {
 class CMXTimeValPropPage : public ValuesPage {
 public:
     CMXTimeValPropPage()
-        : ValuesPage({"Values", kTimeDialog, kRows, EditHelp("Customize MX Times's value properties", 4008)},
+        : ValuesPage({"Values", kTimeDialog, ValueRows(), EditHelp("Customize MX Times's value properties", 4008)},
                      kTimes) {}
 
 private:

@@ -22,7 +22,23 @@ constexpr TimeBuiltIns kTimeBuiltIns;
 /// The time edit. Its value is in seconds since midnight.
 class CMXTimeCtrl : public CMXSeparatedEdit {
 public:
+    /// The numbers of its own members.
+    enum Id : DISPID {
+        kMaxValue = 12,
+        kMinValue = 13,
+        kValue = 14,
+        kFillChar = 20,
+        kFmtControl = 24,
+        kFmtSeparator = 30,
+        kFmtLeadingZero = 31,
+        kFmtSeconds = 32,
+        kFmtHours = 33,
+        kFmtAM = 34,
+        kFmtPM = 35,
+    };
+
     static const ControlClass& Class();
+    static const PropertyTable<CMXTimeCtrl>& Properties();
 
     CMXTimeCtrl() : CMXSeparatedEdit(Class(), EngineType::Time) { StartAfresh(); }
 
@@ -33,9 +49,13 @@ private:
     /// The bits of FmtControl, and of an older block's flags.
     enum FormatBit { kNoSecondsBit = 1, k24HoursBit = 2, kLeadingZeroBit = 4, kAllFormatBits = 7 };
 
-    static std::vector<Member> OwnMembers();
-    static Member LimitMember(DISPID id, std::string_view name, int32_t CMXTimeCtrl::*limit, int stringId);
-    static Member DesignatorMember(DISPID id, std::string_view name, std::string CMXTimeCtrl::*designator);
+    static std::vector<PropertyRow<CMXTimeCtrl>> Rows();
+    static PropertyRow<CMXTimeCtrl> LimitRow(Id id, std::string_view name, int32_t CMXTimeCtrl::*limit,
+                                             int32_t builtIn, int stringId);
+    static PropertyRow<CMXTimeCtrl> DesignatorRow(Id id, std::string_view name,
+                                                  std::string CMXTimeCtrl::*designator, std::string_view builtIn);
+    static PropertyRow<CMXTimeCtrl> FormatRow(Id id, std::string_view name, int16_t CMXTimeCtrl::*field,
+                                              int16_t builtIn, int highest, int stringId);
 
     /// From the properties, and from WIN.INI as it is now.
     TimeFormat Format() const;

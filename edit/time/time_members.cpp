@@ -1,47 +1,93 @@
 // The time edit's members, and how they are stored.
 
 #include "edit/page_ids.h"
+#include "edit/text_routines.h"
 #include "edit/time/time_control.h"
 #include "resources/edit/bitmaps.h"
+#include "resources/edit/page_dialogs.h"
 
 namespace {
 
 constexpr size_t kOlderMorning = 0x30;
 constexpr size_t kOlderAfternoon = 0x36;
 constexpr size_t kOlderDesignatorSize = 6;
+constexpr int kLongestDesignator = 6;
 
 }  // namespace
 
-Member CMXTimeCtrl::LimitMember(DISPID id, std::string_view name, int32_t CMXTimeCtrl::*limit, int stringId) {
-    return property(id, name, limit, [=](CMXTimeCtrl& edit, int32_t time) {
+PropertyRow<CMXTimeCtrl> CMXTimeCtrl::LimitRow(Id id, std::string_view name, int32_t CMXTimeCtrl::*limit,
+                                               int32_t builtIn, int stringId) {
+    const auto set = [=](CMXTimeCtrl& edit, int32_t time) {
         edit.*limit = edit.RequireTime(time, stringId);
         edit.Accepted(name);
-    });
+    };
+    // Read in the reset by hand, as a long.
+    return PropertyRow<CMXTimeCtrl>{property(id, name, limit, set), PlaceOf(limit), builtIn}.savedAs(
+        id == kMinValue ? IDS_KEY_MINVALUE : IDS_KEY_MAXVALUE, builtIn);
 }
 
-Member CMXTimeCtrl::DesignatorMember(DISPID id, std::string_view name, std::string CMXTimeCtrl::*designator) {
-    return memberProperty(id, name, designator, [name](CMXTimeCtrl& edit) {
+PropertyRow<CMXTimeCtrl> CMXTimeCtrl::DesignatorRow(Id id, std::string_view name,
+                                                    std::string CMXTimeCtrl::*designator,
+                                                    std::string_view builtIn) {
+    const auto changed = [name](CMXTimeCtrl& edit) {
         edit.InvalidateControl();
         edit.Accepted(name);
-    });
+    };
+    return {memberProperty(id, name, designator, changed), PlaceOf(designator), std::string{builtIn}};
 }
 
-std::vector<Member> CMXTimeCtrl::OwnMembers() {
+PropertyRow<CMXTimeCtrl> CMXTimeCtrl::FormatRow(Id id, std::string_view name, int16_t CMXTimeCtrl::*field,
+                                                int16_t builtIn, int highest, int stringId) {
+    return {FormatMember(id, name, field, highest, stringId), PlaceOf(field), builtIn};
+}
+
+std::vector<PropertyRow<CMXTimeCtrl>> CMXTimeCtrl::Rows() {
     using Edit = CMXTimeCtrl;
-    return {
-        LimitMember(12, "MaxValue", &Edit::m_maxValue, IDS_BAD_TIME_MAXVALUE),
-        LimitMember(13, "MinValue", &Edit::m_minValue, IDS_BAD_TIME_MINVALUE),
-        property(14, "Value", &Edit::GetValue, &Edit::SetValue),
-        FillCharMember(20),
-        property(24, "FmtControl", &Edit::GetFmtControl, &Edit::SetFmtControl).runTimeRead(),
-        SeparatorMember(30),
-        FormatMember(31, "FmtLeadingZero", &Edit::m_fmtLeadingZero, kYes, IDS_BAD_FMTLEADINGZERO)
-            .ofEnum("enumFmtLeadingZero"),
-        FormatMember(32, "FmtSeconds", &Edit::m_fmtSeconds, 1, IDS_BAD_FMTSECONDS).ofEnum("enumFmtSeconds"),
-        FormatMember(33, "FmtHours", &Edit::m_fmtHours, kYes, IDS_BAD_FMTHOURS).ofEnum("enumFmtHours"),
-        DesignatorMember(34, "FmtAM", &Edit::m_fmtAM),
-        DesignatorMember(35, "FmtPM", &Edit::m_fmtPM),
-    };
+    using Row = PropertyRow<Edit>;
+    const TimeBuiltIns& builtIn = kTimeBuiltIns;
+    const auto time = [](int item) { return row::longInteger(item).within(kEmptyTime, kLastSecond); };
+    // In the order in which "Reset Default" gives the page their built-in values.
+    return RowsOf<Edit>(
+        LimitRow(kMinValue, "MinValue", &Edit::m_minValue, builtIn.minValue, IDS_BAD_TIME_MINVALUE)
+            .onPage(time(IDC_MINVALUE)),
+        LimitRow(kMaxValue, "MaxValue", &Edit::m_maxValue, builtIn.maxValue, IDS_BAD_TIME_MAXVALUE)
+            .onPage(time(IDC_MAXVALUE)),
+        FormatRow(kFmtLeadingZero, "FmtLeadingZero", &Edit::m_fmtLeadingZero, builtIn.fmtLeadingZero, kYes,
+                  IDS_BAD_FMTLEADINGZERO)
+            .ofEnum("enumFmtLeadingZero")
+            .savedAs(IDS_KEY_FMTLEADINGZERO)
+            .onPage(row::index(time_page::kLeadingZero)),
+        FormatRow(kFmtSeconds, "FmtSeconds", &Edit::m_fmtSeconds, builtIn.fmtSeconds, 1, IDS_BAD_FMTSECONDS)
+            .ofEnum("enumFmtSeconds")
+            .savedAs(IDS_KEY_FMTSECONDS)
+            .onPage(row::index(time_page::kSeconds)),
+        FormatRow(kFmtHours, "FmtHours", &Edit::m_fmtHours, builtIn.fmtHours, kYes, IDS_BAD_FMTHOURS)
+            .ofEnum("enumFmtHours")
+            .savedAs(IDS_KEY_FMTHOURS)
+            .onPage(row::index(time_page::kHours)),
+        // Stored by the shell, and read in the reset with the separator.
+        Row{FillCharMember(kFillChar)}
+            .savedAs(IDS_KEY_FILLCHAR, TextOf(kEditBuiltIns.fillChar))
+            .onPage(row::text(time_page::kFillChar).atMost(1)),
+        // Stored as a character.
+        Row{SeparatorMember(kFmtSeparator)}
+            .savedAs(IDS_KEY_FMTSEPARATOR, TextOf(builtIn.fmtSeparator))
+            .onPage(row::text(time_page::kSeparator).atMost(1)),
+        // A text of the saved defaults that is empty gives the built-in one.
+        DesignatorRow(kFmtAM, "FmtAM", &Edit::m_fmtAM, builtIn.fmtAM)
+            .savedAs(IDS_KEY_FMTAM, std::string{builtIn.fmtAM})
+            .onPage(row::text(time_page::kAM).atMost(kLongestDesignator)),
+        DesignatorRow(kFmtPM, "FmtPM", &Edit::m_fmtPM, builtIn.fmtPM)
+            .savedAs(IDS_KEY_FMTPM, std::string{builtIn.fmtPM})
+            .onPage(row::text(time_page::kPM).atMost(kLongestDesignator)),
+        Row{property(kValue, "Value", &Edit::GetValue, &Edit::SetValue), PlaceOf(&Edit::m_value), int32_t{0}}
+            .onPage(time(IDC_VALUE)),
+        property(kFmtControl, "FmtControl", &Edit::GetFmtControl, &Edit::SetFmtControl).runTimeRead());
+}
+
+const PropertyTable<CMXTimeCtrl>& CMXTimeCtrl::Properties() {
+    static const PropertyTable<CMXTimeCtrl> table{Rows()};
+    return table;
 }
 
 const ControlClass& CMXTimeCtrl::Class() {
@@ -69,7 +115,7 @@ const ControlClass& CMXTimeCtrl::Class() {
                                      {38, Shared::kHdnDataPropCount}, {39, Shared::kToolTip},
                                      {40, Shared::kDataField},        {41, Shared::kDataChanged},
                                  },
-                                 OwnMembers())},
+                                 Properties().Members())},
                 .events =
                     {"_DMXTimeEvents", "{A5CC20AF-B5F5-11CD-98EC-0020AF234C9D}"_guid,
                      Events(
@@ -110,16 +156,22 @@ void CMXTimeCtrl::ExchangeOwnProps(PropExchange& exchange) {
         m_undo = 0;
         RebuildTexts();
     } else {
-        ExchangeChar(exchange, "FmtSeparator", m_fmtSeparator, kTimeBuiltIns.fmtSeparator);
-        exchange.Exchange("FmtHours", m_fmtHours, kTimeBuiltIns.fmtHours);
-        exchange.Exchange("FmtSeconds", m_fmtSeconds, kTimeBuiltIns.fmtSeconds);
-        exchange.Exchange("FmtLeadingZero", m_fmtLeadingZero, kTimeBuiltIns.fmtLeadingZero);
-        exchange.Exchange("Value", m_value, 0);
-        exchange.Exchange("Undo", m_undo, 0);
-        exchange.Exchange("MinValue", m_minValue, kTimeBuiltIns.minValue);
-        exchange.Exchange("MaxValue", m_maxValue, kTimeBuiltIns.maxValue);
-        exchange.Exchange("FmtAM", m_fmtAM, kTimeBuiltIns.fmtAM);
-        exchange.Exchange("FmtPM", m_fmtPM, kTimeBuiltIns.fmtPM);
+        static constexpr std::array<PropertyTable<CMXTimeCtrl>::Stored, 10> kStored{
+            +[](CMXTimeCtrl& edit, PropExchange& form) {
+                const std::string_view name = Properties().Find(kFmtSeparator).name();
+                ExchangeChar(form, name, edit.m_fmtSeparator, kTimeBuiltIns.fmtSeparator);
+            },
+            kFmtHours,
+            kFmtSeconds,
+            kFmtLeadingZero,
+            kValue,
+            +[](CMXTimeCtrl& edit, PropExchange& form) { form.Exchange("Undo", edit.m_undo, 0); },
+            kMinValue,
+            kMaxValue,
+            kFmtAM,
+            kFmtPM,
+        };
+        Properties().Exchange(*this, exchange, kStored);
     }
     ExchangeShared(Shared::kToolTip, exchange);
     ExchangeShared(Shared::kDataField, exchange);
@@ -139,13 +191,11 @@ void CMXTimeCtrl::ConvertVBXBlock(ByteView block) {
 }
 
 void CMXTimeCtrl::ResetOwnProps(const CMXSettingsStore& settings) {
-    m_fmtHours = settings.ReadInt(IDS_KEY_FMTHOURS, kTimeBuiltIns.fmtHours);
-    m_fmtSeconds = settings.ReadInt(IDS_KEY_FMTSECONDS, kTimeBuiltIns.fmtSeconds);
-    m_fmtLeadingZero = settings.ReadInt(IDS_KEY_FMTLEADINGZERO, kTimeBuiltIns.fmtLeadingZero);
-    m_minValue = settings.ReadLong(IDS_KEY_MINVALUE, kTimeBuiltIns.minValue);
-    m_maxValue = settings.ReadLong(IDS_KEY_MAXVALUE, kTimeBuiltIns.maxValue);
-    m_fmtAM = settings.ReadCString(IDS_KEY_FMTAM, kTimeBuiltIns.fmtAM);
-    m_fmtPM = settings.ReadCString(IDS_KEY_FMTPM, kTimeBuiltIns.fmtPM);
+    Properties().ReadSaved(*this, settings);
+    m_minValue = settings.ReadLong(Properties().Find(kMinValue).savedKey(), kTimeBuiltIns.minValue);
+    m_maxValue = settings.ReadLong(Properties().Find(kMaxValue).savedKey(), kTimeBuiltIns.maxValue);
+    m_fmtAM = settings.ReadCString(Properties().Find(kFmtAM).savedKey(), kTimeBuiltIns.fmtAM);
+    m_fmtPM = settings.ReadCString(Properties().Find(kFmtPM).savedKey(), kTimeBuiltIns.fmtPM);
     ResetSeparators(settings, kTimeBuiltIns.fmtSeparator);
     m_value = m_undo = 0;
     RebuildTexts();
