@@ -23,13 +23,32 @@ constexpr DateBuiltIns kDateBuiltIns;
 /// The date edit. It holds dates, and gives and takes them as serials of its DateType.
 class CMXDateCtrl : public CMXSeparatedEdit {
 public:
+    /// The numbers of its own members.
+    enum Id : DISPID {
+        kFmtSeparator = 11,
+        kFillChar = 17,
+        kFmtControl = 21,
+        kFmtDay = 27,
+        kFmtMonth = 28,
+        kFmtYear = 29,
+        kMaxValue = 34,
+        kMinValue = 35,
+        kValue = 36,
+        kDateType = 37,
+    };
+
     static const ControlClass& Class();
+    static const PropertyTable<CMXDateCtrl>& Properties();
 
     CMXDateCtrl() : CMXSeparatedEdit(Class(), EngineType::Date) { StartAfresh(); }
 
 private:
-    static std::vector<Member> OwnMembers();
-    static Member LimitMember(DISPID id, std::string_view name, Date CMXDateCtrl::*limit, int stringId);
+    static std::vector<PropertyRow<CMXDateCtrl>> Rows();
+    /// Read and stored by hand, as a serial.
+    static PropertyRow<CMXDateCtrl> LimitRow(Id id, std::string_view name, Date CMXDateCtrl::*limit,
+                                             const Date& builtIn, int stringId);
+    static PropertyRow<CMXDateCtrl> FormatRow(Id id, std::string_view name, int16_t CMXDateCtrl::*field,
+                                              int16_t builtIn, int highest, int stringId);
 
     const DateType& Type() const { return DateTypeOf(m_dateType); }
     /// From the properties, or from WIN.INI as it is now.

@@ -2,7 +2,9 @@
 
 #include "edit/date/date_control.h"
 #include "edit/page_ids.h"
+#include "edit/text_routines.h"
 #include "resources/edit/bitmaps.h"
+#include "resources/edit/page_dialogs.h"
 
 namespace {
 
@@ -17,32 +19,71 @@ void ExchangeDate(PropExchange& exchange, std::string_view name, Date& date, int
 
 }  // namespace
 
-Member CMXDateCtrl::LimitMember(DISPID id, std::string_view name, Date CMXDateCtrl::*limit, int stringId) {
+PropertyRow<CMXDateCtrl> CMXDateCtrl::LimitRow(Id id, std::string_view name, Date CMXDateCtrl::*limit,
+                                               const Date& builtIn, int stringId) {
     const auto put = [=](CMXDateCtrl& edit, int32_t serial) {
         edit.*limit = edit.RequireDate(serial, stringId);
         edit.Accepted(name);
     };
-    return property(
-        id, name, [limit](CMXDateCtrl& edit) { return DateToSerial(edit.Type(), edit.*limit); }, put);
+    const auto get = [limit](CMXDateCtrl& edit) { return DateToSerial(edit.Type(), edit.*limit); };
+    const int key = id == kMinValue ? IDS_KEY_MINVALUE : IDS_KEY_MAXVALUE;
+    return PropertyRow<CMXDateCtrl>{property(id, name, get, put)}
+        .savedAs(key, DateToSerial(DateTypeOf(kDateBuiltIns.dateType), builtIn))
+        .onPage(row::longInteger(id == kMinValue ? IDC_MINVALUE : IDC_MAXVALUE));
 }
 
-std::vector<Member> CMXDateCtrl::OwnMembers() {
+PropertyRow<CMXDateCtrl> CMXDateCtrl::FormatRow(Id id, std::string_view name, int16_t CMXDateCtrl::*field,
+                                                int16_t builtIn, int highest, int stringId) {
+    return {FormatMember(id, name, field, highest, stringId), PlaceOf(field), builtIn};
+}
+
+std::vector<PropertyRow<CMXDateCtrl>> CMXDateCtrl::Rows() {
     using Edit = CMXDateCtrl;
-    return {
-        SeparatorMember(11),
-        FillCharMember(17),
-        FormatMember(21, "FmtControl", &Edit::m_fmtControl, DateFormat::kYearMonthDay, IDS_BAD_DATE_FMTCONTROL)
-            .ofEnum("enumFCDate"),
-        FormatMember(27, "FmtDay", &Edit::m_fmtDay, DateFormat::kLeadingZero, IDS_BAD_FMTDAY).ofEnum("enumFmtDay"),
-        FormatMember(28, "FmtMonth", &Edit::m_fmtMonth, DateFormat::kFullName, IDS_BAD_FMTMONTH)
-            .ofEnum("enumFmtMonth"),
-        FormatMember(29, "FmtYear", &Edit::m_fmtYear, DateFormat::kFourDigits, IDS_BAD_FMTYEAR)
-            .ofEnum("enumFmtYear"),
-        LimitMember(34, "MaxValue", &Edit::m_maxValue, IDS_BAD_DATE_MAXVALUE),
-        LimitMember(35, "MinValue", &Edit::m_minValue, IDS_BAD_DATE_MINVALUE),
-        property(36, "Value", &Edit::GetValue, &Edit::SetValue),
-        property(37, "DateType", &Edit::m_dateType, &Edit::SetDateType).ofEnum("enumDT"),
-    };
+    using Row = PropertyRow<Edit>;
+    const DateBuiltIns& builtIn = kDateBuiltIns;
+    // In the order in which "Reset Default" gives the page their built-in values.
+    return RowsOf<Edit>(
+        LimitRow(kMinValue, "MinValue", &Edit::m_minValue, builtIn.minValue, IDS_BAD_DATE_MINVALUE),
+        LimitRow(kMaxValue, "MaxValue", &Edit::m_maxValue, builtIn.maxValue, IDS_BAD_DATE_MAXVALUE),
+        // Stored by the shell, and read in the reset with the separator.
+        Row{FillCharMember(kFillChar)}
+            .savedAs(IDS_KEY_FILLCHAR, TextOf(kEditBuiltIns.fillChar))
+            .onPage(row::text(date_page::kFillChar).atMost(1)),
+        // Stored as a character.
+        Row{SeparatorMember(kFmtSeparator)}
+            .savedAs(IDS_KEY_FMTSEPARATOR, TextOf(builtIn.fmtSeparator))
+            .onPage(row::text(date_page::kSeparator).atMost(1)),
+        FormatRow(kFmtControl, "FmtControl", &Edit::m_fmtControl, builtIn.fmtControl, DateFormat::kYearMonthDay,
+                  IDS_BAD_DATE_FMTCONTROL)
+            .ofEnum("enumFCDate")
+            .savedAs(IDS_KEY_FMTCONTROL)
+            .onPage(row::index(date_page::kControl)),
+        FormatRow(kFmtDay, "FmtDay", &Edit::m_fmtDay, builtIn.fmtDay, DateFormat::kLeadingZero, IDS_BAD_FMTDAY)
+            .ofEnum("enumFmtDay")
+            .savedAs(IDS_KEY_FMTDAY)
+            .onPage(row::index(date_page::kDay)),
+        FormatRow(kFmtMonth, "FmtMonth", &Edit::m_fmtMonth, builtIn.fmtMonth, DateFormat::kFullName,
+                  IDS_BAD_FMTMONTH)
+            .ofEnum("enumFmtMonth")
+            .savedAs(IDS_KEY_FMTMONTH)
+            .onPage(row::index(date_page::kMonth)),
+        FormatRow(kFmtYear, "FmtYear", &Edit::m_fmtYear, builtIn.fmtYear, DateFormat::kFourDigits, IDS_BAD_FMTYEAR)
+            .ofEnum("enumFmtYear")
+            .savedAs(IDS_KEY_FMTYEAR)
+            .onPage(row::index(date_page::kYear)),
+        // Stored apart from the format, which an older set does not have.
+        Row{property(kDateType, "DateType", &Edit::m_dateType, &Edit::SetDateType).ofEnum("enumDT"),
+            PlaceOf(&Edit::m_dateType), builtIn.dateType}
+            .storedByHand()
+            .savedAs(IDS_KEY_DATETYPE)
+            .onPage(row::index(date_page::kDateType)),
+        // Stored as "Date", a serial.
+        Row{property(kValue, "Value", &Edit::GetValue, &Edit::SetValue)}.onPage(row::longInteger(IDC_VALUE)));
+}
+
+const PropertyTable<CMXDateCtrl>& CMXDateCtrl::Properties() {
+    static const PropertyTable<CMXDateCtrl> table{Rows()};
+    return table;
 }
 
 const ControlClass& CMXDateCtrl::Class() {
@@ -70,7 +111,7 @@ const ControlClass& CMXDateCtrl::Class() {
                                      {33, Shared::kHdnDataPropCount}, {38, Shared::kToolTip},
                                      {39, Shared::kDataField},        {40, Shared::kDataChanged},
                                  },
-                                 OwnMembers())},
+                                 Properties().Members())},
                 .events =
                     {"_DMXDateEvents", "{A5CC20AA-B5F5-11CD-98EC-0020AF234C9D}"_guid,
                      Events(
@@ -89,14 +130,19 @@ void CMXDateCtrl::ExchangeOwnProps(PropExchange& exchange) {
     ExchangeBorderStyle(exchange);
     ExchangeFillChar(exchange);
     DropEnteredFillChar();
-    if (!exchange.IsConverting()) {
-        ExchangeChar(exchange, "FmtSeparator", m_fmtSeparator, kDateBuiltIns.fmtSeparator);
-        exchange.Exchange("FmtControl", m_fmtControl, kDateBuiltIns.fmtControl);
-        exchange.Exchange("FmtDay", m_fmtDay, kDateBuiltIns.fmtDay);
-        exchange.Exchange("FmtMonth", m_fmtMonth, kDateBuiltIns.fmtMonth);
-        exchange.Exchange("FmtYear", m_fmtYear, kDateBuiltIns.fmtYear);
-    }
-    exchange.Exchange("DateType", m_dateType, kDateBuiltIns.dateType);
+    static constexpr std::array<PropertyTable<CMXDateCtrl>::Stored, 5> kFormat{
+        +[](CMXDateCtrl& edit, PropExchange& form) {
+            const std::string_view name = Properties().Find(kFmtSeparator).name();
+            ExchangeChar(form, name, edit.m_fmtSeparator, kDateBuiltIns.fmtSeparator);
+        },
+        kFmtControl,
+        kFmtDay,
+        kFmtMonth,
+        kFmtYear,
+    };
+    const PropertyTable<CMXDateCtrl>& table = Properties();
+    if (!exchange.IsConverting()) table.Exchange(*this, exchange, kFormat);
+    table.Find(kDateType).Exchange(*this, exchange);
     ExchangeShared(Shared::kToolTip, exchange);
     if (exchange.IsConverting()) {
         m_undo = SerialToDate(kVisualBasicDates, 0);
@@ -104,8 +150,8 @@ void CMXDateCtrl::ExchangeOwnProps(PropExchange& exchange) {
     } else {
         ExchangeDate(exchange, "Date", m_value, 0);
         ExchangeDate(exchange, "Undo", m_undo, 0);
-        ExchangeDate(exchange, "MaxValue", m_maxValue, kDateBuiltIns.storedMaxValue);
-        ExchangeDate(exchange, "MinValue", m_minValue, kDateBuiltIns.storedMinValue);
+        ExchangeDate(exchange, table.Find(kMaxValue).name(), m_maxValue, kDateBuiltIns.storedMaxValue);
+        ExchangeDate(exchange, table.Find(kMinValue).name(), m_minValue, kDateBuiltIns.storedMinValue);
     }
     ExchangeShared(Shared::kDataField, exchange);
 }
@@ -129,17 +175,14 @@ void CMXDateCtrl::ConvertVBXBlock(ByteView block) {
 }
 
 void CMXDateCtrl::ResetOwnProps(const CMXSettingsStore& settings) {
-    m_fmtControl = settings.ReadInt(IDS_KEY_FMTCONTROL, kDateBuiltIns.fmtControl);
-    m_fmtDay = settings.ReadInt(IDS_KEY_FMTDAY, kDateBuiltIns.fmtDay);
-    m_fmtMonth = settings.ReadInt(IDS_KEY_FMTMONTH, kDateBuiltIns.fmtMonth);
-    m_fmtYear = settings.ReadInt(IDS_KEY_FMTYEAR, kDateBuiltIns.fmtYear);
-    m_dateType = settings.ReadInt(IDS_KEY_DATETYPE, kDateBuiltIns.dateType);
+    Properties().ReadSaved(*this, settings);
     // The limits were saved in the DateType that stands beside them.
-    const auto readLimit = [&](int key, const Date& usual) {
+    const auto readLimit = [&](Id id, const Date& usual) {
+        const int key = Properties().Find(id).savedKey();
         return SerialToDate(Type(), settings.ReadLong(key, DateToSerial(Type(), usual)));
     };
-    m_maxValue = readLimit(IDS_KEY_MAXVALUE, kDateBuiltIns.maxValue);
-    m_minValue = readLimit(IDS_KEY_MINVALUE, kDateBuiltIns.minValue);
+    m_maxValue = readLimit(kMaxValue, kDateBuiltIns.maxValue);
+    m_minValue = readLimit(kMinValue, kDateBuiltIns.minValue);
     ResetSeparators(settings, kDateBuiltIns.fmtSeparator);
     m_value = m_undo = {};
     RebuildTexts();

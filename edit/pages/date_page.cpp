@@ -6,53 +6,35 @@ namespace {
 
 using namespace date_page;
 
+using DateEdit = CMXDateCtrl;
+
+/// The page's own rows in the order in which it checks and writes them, with those that it shares between them.
+Rows OwnRows(std::initializer_list<DISPID> order) {
+    Rows rows;
+    for (const DISPID id : order) rows.push_back(*DateEdit::Properties().Find(id).pageRow());
+    return rows;
+}
+
 PageDesign Design() {
     static const Rows rows = Join<PageRow>({
         ColorRows(),
-        {
-            row::text("FillChar", kFillChar).atMost(1),
-            row::index("FmtControl", kControl),
-            row::index("FmtDay", kDay),
-            row::index("FmtMonth", kMonth),
-            row::text("FmtSeparator", kSeparator).atMost(1),
-            row::index("FmtYear", kYear),
-        },
+        OwnRows({DateEdit::kFillChar, DateEdit::kFmtControl, DateEdit::kFmtDay, DateEdit::kFmtMonth,
+                 DateEdit::kFmtSeparator, DateEdit::kFmtYear}),
         BehaviorRows(kDateAndTimeCarriers),
         {Shown(Shared::kRawData, row::text(IDC_RAWDATA).atMost(8)), Shown(Shared::kText, row::text(IDC_TEXT))},
         FontAndSizeRows(),
-        {
-            row::index("DateType", kDateType),
-            row::longInteger("MaxValue", IDC_MAXVALUE),
-            row::longInteger("MinValue", IDC_MINVALUE),
-            row::longInteger("Value", IDC_VALUE),
-            ToolTipRow(),
-        },
+        OwnRows({DateEdit::kDateType, DateEdit::kMaxValue, DateEdit::kMinValue, DateEdit::kValue}),
+        {ToolTipRow()},
     });
-    const SavedKeys keys{
-        {IDS_KEY_MINVALUE, "MinValue"},         {IDS_KEY_MAXVALUE, "MaxValue"},     {IDS_KEY_FILLCHAR, "FillChar"},
-        {IDS_KEY_FMTSEPARATOR, "FmtSeparator"}, {IDS_KEY_FMTCONTROL, "FmtControl"}, {IDS_KEY_FMTDAY, "FmtDay"},
-        {IDS_KEY_FMTMONTH, "FmtMonth"},         {IDS_KEY_FMTYEAR, "FmtYear"},       {IDS_KEY_DATETYPE, "DateType"},
+    constexpr DISPID kSavedOrder[]{
+        DateEdit::kMinValue,     DateEdit::kMaxValue,   DateEdit::kFillChar,
+        DateEdit::kFmtSeparator, DateEdit::kFmtControl, DateEdit::kFmtDay,
+        DateEdit::kFmtMonth,     DateEdit::kFmtYear,    DateEdit::kDateType,
     };
-    const DateBuiltIns& builtIn = kDateBuiltIns;
-    const DateType& type = DateTypeOf(builtIn.dateType);
-    const BuiltInValues values{
-        {"MinValue", DateToSerial(type, builtIn.minValue)},
-        {"MaxValue", DateToSerial(type, builtIn.maxValue)},
-        {"FillChar", TextOf(kEditBuiltIns.fillChar)},
-        {"FmtSeparator", TextOf(builtIn.fmtSeparator)},
-        {"FmtControl", builtIn.fmtControl},
-        {"FmtDay", builtIn.fmtDay},
-        {"FmtMonth", builtIn.fmtMonth},
-        {"FmtYear", builtIn.fmtYear},
-        {"DateType", builtIn.dateType},
-    };
+    const PropertyTable<DateEdit>& table = DateEdit::Properties();
     return {{"MXDate specific", kDialog, rows, EditHelp("Customize MX Date's properties", 4004)},
-            {{"enumFCDate", kControl},
-             {"enumFmtDay", kDay},
-             {"enumFmtMonth", kMonth},
-             {"enumFmtYear", kYear},
-             {"enumDT", kDateType}},
-            EditDefaults(EngineType::Date, keys, values)};
+            table.EnumLists(),
+            EditDefaults(EngineType::Date, table.SavedKeys(kSavedOrder), table.PageBuiltIns())};
 }
 
 class CMXDatePropPage : public CMXPropPage {
@@ -62,8 +44,8 @@ public:
 private:
     /// The limits are saved as serials of the DateType beside them, which may just have changed.
     void OnSavingDefaults() override {
-        Reload("MinValue");
-        Reload("MaxValue");
+        Reload(DateEdit::Properties().Find(DateEdit::kMinValue).name());
+        Reload(DateEdit::Properties().Find(DateEdit::kMaxValue).name());
     }
 };
 
