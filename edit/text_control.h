@@ -20,7 +20,25 @@ constexpr TextBuiltIns kTextBuiltIns;
 /// The masked text edit. Its raw data is its value.
 class CMXTextCtrl : public CMXEditShell {
 public:
+    /// The numbers of its own members.
+    enum Id : DISPID {
+        kValidateMask = 1,
+        kCharacterTable = 8,
+        kMask = 9,
+        kFillChar = 19,
+        kPWCharacter = 24,
+        kMaxCharacters = 26,
+        kCharacters = 27,
+        kUseUnderline = 29,
+        kUseFillChar = 30,
+        kMaxLength = 31,
+        kPasswordChar = 32,
+    };
+    /// The longest mask that the page takes.
+    static constexpr int kLongestMask = 255;
+
     static const ControlClass& Class();
+    static const PropertyTable<CMXTextCtrl>& Properties();
 
     CMXTextCtrl() : CMXEditShell(Class(), EngineType::Text) {}
 
@@ -28,7 +46,8 @@ private:
     /// A MaxLength of 0 is held as this.
     static constexpr int16_t kNoLimit = kTextBuiltIns.maxLength;
 
-    static std::vector<Member> OwnMembers();
+    static std::vector<PropertyRow<CMXTextCtrl>> Rows();
+    static std::string_view Name(Id id) { return Properties().Find(id).name(); }
 
     int16_t GetMaxLength() const { return m_maxLength == kNoLimit ? int16_t{0} : m_maxLength; }
     std::string GetPasswordText() const { return std::string(m_passwordChar ? 1 : 0, m_passwordChar); }

@@ -1,5 +1,6 @@
 #include "edit/pages/common_tables.h"
 #include "edit/text/mask.h"
+#include "edit/text_control.h"
 
 namespace {
 
@@ -13,14 +14,20 @@ constexpr int FlagOf(int box) {
 /// The flags that come nearest to allowing anything.
 constexpr int kAllKinds = kAllCharacterFlags & ~kCapitalize;
 
-constexpr PageRow kRows[]{row::integer("Characters", kNumber).within(kAnyCharacter, kAllCharacterFlags)};
+std::span<const PageRow> CharactersRows() {
+    static const PageRow rows[]{
+        row::integer(CMXTextCtrl::Properties().Find(CMXTextCtrl::kCharacters).name(), kNumber)
+            .within(kAnyCharacter, kAllCharacterFlags),
+    };
+    return rows;
+}
 
 /// The number is what counts. The boxes show it, and a click on one changes it.
 class CMXTextCharPropPage : public CMXPropPage {
 public:
     CMXTextCharPropPage()
-        : CMXPropPage(PageDesign{
-              {"Characters", kDialog, kRows, EditHelp("Customize MX Text's Characters property", 4010)}}) {}
+        : CMXPropPage(PageDesign{{"Characters", kDialog, CharactersRows(),
+                                  EditHelp("Customize MX Text's Characters property", 4010)}}) {}
 
 private:
     int Flags() const { return ItemInt(kNumber) == kAnyCharacter ? kAllKinds : ItemInt(kNumber); }

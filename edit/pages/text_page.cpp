@@ -6,52 +6,39 @@ namespace {
 
 using namespace text_page;
 
-constexpr int kLongestMask = 255;
 constexpr CarrierIds kCarriers{242, 238, 239, 240, 241, 236, 237};
+
+using Text = CMXTextCtrl;
+
+/// The page's own rows in the order in which it checks and writes them, with those that it shares between them.
+Rows OwnRows(std::initializer_list<DISPID> order) {
+    Rows rows;
+    for (const DISPID id : order) rows.push_back(*Text::Properties().Find(id).pageRow());
+    return rows;
+}
 
 PageDesign Design() {
     static const Rows rows = Join<PageRow>({
-        {
-            row::text("FillChar", kFillChar).atMost(1),
-            row::text("Mask", kMask).atMost(kLongestMask),
-            row::integer("MaxLength", kMaxLength).within(0, kLongestMask),
-            row::text("PasswordChar", kPasswordChar),
-            row::check("UseFillChar", kUseFillChar),
-            row::check("ValidateMask", kValidateMask),
-        },
+        OwnRows({Text::kFillChar, Text::kMask, Text::kMaxLength, Text::kPasswordChar, Text::kUseFillChar,
+                 Text::kValidateMask}),
         ColorRows(),
         BehaviorRows(kCarriers, {Shown(Shared::kRawData, row::text(231))}),
-        {
-            Shown(Shared::kText, row::text(225)),
-            row::integer("Characters", 217),
-            Shown(Shared::kHideSelection, row::check(kHideSelection)),
-            row::text("CharacterTable", kCharacterTable),
-        },
+        {Shown(Shared::kText, row::text(225))},
+        OwnRows({Text::kCharacters}),
+        {Shown(Shared::kHideSelection, row::check(kHideSelection))},
+        OwnRows({Text::kCharacterTable}),
         FontAndSizeRows(),
         {Shown(Shared::kAutoScroll, row::check(IDC_AUTOSCROLL)), ToolTipRow()},
     });
-    const SavedKeys keys{
-        {IDS_KEY_MAXCHARACTERS, "MaxLength"},       {IDS_KEY_USEUNDERLINE, "UseFillChar"},
-        {IDS_KEY_VALIDATEMASK, "ValidateMask"},     {IDS_KEY_FILLCHAR, "FillChar"},
-        {IDS_KEY_PASSWORDCHAR, "PasswordChar"},     {IDS_KEY_MASK, "Mask"},
-        {IDS_KEY_CHARACTERTABLE, "CharacterTable"}, {IDS_KEY_CHARACTERS, "Characters"},
+    constexpr DISPID kSavedOrder[]{
+        Text::kMaxLength,    Text::kUseFillChar, Text::kValidateMask,   Text::kFillChar,
+        Text::kPasswordChar, Text::kMask,        Text::kCharacterTable, Text::kCharacters,
     };
-    const TextBuiltIns& builtIn = kTextBuiltIns;
-    const BuiltInValues values{
-        // As the property reads no limit.
-        {"MaxLength", 0},
-        {"UseFillChar", builtIn.useFillChar},
-        {"ValidateMask", builtIn.validateMask},
-        {"FillChar", TextOf(kEditBuiltIns.fillChar)},
-        {"PasswordChar", TextOf(builtIn.passwordChar)},
-        {"Mask", builtIn.mask},
-        {"CharacterTable", builtIn.characterTable},
-        BuiltInOf(Shared::kHideSelection),
-        {"Characters", builtIn.characters},
-    };
+    const PropertyTable<Text>& table = Text::Properties();
     return {{"MXText Specific", kDialog, rows, EditHelp("Customize MX Texts's properties", 4009)},
             {},
-            EditDefaults(EngineType::Text, keys, values, kButtons)};
+            EditDefaults(EngineType::Text, table.SavedKeys(kSavedOrder),
+                         Join({table.PageBuiltIns(), {BuiltInOf(Shared::kHideSelection)}}), kButtons)};
 }
 
 struct CMXText2PropPage : CMXPropPage {

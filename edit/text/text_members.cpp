@@ -4,10 +4,9 @@
 #include "edit/text_control.h"
 #include "edit/text_routines.h"
 #include "resources/edit/bitmaps.h"
+#include "resources/edit/page_dialogs.h"
 
 namespace {
-
-constexpr DISPID kDispidCharacters = 27;
 
 // Its part of an older block.
 constexpr size_t kOlderFlags = 32;
@@ -18,30 +17,66 @@ constexpr size_t kOlderMaxLength = 38;
 
 }  // namespace
 
-std::vector<Member> CMXTextCtrl::OwnMembers() {
+std::vector<PropertyRow<CMXTextCtrl>> CMXTextCtrl::Rows() {
     using Text = CMXTextCtrl;
-    const auto maxLength = [](DISPID id, std::string_view name) {
+    using Row = PropertyRow<Text>;
+    const TextBuiltIns& builtIn = kTextBuiltIns;
+    const auto maxLength = [](Id id, std::string_view name) {
         return property(id, name, &Text::GetMaxLength,
                         [name](Text& edit, int16_t length) { edit.SetMaxLength(length, name); });
     };
-    const auto useFillChar = [](DISPID id, std::string_view name) {
+    const auto useFillChar = [](Id id, std::string_view name) {
         return property(id, name, &Text::m_useFillChar,
                         [name](Text& edit, BOOL use) { edit.SetUseFillChar(use, name); });
     };
-    return {
-        memberProperty(1, "ValidateMask", &Text::m_validateMask, &Text::SetModifiedFlag),
-        memberProperty(8, "CharacterTable", &Text::m_characterTable,
-                       [](Text& edit) { edit.Accepted("CharacterTable"); }),
-        property(9, "Mask", &Text::m_mask, &Text::SetMask).bindable(Member::kDisplayBind),
-        property(19, "FillChar", &Text::GetFillCharText, &Text::SetFillChar),
-        property(24, "PWCharacter", &Text::GetPasswordText, &Text::SetPasswordChar).runTimeRead(),
-        maxLength(26, "MaxCharacters").runTimeRead(),
-        property(kDispidCharacters, "Characters", &Text::m_characters, &Text::SetCharacters).bindable(),
-        useFillChar(29, "UseUnderline").runTimeRead(),
-        useFillChar(30, "UseFillChar"),
-        maxLength(31, "MaxLength"),
-        property(32, "PasswordChar", &Text::GetPasswordText, &Text::SetPasswordChar),
-    };
+    const Place<Text, int16_t> maxLengthPlace = [](Text& edit) -> int16_t& { return edit.m_maxLength; };
+    const Place<Text, bool> useFillCharPlace = [](Text& edit) -> bool& { return edit.m_useFillChar; };
+    const Place<Text, int16_t> characters = [](Text& edit) -> int16_t& { return edit.m_characters; };
+    // In the order in which "Reset Default" gives the page their built-in values.
+    return RowsOf<Text>(
+        // Read in the reset by hand, as 0 stands for no limit. The page shows no limit as 0.
+        Row{maxLength(kMaxLength, "MaxLength"), maxLengthPlace, builtIn.maxLength}
+            .savedAs(IDS_KEY_MAXCHARACTERS, int16_t{0})
+            .onPage(row::integer(text_page::kMaxLength).within(0, kLongestMask)),
+        Row{useFillChar(kUseFillChar, "UseFillChar"), useFillCharPlace, builtIn.useFillChar}
+            .savedAs(IDS_KEY_USEUNDERLINE)
+            .onPage(row::check(text_page::kUseFillChar)),
+        Row{memberProperty(kValidateMask, "ValidateMask", &Text::m_validateMask, &Text::SetModifiedFlag),
+            PlaceOf<Text, bool>(&Text::m_validateMask), builtIn.validateMask}
+            .savedAs(IDS_KEY_VALIDATEMASK)
+            .onPage(row::check(text_page::kValidateMask)),
+        // Stored by the shell.
+        Row{property(kFillChar, "FillChar", &Text::GetFillCharText, &Text::SetFillChar)}
+            .savedAs(IDS_KEY_FILLCHAR, TextOf(kEditBuiltIns.fillChar))
+            .onPage(row::text(text_page::kFillChar).atMost(1)),
+        // Stored as a character.
+        Row{property(kPasswordChar, "PasswordChar", &Text::GetPasswordText, &Text::SetPasswordChar)}
+            .savedAs(IDS_KEY_PASSWORDCHAR, TextOf(builtIn.passwordChar))
+            .onPage(row::text(text_page::kPasswordChar)),
+        // Stored by the shell, as every edit holds one.
+        Row{property(kMask, "Mask", &Text::m_mask, &Text::SetMask).bindable(Member::kDisplayBind)}
+            .savedAs(IDS_KEY_MASK, std::string{builtIn.mask})
+            .onPage(row::text(text_page::kMask).atMost(kLongestMask)),
+        // Stored first, without a built-in value.
+        Row{memberProperty(kCharacterTable, "CharacterTable", &Text::m_characterTable,
+                           [](Text& edit) { edit.Accepted(Name(kCharacterTable)); }),
+            PlaceOf<Text, std::string>(&Text::m_characterTable), std::string{builtIn.characterTable}}
+            .storedByHand()
+            .storedWithoutBuiltIn()
+            .savedAs(IDS_KEY_CHARACTERTABLE, std::string{builtIn.characterTable})
+            .onPage(row::text(text_page::kCharacterTable)),
+        Row{property(kCharacters, "Characters", &Text::m_characters, &Text::SetCharacters).bindable(), characters,
+            builtIn.characters}
+            .savedAs(IDS_KEY_CHARACTERS)
+            .onPage(row::integer(217)),
+        property(kPWCharacter, "PWCharacter", &Text::GetPasswordText, &Text::SetPasswordChar).runTimeRead(),
+        maxLength(kMaxCharacters, "MaxCharacters").runTimeRead(),
+        useFillChar(kUseUnderline, "UseUnderline").runTimeRead());
+}
+
+const PropertyTable<CMXTextCtrl>& CMXTextCtrl::Properties() {
+    static const PropertyTable<CMXTextCtrl> table{Rows()};
+    return table;
 }
 
 const ControlClass& CMXTextCtrl::Class() {
@@ -70,7 +105,7 @@ const ControlClass& CMXTextCtrl::Class() {
                                      {40, Shared::kToolTip},       {41, Shared::kDataField},
                                      {42, Shared::kDataChanged},
                                  },
-                                 OwnMembers(), /*textFlags=*/0)},
+                                 Properties().Members(), /*textFlags=*/0)},
                 .events = {"_DMXTextEvents", "{A5CC20A5-B5F5-11CD-98EC-0020AF234C9D}"_guid,
                            Events({{1, "Change"}, {2, "EndOfLine"}, {3, "InvalidKey"}, {4, "Invalid"}})},
             },
@@ -89,12 +124,12 @@ void CMXTextCtrl::SetMask(const std::string& mask) {
         mask.empty() ? kNoLimit : static_cast<int16_t>(TemplateOfMask(mask).CountInputPositions(kNoLimit));
     if (!CheckMaskData()) UpdateRawData({});
     InvalidateControl();
-    Accepted("Mask");
+    Accepted(Name(kMask));
 }
 
 void CMXTextCtrl::SetCharacters(int16_t flags) {
     m_characters = RequireRange(flags, INT16_MIN, kAllCharacterFlags, IDS_BAD_CHARACTERS);
-    Accepted("Characters");
+    Accepted(Name(kCharacters));
 }
 
 void CMXTextCtrl::SetMaxLength(int16_t length, std::string_view property) {
@@ -105,7 +140,7 @@ void CMXTextCtrl::SetMaxLength(int16_t length, std::string_view property) {
 void CMXTextCtrl::SetPasswordChar(const std::string& text) {
     m_passwordChar = FirstCharacter(text);
     InvalidateControl();
-    Accepted("PWCharacter");
+    Accepted(Name(kPWCharacter));
 }
 
 void CMXTextCtrl::SetUseFillChar(BOOL use, std::string_view property) {
@@ -117,29 +152,34 @@ void CMXTextCtrl::SetUseFillChar(BOOL use, std::string_view property) {
 void CMXTextCtrl::SetFillChar(const std::string& text) {
     StoreFillChar(text);
     InvalidateControl();
-    Accepted("FillChar");
+    Accepted(Name(kFillChar));
 }
 
 std::optional<PageOfProperty> CMXTextCtrl::OnMapPropertyToPage(DISPID id) {
-    return id == kDispidCharacters ? PageOfProperty{CLSID_TextCharactersPage, true}
-                                   : CMXEditShell::OnMapPropertyToPage(id);
+    return id == kCharacters ? PageOfProperty{CLSID_TextCharactersPage, true}
+                             : CMXEditShell::OnMapPropertyToPage(id);
 }
 
 void CMXTextCtrl::ExchangeOwnProps(PropExchange& exchange) {
-    exchange.Exchange("CharacterTable", m_characterTable);
+    static constexpr std::array<PropertyTable<CMXTextCtrl>::Stored, 5> kStored{
+        +[](CMXTextCtrl& edit, PropExchange& form) {
+            ExchangeChar(form, Name(kPasswordChar), edit.m_passwordChar, kTextBuiltIns.passwordChar);
+        },
+        kCharacters,
+        kMaxLength,
+        kUseFillChar,
+        kValidateMask,
+    };
+    const PropertyTable<CMXTextCtrl>& table = Properties();
+    table.Find(kCharacterTable).Exchange(*this, exchange);
     if (exchange.IsConverting()) {
         exchange.ConvertOlderFont(GetFontHolder());
         SetBorderStyle(m_borderStyle);
         ExchangeFillChar(exchange);
     } else {
-        const TextBuiltIns& builtIn = kTextBuiltIns;
         ExchangeShared(Shared::kBorderStyle, exchange);
         ExchangeFillChar(exchange);
-        ExchangeChar(exchange, "PasswordChar", m_passwordChar, builtIn.passwordChar);
-        exchange.Exchange("Characters", m_characters, builtIn.characters);
-        exchange.Exchange("MaxLength", m_maxLength, builtIn.maxLength);
-        exchange.Exchange("UseFillChar", m_useFillChar, builtIn.useFillChar);
-        exchange.Exchange("ValidateMask", m_validateMask, builtIn.validateMask);
+        table.Exchange(*this, exchange, kStored);
     }
     ExchangeShared(Shared::kToolTip, exchange);
     if (exchange.IsLoading()) m_bDataChanged = false;
@@ -158,14 +198,14 @@ void CMXTextCtrl::ConvertVBXBlock(ByteView block) {
 
 void CMXTextCtrl::ResetOwnProps(const CMXSettingsStore& settings) {
     const TextBuiltIns& builtIn = kTextBuiltIns;
-    m_characters = settings.ReadInt(IDS_KEY_CHARACTERS, builtIn.characters);
-    m_characterTable = settings.ReadCString(IDS_KEY_CHARACTERTABLE, builtIn.characterTable);
-    m_mask = settings.ReadCString(IDS_KEY_MASK, builtIn.mask);
-    m_maxLength = settings.ReadInt(IDS_KEY_MAXCHARACTERS, builtIn.maxLength);
+    const PropertyTable<CMXTextCtrl>& table = Properties();
+    const auto key = [&](Id id) { return table.Find(id).savedKey(); };
+    table.ReadSaved(*this, settings);
+    m_characterTable = settings.ReadCString(key(kCharacterTable), builtIn.characterTable);
+    m_mask = settings.ReadCString(key(kMask), builtIn.mask);
+    m_maxLength = settings.ReadInt(key(kMaxLength), builtIn.maxLength);
     if (m_maxLength == 0) m_maxLength = kNoLimit;
-    m_useFillChar = settings.ReadInt(IDS_KEY_USEUNDERLINE, builtIn.useFillChar) != 0;
-    m_validateMask = settings.ReadInt(IDS_KEY_VALIDATEMASK, builtIn.validateMask) != 0;
-    StoreFillChar(settings.ReadCString(IDS_KEY_FILLCHAR, TextOf(kEditBuiltIns.fillChar)));
-    m_passwordChar = FirstCharacter(settings.ReadCString(IDS_KEY_PASSWORDCHAR, TextOf(builtIn.passwordChar)));
+    StoreFillChar(settings.ReadCString(key(kFillChar), TextOf(kEditBuiltIns.fillChar)));
+    m_passwordChar = FirstCharacter(settings.ReadCString(key(kPasswordChar), TextOf(builtIn.passwordChar)));
     UpdateRawData(AmbientDisplayName(), Reporting::Nothing);
 }
