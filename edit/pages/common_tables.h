@@ -36,6 +36,15 @@ struct CarrierIds {
 };
 
 constexpr CarrierIds kDateAndTimeCarriers{248, 244, 245, 240, 241, 236, 242};
+/// A control's own rows for a page, just those and in that order, for a page that puts the shared ones between
+/// them.
+template <class C>
+Rows OwnRows(std::initializer_list<DISPID> order) {
+    Rows rows;
+    for (const DISPID id : order) rows.push_back(*C::Properties().Find(id).pageRow());
+    return rows;
+}
+
 /// A shared property's saved key, and the value that "Reset Default" puts into its row.
 SavedKey SavedKeyOf(Shared member);
 BuiltInValue BuiltInOf(Shared member);

@@ -8,22 +8,15 @@ using namespace date_page;
 
 using DateEdit = CMXDateCtrl;
 
-/// The page's own rows in the order in which it checks and writes them, with those that it shares between them.
-Rows OwnRows(std::initializer_list<DISPID> order) {
-    Rows rows;
-    for (const DISPID id : order) rows.push_back(*DateEdit::Properties().Find(id).pageRow());
-    return rows;
-}
-
 PageDesign Design() {
     static const Rows rows = Join<PageRow>({
         ColorRows(),
-        OwnRows({DateEdit::kFillChar, DateEdit::kFmtControl, DateEdit::kFmtDay, DateEdit::kFmtMonth,
-                 DateEdit::kFmtSeparator, DateEdit::kFmtYear}),
+        OwnRows<DateEdit>({DateEdit::kFillChar, DateEdit::kFmtControl, DateEdit::kFmtDay, DateEdit::kFmtMonth,
+                           DateEdit::kFmtSeparator, DateEdit::kFmtYear}),
         BehaviorRows(kDateAndTimeCarriers),
         {Shown(Shared::kRawData, row::text(IDC_RAWDATA).atMost(8)), Shown(Shared::kText, row::text(IDC_TEXT))},
         FontAndSizeRows(),
-        OwnRows({DateEdit::kDateType, DateEdit::kMaxValue, DateEdit::kMinValue, DateEdit::kValue}),
+        OwnRows<DateEdit>({DateEdit::kDateType, DateEdit::kMaxValue, DateEdit::kMinValue, DateEdit::kValue}),
         {ToolTipRow()},
     });
     constexpr DISPID kSavedOrder[]{

@@ -10,23 +10,16 @@ constexpr CarrierIds kCarriers{242, 238, 239, 240, 241, 236, 237};
 
 using Text = CMXTextCtrl;
 
-/// The page's own rows in the order in which it checks and writes them, with those that it shares between them.
-Rows OwnRows(std::initializer_list<DISPID> order) {
-    Rows rows;
-    for (const DISPID id : order) rows.push_back(*Text::Properties().Find(id).pageRow());
-    return rows;
-}
-
 PageDesign Design() {
     static const Rows rows = Join<PageRow>({
-        OwnRows({Text::kFillChar, Text::kMask, Text::kMaxLength, Text::kPasswordChar, Text::kUseFillChar,
-                 Text::kValidateMask}),
+        OwnRows<Text>({Text::kFillChar, Text::kMask, Text::kMaxLength, Text::kPasswordChar, Text::kUseFillChar,
+                       Text::kValidateMask}),
         ColorRows(),
         BehaviorRows(kCarriers, {Shown(Shared::kRawData, row::text(231))}),
         {Shown(Shared::kText, row::text(225))},
-        OwnRows({Text::kCharacters}),
+        OwnRows<Text>({Text::kCharacters}),
         {Shown(Shared::kHideSelection, row::check(kHideSelection))},
-        OwnRows({Text::kCharacterTable}),
+        OwnRows<Text>({Text::kCharacterTable}),
         FontAndSizeRows(),
         {Shown(Shared::kAutoScroll, row::check(IDC_AUTOSCROLL)), ToolTipRow()},
     });

@@ -9,25 +9,18 @@ using namespace time_page;
 
 using Time = CMXTimeCtrl;
 
-/// The page's own rows in the order in which it checks and writes them, with those that it shares between them.
-Rows OwnRows(std::initializer_list<DISPID> order) {
-    Rows rows;
-    for (const DISPID id : order) rows.push_back(*Time::Properties().Find(id).pageRow());
-    return rows;
-}
-
 PageDesign Design() {
     static const Rows rows = Join<PageRow>({
         ColorRows(),
-        OwnRows({Time::kFillChar, Time::kFmtAM, Time::kFmtLeadingZero, Time::kFmtPM, Time::kFmtSeconds,
-                 Time::kFmtSeparator}),
+        OwnRows<Time>({Time::kFillChar, Time::kFmtAM, Time::kFmtLeadingZero, Time::kFmtPM, Time::kFmtSeconds,
+                       Time::kFmtSeparator}),
         BehaviorRows(kDateAndTimeCarriers),
-        OwnRows({Time::kMaxValue, Time::kMinValue}),
+        OwnRows<Time>({Time::kMaxValue, Time::kMinValue}),
         {
             Shown(Shared::kRawData, row::text(IDC_RAWDATA).atMost(8)),
             Shown(Shared::kText, row::text(IDC_TEXT).atMost(14)),
         },
-        OwnRows({Time::kValue, Time::kFmtHours}),
+        OwnRows<Time>({Time::kValue, Time::kFmtHours}),
         FontAndSizeRows(),
         {ToolTipRow()},
     });
