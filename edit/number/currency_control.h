@@ -17,18 +17,33 @@ public:
     static constexpr int kHeldDecimals = 4;
     static constexpr size_t kLongestSymbol = 6;
 
+    /// The numbers of its own members.
+    enum Id : DISPID {
+        kShowZero = 1,
+        kFmtControl = 21,
+        kFmtCurrency = 23,
+        kFmtDecDigits = 24,
+        kFmtDecimal = 25,
+        kFmtIntDigits = 26,
+        kFmtThousands = 27,
+        kValue = 29,
+        kMinValue = 30,
+        kMaxValue = 31,
+    };
+
     static const ControlClass& Class();
+    static const PropertyTable<CMXCurrencyCtrl>& Properties();
 
     CMXCurrencyCtrl();
 
 private:
-    static std::vector<Member> OwnMembers();
+    static std::vector<PropertyRow<CMXCurrencyCtrl>> Rows();
     static Member AmountLimitMember(DISPID id, std::string_view name, CY CMXCurrencyCtrl::*limit);
 
     void SetFmtCurrency(const std::string& symbol);
     void StoreSymbol(std::string_view symbol) { m_fmtCurrency = std::string{symbol.substr(0, kLongestSymbol)}; }
 
-    void ExchangeLimits(PropExchange& exchange) override;
+    void ExchangeValues(PropExchange& exchange) override;
     void ConvertVBXBlock(ByteView block) override;
     void ResetLimits(const CMXSettingsStore& settings) override;
 

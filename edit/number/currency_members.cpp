@@ -4,6 +4,7 @@
 #include "edit/number/currency_text.h"
 #include "edit/page_ids.h"
 #include "resources/edit/bitmaps.h"
+#include "resources/edit/page_dialogs.h"
 
 namespace {
 
@@ -25,19 +26,46 @@ Member CMXCurrencyCtrl::AmountLimitMember(DISPID id, std::string_view name, CY C
     });
 }
 
-std::vector<Member> CMXCurrencyCtrl::OwnMembers() {
-    return {
-        ShowZeroMember(1),
-        FmtControlMember(21, kLastCurrencyLayout, IDS_BAD_CURRENCY_FMTCONTROL).ofEnum("enumFCTL_CUR"),
-        property(23, "FmtCurrency", &CMXCurrencyCtrl::m_fmtCurrency, &CMXCurrencyCtrl::SetFmtCurrency),
-        FmtDecDigitsMember(24, kHeldDecimals, IDS_BAD_CURRENCY_FMTDECDIGITS),
-        FmtDecimalMember(25),
-        FmtIntDigitsMember(26, 0, IDS_BAD_FMTINTDIGITS),
-        FmtThousandsMember(27),
-        ValueMember(29),
-        AmountLimitMember(30, "MinValue", &CMXCurrencyCtrl::m_minValue),
-        AmountLimitMember(31, "MaxValue", &CMXCurrencyCtrl::m_maxValue),
+std::vector<PropertyRow<CMXCurrencyCtrl>> CMXCurrencyCtrl::Rows() {
+    using Edit = CMXCurrencyCtrl;
+    using Row = PropertyRow<Edit>;
+    const CurrencyBuiltIns& builtIn = kCurrencyBuiltIns;
+    // Amounts travel as text, so that no digit is lost.
+    constexpr size_t kLongestAmount = std::size("-922337203685477.5807") - 1;
+    const auto amount = [=](int item) { return row::text(item).atMost(kLongestAmount); };
+    // Amounts are stored by hand, and a stored form without a limit keeps the one that the control has.
+    const auto limit = [&](Id id, std::string_view name, CY Edit::*field, CY usual, int key) {
+        return Row{AmountLimitMember(id, name, field)}
+            .savedAs(key, Variant{usual})
+            .onPage(amount(id == kMinValue ? IDC_MINVALUE : IDC_MAXVALUE));
     };
+    // In the order of its members.
+    return RowsOf<Edit>(
+        ShowZeroRow<Edit>(kShowZero),
+        FmtControlRow<Edit>(
+            FmtControlMember(kFmtControl, kLastCurrencyLayout, IDS_BAD_CURRENCY_FMTCONTROL).ofEnum("enumFCTL_CUR"),
+            number_page::kControl),
+        // Stored with its length cut, and read in the reset by hand.
+        Row{property(kFmtCurrency, "FmtCurrency", &Edit::m_fmtCurrency, &Edit::SetFmtCurrency),
+            PlaceOf<Edit, std::string>(&Edit::m_fmtCurrency), std::string{builtIn.fmtCurrency}}
+            .storedByHand()
+            .savedAs(IDS_KEY_FMTCURRENCY, std::string{builtIn.fmtCurrency})
+            .onPage(row::text(number_page::kCurrency).atMost(kLongestSymbol)),
+        DigitsRow<Edit>(FmtDecDigitsMember(kFmtDecDigits, kHeldDecimals, IDS_BAD_CURRENCY_FMTDECDIGITS),
+                        &Edit::m_fmtDecDigits, builtIn.digits.decimals, "NumDecDigits", IDS_KEY_FMTDECDIGITS,
+                        row::integer(number_page::kDecDigits).within(0, kHeldDecimals)),
+        DecimalRow<Edit>(kFmtDecimal),
+        DigitsRow<Edit>(FmtIntDigitsMember(kFmtIntDigits, 0, IDS_BAD_FMTINTDIGITS), &Edit::m_fmtIntDigits,
+                        builtIn.digits.whole, "NumIntDigits", IDS_KEY_FMTINTDIGITS,
+                        row::integer(number_page::kIntDigits).within(0, kMostWholeDigits)),
+        ThousandsRow<Edit>(kFmtThousands), Row{ValueMember(kValue)}.onPage(amount(IDC_VALUE)),
+        limit(kMinValue, "MinValue", &Edit::m_minValue, builtIn.minValue, IDS_KEY_MINVALUE),
+        limit(kMaxValue, "MaxValue", &Edit::m_maxValue, builtIn.maxValue, IDS_KEY_MAXVALUE));
+}
+
+const PropertyTable<CMXCurrencyCtrl>& CMXCurrencyCtrl::Properties() {
+    static const PropertyTable<CMXCurrencyCtrl> table{Rows()};
+    return table;
 }
 
 const ControlClass& CMXCurrencyCtrl::Class() {
@@ -65,7 +93,7 @@ const ControlClass& CMXCurrencyCtrl::Class() {
                                      {37, Shared::kHdnDataPropCount}, {38, Shared::kToolTip},
                                      {39, Shared::kDataField},        {40, Shared::kDataChanged},
                                  },
-                                 OwnMembers())},
+                                 Properties().Members())},
                 .events =
                     {"_DMXCurrencyEvents", "{A5CC20BE-B5F5-11CD-98EC-0020AF234C9D}"_guid,
                      Events(
@@ -90,14 +118,32 @@ void CMXCurrencyCtrl::SetFmtCurrency(const std::string& symbol) {
     Require(symbol.size() <= kLongestSymbol, IDS_FMTCURRENCY_IS_TOO_LONG);
     m_fmtCurrency = symbol;
     InvalidateControl();
-    Accepted("FmtCurrency");
+    Accepted(Properties().Find(kFmtCurrency).name());
 }
 
-void CMXCurrencyCtrl::ExchangeLimits(PropExchange& exchange) {
-    exchange.Exchange("FmtCurrency", m_fmtCurrency, kCurrencyBuiltIns.fmtCurrency);
-    StoreSymbol(m_fmtCurrency);
-    exchange.Exchange("MaxValue", m_maxValue);
-    exchange.Exchange("MinValue", m_minValue);
+void CMXCurrencyCtrl::ExchangeValues(PropExchange& exchange) {
+    using Edit = CMXCurrencyCtrl;
+    static constexpr std::array<PropertyTable<Edit>::Stored, 8> kStored{
+        +[](Edit& edit, PropExchange& form) { edit.ExchangeDecimal(form, Properties().Find(kFmtDecimal).name()); },
+        +[](Edit& edit, PropExchange& form) {
+            edit.ExchangeThousands(form, Properties().Find(kFmtThousands).name());
+        },
+        kFmtControl,
+        kFmtDecDigits,
+        kFmtIntDigits,
+        kShowZero,
+        +[](Edit& edit, PropExchange& form) {
+            Properties().Find(kFmtCurrency).Exchange(edit, form);
+            edit.StoreSymbol(edit.m_fmtCurrency);
+        },
+        +[](Edit& edit, PropExchange& form) {
+            form.Exchange(Properties().Find(kMaxValue).name(), edit.m_maxValue);
+            form.Exchange(Properties().Find(kMinValue).name(), edit.m_minValue);
+            edit.ExchangeUndo(form);
+            edit.ExchangeValue(form);
+        },
+    };
+    Properties().Exchange(*this, exchange, kStored);
 }
 
 void CMXCurrencyCtrl::ConvertVBXBlock(ByteView block) {

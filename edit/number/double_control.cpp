@@ -4,19 +4,32 @@
 #include "edit/page_ids.h"
 #include "platform/kernel/crt.h"
 #include "resources/edit/bitmaps.h"
+#include "resources/edit/page_dialogs.h"
 
-std::vector<Member> CMXDoubleCtrl::OwnMembers() {
-    return {
-        ShowZeroMember(1),
-        FmtControlMember(21).ofEnum("enumFCTL"),
-        ValueMember(22),
-        LimitMember(23, "MaxValue", &CMXDoubleCtrl::m_maxValue),
-        LimitMember(24, "MinValue", &CMXDoubleCtrl::m_minValue),
-        FmtDecimalMember(25),
-        FmtThousandsMember(26),
-        FmtIntDigitsMember(27, 0, IDS_BAD_FMTINTDIGITS),
-        FmtDecDigitsMember(28, kMostDecimals, IDS_BAD_FMTDECDIGITS),
-    };
+std::vector<PropertyRow<CMXDoubleCtrl>> CMXDoubleCtrl::Rows() {
+    using Edit = CMXDoubleCtrl;
+    const NumberBuiltIns<double>& builtIn = kDoubleBuiltIns;
+    // In the order of its members.
+    return RowsOf<Edit>(
+        ShowZeroRow<Edit>(kShowZero),
+        FmtControlRow<Edit>(FmtControlMember(kFmtControl).ofEnum("enumFCTL"), number_page::kControl),
+        ValueRow<Edit>(kValue, row::doubleReal(IDC_VALUE)),
+        LimitRow<Edit>(kMaxValue, "MaxValue", &Edit::m_maxValue, builtIn.maxValue, IDS_KEY_MAXVALUE,
+                       row::doubleReal(IDC_MAXVALUE)),
+        LimitRow<Edit>(kMinValue, "MinValue", &Edit::m_minValue, builtIn.minValue, IDS_KEY_MINVALUE,
+                       row::doubleReal(IDC_MINVALUE)),
+        DecimalRow<Edit>(kFmtDecimal), ThousandsRow<Edit>(kFmtThousands),
+        DigitsRow<Edit>(FmtIntDigitsMember(kFmtIntDigits, 0, IDS_BAD_FMTINTDIGITS), &Edit::m_fmtIntDigits,
+                        builtIn.digits.whole, "NumIntDigits", IDS_KEY_FMTINTDIGITS,
+                        row::integer(number_page::kIntDigits).within(0, kMostWholeDigits)),
+        DigitsRow<Edit>(FmtDecDigitsMember(kFmtDecDigits, kMostDecimals, IDS_BAD_FMTDECDIGITS),
+                        &Edit::m_fmtDecDigits, builtIn.digits.decimals, "NumDecDigits", IDS_KEY_FMTDECDIGITS,
+                        row::integer(number_page::kDecDigits).within(0, kMostWholeDigits)));
+}
+
+const PropertyTable<CMXDoubleCtrl>& CMXDoubleCtrl::Properties() {
+    static const PropertyTable<CMXDoubleCtrl> table{Rows()};
+    return table;
 }
 
 const ControlClass& CMXDoubleCtrl::Class() {
@@ -44,7 +57,7 @@ const ControlClass& CMXDoubleCtrl::Class() {
                                      {36, Shared::kHdnDataPropCount}, {37, Shared::kToolTip},
                                      {38, Shared::kDataField},        {39, Shared::kDataChanged},
                                  },
-                                 OwnMembers())},
+                                 Properties().Members())},
                 .events =
                     {"_DMXDoubleEvents", "{A5CC20B9-B5F5-11CD-98EC-0020AF234C9D}"_guid,
                      Events(
@@ -79,9 +92,23 @@ bool CMXDoubleCtrl::IsChange(double number) const {
     return PassesChangeTest(m_value, number, GetDecDigits());
 }
 
-void CMXDoubleCtrl::ExchangeLimits(PropExchange& exchange) {
-    exchange.Exchange("MaxValue", m_maxValue, kDoubleBuiltIns.maxValue);
-    exchange.Exchange("MinValue", m_minValue, kDoubleBuiltIns.minValue);
+void CMXDoubleCtrl::ExchangeValues(PropExchange& exchange) {
+    using Edit = CMXDoubleCtrl;
+    static constexpr std::array<PropertyTable<Edit>::Stored, 10> kStored{
+        +[](Edit& edit, PropExchange& form) { edit.ExchangeDecimal(form, Properties().Find(kFmtDecimal).name()); },
+        +[](Edit& edit, PropExchange& form) {
+            edit.ExchangeThousands(form, Properties().Find(kFmtThousands).name());
+        },
+        kFmtControl,
+        kFmtDecDigits,
+        kFmtIntDigits,
+        kShowZero,
+        kMaxValue,
+        kMinValue,
+        +[](Edit& edit, PropExchange& form) { edit.ExchangeUndo(form); },
+        kValue,
+    };
+    Properties().Exchange(*this, exchange, kStored);
 }
 
 void CMXDoubleCtrl::ResetLimits(const CMXSettingsStore& settings) {

@@ -82,16 +82,6 @@ void CMXNumEditEngine::AcceptDecimalFormat(std::string_view property) {
     Accepted(property);
 }
 
-void CMXNumEditEngine::ExchangeFormat(PropExchange& exchange) {
-    const NumberFormatBuiltIns& builtIn = kNumberFormatBuiltIns;
-    if (HasDecimals()) ExchangeChar(exchange, "FmtDecimal", m_fmtDecimal, builtIn.fmtDecimal);
-    ExchangeChar(exchange, "FmtThousands", m_fmtThousands, builtIn.fmtThousands);
-    exchange.Exchange("FmtControl", m_fmtControl, builtIn.fmtControl);
-    if (HasDecimals()) exchange.Exchange("NumDecDigits", m_fmtDecDigits, m_usualDigits.decimals);
-    exchange.Exchange("NumIntDigits", m_fmtIntDigits, m_usualDigits.whole);
-    exchange.Exchange("ShowZero", m_showZero, builtIn.showZero);
-}
-
 void CMXNumEditEngine::ConvertOlderFormat(ByteView block) {
     if (const auto flags = ReadAt<uint16_t>(block, kOlderFlags)) {
         m_showZero = (*flags & kOlderHidesZeroBit) == 0;

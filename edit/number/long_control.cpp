@@ -3,17 +3,28 @@
 #include "edit/number/number_text.h"
 #include "edit/page_ids.h"
 #include "resources/edit/bitmaps.h"
+#include "resources/edit/page_dialogs.h"
 
-std::vector<Member> CMXLongCtrl::OwnMembers() {
-    return {
-        ShowZeroMember(1),
-        ValueMember(12),
-        FmtControlMember(23).ofEnum("enumFCTL"),
-        LimitMember(24, "MaxValue", &CMXLongCtrl::m_maxValue),
-        LimitMember(25, "MinValue", &CMXLongCtrl::m_minValue),
-        FmtIntDigitsMember(27, 1, IDS_BAD_LONG_FMTINTDIGITS),
-        FmtThousandsMember(28),
-    };
+std::vector<PropertyRow<CMXLongCtrl>> CMXLongCtrl::Rows() {
+    using Edit = CMXLongCtrl;
+    const NumberBuiltIns<int32_t>& builtIn = kLongBuiltIns;
+    // In the order of its members.
+    return RowsOf<Edit>(
+        ShowZeroRow<Edit>(kShowZero), ValueRow<Edit>(kValue, row::longInteger(IDC_VALUE)),
+        FmtControlRow<Edit>(FmtControlMember(kFmtControl).ofEnum("enumFCTL"), number_page::kLongControl),
+        LimitRow<Edit>(kMaxValue, "MaxValue", &Edit::m_maxValue, builtIn.maxValue, IDS_KEY_MAXVALUE,
+                       row::longInteger(IDC_MAXVALUE)),
+        LimitRow<Edit>(kMinValue, "MinValue", &Edit::m_minValue, builtIn.minValue, IDS_KEY_MINVALUE,
+                       row::longInteger(IDC_MINVALUE)),
+        DigitsRow<Edit>(FmtIntDigitsMember(kFmtIntDigits, 1, IDS_BAD_LONG_FMTINTDIGITS), &Edit::m_fmtIntDigits,
+                        builtIn.digits.whole, "NumIntDigits", IDS_KEY_FMTINTDIGITS,
+                        row::integer(number_page::kIntDigits).within(1, kMostDigits)),
+        ThousandsRow<Edit>(kFmtThousands));
+}
+
+const PropertyTable<CMXLongCtrl>& CMXLongCtrl::Properties() {
+    static const PropertyTable<CMXLongCtrl> table{Rows()};
+    return table;
 }
 
 const ControlClass& CMXLongCtrl::Class() {
@@ -41,7 +52,7 @@ const ControlClass& CMXLongCtrl::Class() {
                                      {34, Shared::kHdnDataPropCount}, {35, Shared::kToolTip},
                                      {36, Shared::kDataField},        {37, Shared::kDataChanged},
                                  },
-                                 OwnMembers())},
+                                 Properties().Members())},
                 .events =
                     {"_DMXLongEvents", "{A5CC20B4-B5F5-11CD-98EC-0020AF234C9D}"_guid,
                      Events(
@@ -73,9 +84,21 @@ void CMXLongCtrl::SetBoundValue(const Variant& value) {
     SetValue(value.type() == VT_UI4 ? static_cast<int32_t>(value.As<int64_t>()) : WholeNumberOf(value).value_or(0));
 }
 
-void CMXLongCtrl::ExchangeLimits(PropExchange& exchange) {
-    exchange.Exchange("MaxValue", m_maxValue, kLongBuiltIns.maxValue);
-    exchange.Exchange("MinValue", m_minValue, kLongBuiltIns.minValue);
+void CMXLongCtrl::ExchangeValues(PropExchange& exchange) {
+    using Edit = CMXLongCtrl;
+    static constexpr std::array<PropertyTable<Edit>::Stored, 8> kStored{
+        +[](Edit& edit, PropExchange& form) {
+            edit.ExchangeThousands(form, Properties().Find(kFmtThousands).name());
+        },
+        kFmtControl,
+        kFmtIntDigits,
+        kShowZero,
+        kMaxValue,
+        kMinValue,
+        +[](Edit& edit, PropExchange& form) { edit.ExchangeUndo(form); },
+        kValue,
+    };
+    Properties().Exchange(*this, exchange, kStored);
 }
 
 void CMXLongCtrl::ResetLimits(const CMXSettingsStore& settings) {

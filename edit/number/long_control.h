@@ -10,18 +10,30 @@ class CMXLongCtrl : public CMXNumberEdit<int32_t> {
 public:
     static constexpr int16_t kMostDigits = kLongBuiltIns.digits.whole;
 
+    /// The numbers of its own members.
+    enum Id : DISPID {
+        kShowZero = 1,
+        kValue = 12,
+        kFmtControl = 23,
+        kMaxValue = 24,
+        kMinValue = 25,
+        kFmtIntDigits = 27,
+        kFmtThousands = 28,
+    };
+
     static const ControlClass& Class();
+    static const PropertyTable<CMXLongCtrl>& Properties();
 
     CMXLongCtrl();
 
 private:
-    static std::vector<Member> OwnMembers();
+    static std::vector<PropertyRow<CMXLongCtrl>> Rows();
 
     std::string FormattedValue() const override;
     std::optional<int32_t> ReadText(const std::string& text) const override;
     void SetBoundValue(const Variant& value) override;
 
-    void ExchangeLimits(PropExchange& exchange) override;
+    void ExchangeValues(PropExchange& exchange) override;
     void ResetLimits(const CMXSettingsStore& settings) override;
     int32_t InitialValue() const override;
 

@@ -59,7 +59,6 @@ protected:
     /// The first character of a text that is written to a property of the format, unless it is part of numbers.
     char RequireNonNumeric(std::string_view text, int minusStringId, int digitStringId) const;
 
-    void ExchangeFormat(PropExchange& exchange);
     void ConvertOlderFormat(ByteView block);
     void ResetFormat(const CMXSettingsStore& settings);
 

@@ -2,6 +2,8 @@
 
 #include "edit/bound_numbers.h"
 #include "edit/number/num_edit_engine.h"
+#include "edit/text_routines.h"
+#include "resources/edit/page_dialogs.h"
 
 /// A numeric edit's own built-in values, beside those of the number format.
 template <class Number>
@@ -21,13 +23,91 @@ protected:
           m_minValue(builtIns.minValue),
           m_maxValue(builtIns.maxValue) {}
 
+    static constexpr std::string_view kStoredValue = "Data";
+    /// The most whole digits that the page takes, beside the long edit's own.
+    static constexpr int16_t kMostWholeDigits = 15;
+
+    // The rows that the three edits have alike, with their numbers, their saved defaults and their pages' rows.
+    // A control reads them in the reset by hand, and stores the characters of the format by hand.
+
     static Member ValueMember(DISPID id) {
         return property(id, "Value", &CMXNumberEdit::m_value, &CMXNumberEdit::SetValue);
     }
 
-    static Member LimitMember(DISPID id, std::string_view name, Number CMXNumberEdit::*limit) {
-        return memberProperty(id, name, limit, [name](CMXNumberEdit& edit) { edit.Accepted(name); });
+    /// Stored as "Data", without a built-in value.
+    template <class C>
+    static PropertyRow<C> ValueRow(DISPID id, PageRow pageRow) {
+        return PropertyRow<C>{ValueMember(id), PlaceOf<C, Number>(&CMXNumberEdit::m_value), Number{}}
+            .storedAs(kStoredValue)
+            .storedWithoutBuiltIn()
+            .onPage(pageRow);
     }
+
+    template <class C>
+    static PropertyRow<C> LimitRow(Member member, Number CMXNumberEdit::*limit, Number builtIn, int key,
+                                   PageRow pageRow) {
+        return PropertyRow<C>{std::move(member), PlaceOf<C, Number>(limit), builtIn}
+            .savedAs(key, Variant{builtIn})
+            .onPage(pageRow);
+    }
+
+    template <class C>
+    static PropertyRow<C> LimitRow(DISPID id, std::string_view name, Number CMXNumberEdit::*limit, Number builtIn,
+                                   int key, PageRow pageRow) {
+        const auto accept = [name](CMXNumberEdit& edit) { edit.Accepted(name); };
+        return LimitRow<C>(memberProperty(id, name, limit, accept), limit, builtIn, key, pageRow);
+    }
+
+    template <class C>
+    static PropertyRow<C> ShowZeroRow(DISPID id) {
+        return PropertyRow<C>{ShowZeroMember(id), PlaceOf<C, bool>(&CMXNumberEdit::m_showZero),
+                              kNumberFormatBuiltIns.showZero}
+            .savedAs(IDS_KEY_SHOWZERO, Variant{kNumberFormatBuiltIns.showZero})
+            .onPage(row::check(number_page::kShowZero));
+    }
+
+    template <class C>
+    static PropertyRow<C> FmtControlRow(Member member, int pageItem) {
+        const int16_t builtIn = kNumberFormatBuiltIns.fmtControl;
+        return PropertyRow<C>{std::move(member), PlaceOf<C, int16_t>(&CMXNumberEdit::m_fmtControl), builtIn}
+            .savedAs(IDS_KEY_FMTCONTROL, Variant{builtIn})
+            .onPage(row::index(pageItem));
+    }
+
+    /// Stored as "NumIntDigits" or "NumDecDigits".
+    template <class C>
+    static PropertyRow<C> DigitsRow(Member member, int16_t CMXNumberEdit::*field, int16_t builtIn,
+                                    std::string_view stored, int key, PageRow pageRow) {
+        return PropertyRow<C>{std::move(member), PlaceOf<C, int16_t>(field), builtIn}
+            .storedAs(stored)
+            .savedAs(key, Variant{builtIn})
+            .onPage(pageRow);
+    }
+
+    template <class C>
+    static PropertyRow<C> ThousandsRow(DISPID id) {
+        return PropertyRow<C>{FmtThousandsMember(id)}
+            .savedAs(IDS_KEY_FMTTHOUSANDS, TextOf(kNumberFormatBuiltIns.fmtThousands))
+            .onPage(row::text(number_page::kThousands).atMost(1));
+    }
+
+    template <class C>
+    static PropertyRow<C> DecimalRow(DISPID id) {
+        return PropertyRow<C>{FmtDecimalMember(id)}
+            .savedAs(IDS_KEY_FMTDECIMAL, TextOf(kNumberFormatBuiltIns.fmtDecimal))
+            .onPage(row::text(number_page::kDecimal).atMost(1));
+    }
+
+    /// The format's characters are stored as sign-extended shorts.
+    void ExchangeThousands(PropExchange& exchange, std::string_view name) {
+        ExchangeChar(exchange, name, m_fmtThousands, kNumberFormatBuiltIns.fmtThousands);
+    }
+    void ExchangeDecimal(PropExchange& exchange, std::string_view name) {
+        ExchangeChar(exchange, name, m_fmtDecimal, kNumberFormatBuiltIns.fmtDecimal);
+    }
+    void ExchangeUndo(PropExchange& exchange) { exchange.Exchange("Undo", m_undo); }
+    /// For an amount, which its row cannot store.
+    void ExchangeValue(PropExchange& exchange) { exchange.Exchange(kStoredValue, m_value); }
 
     /// The display text of a value that is to be shown.
     virtual std::string FormattedValue() const = 0;
@@ -38,8 +118,8 @@ protected:
     /// Whether a number read from text is to replace the value.
     virtual bool IsChange(Number number) const { return number != m_value; }
 
-    /// What is stored between the format and the value.
-    virtual void ExchangeLimits(PropExchange& exchange) = 0;
+    /// The format, the limits and the value, from the control's table.
+    virtual void ExchangeValues(PropExchange& exchange) = 0;
     virtual void ResetLimits(const CMXSettingsStore& settings) = 0;
     /// Of a new control.
     virtual Number InitialValue() const { return {}; }
@@ -97,10 +177,7 @@ protected:
             m_undo = {};
             RebuildTexts();
         } else {
-            ExchangeFormat(exchange);
-            ExchangeLimits(exchange);
-            exchange.Exchange("Undo", m_undo);
-            exchange.Exchange("Data", m_value);
+            ExchangeValues(exchange);
         }
         ExchangeShared(Shared::kToolTip, exchange);
         ExchangeShared(Shared::kDataField, exchange);
