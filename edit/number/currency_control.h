@@ -45,7 +45,7 @@ private:
 
     void ExchangeValues(PropExchange& exchange) override;
     void ConvertVBXBlock(ByteView block) override;
-    void ResetLimits(const CMXSettingsStore& settings) override;
+    void ResetValues(const CMXSettingsStore& settings) override;
 
     std::string GetSymbol() const;
     int GetLayout() const;

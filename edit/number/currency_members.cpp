@@ -153,8 +153,11 @@ void CMXCurrencyCtrl::ConvertVBXBlock(ByteView block) {
     if (block.size() > kOlderSymbol) StoreSymbol(UpToNul(AsText(Slice(block, kOlderSymbol))));
 }
 
-void CMXCurrencyCtrl::ResetLimits(const CMXSettingsStore& settings) {
-    StoreSymbol(settings.ReadCString(IDS_KEY_FMTCURRENCY, kCurrencyBuiltIns.fmtCurrency));
-    m_maxValue = ReadLimit(settings, IDS_KEY_MAXVALUE, kCurrencyBuiltIns.maxValue);
-    m_minValue = ReadLimit(settings, IDS_KEY_MINVALUE, kCurrencyBuiltIns.minValue);
+void CMXCurrencyCtrl::ResetValues(const CMXSettingsStore& settings) {
+    const PropertyTable<CMXCurrencyCtrl>& table = Properties();
+    const auto key = [&](Id id) { return table.Find(id).savedKey(); };
+    table.ReadSaved(*this, settings);
+    StoreSymbol(settings.ReadCString(key(kFmtCurrency), kCurrencyBuiltIns.fmtCurrency));
+    m_maxValue = ReadLimit(settings, key(kMaxValue), kCurrencyBuiltIns.maxValue);
+    m_minValue = ReadLimit(settings, key(kMinValue), kCurrencyBuiltIns.minValue);
 }

@@ -111,9 +111,11 @@ void CMXDoubleCtrl::ExchangeValues(PropExchange& exchange) {
     Properties().Exchange(*this, exchange, kStored);
 }
 
-void CMXDoubleCtrl::ResetLimits(const CMXSettingsStore& settings) {
-    m_maxValue = settings.ReadDouble(IDS_KEY_MAXVALUE, kDoubleBuiltIns.maxValue);
-    m_minValue = settings.ReadDouble(IDS_KEY_MINVALUE, kDoubleBuiltIns.minValue);
+void CMXDoubleCtrl::ResetValues(const CMXSettingsStore& settings) {
+    const PropertyTable<CMXDoubleCtrl>& table = Properties();
+    table.ReadSaved(*this, settings);
+    m_maxValue = settings.ReadDouble(table.Find(kMaxValue).savedKey(), kDoubleBuiltIns.maxValue);
+    m_minValue = settings.ReadDouble(table.Find(kMinValue).savedKey(), kDoubleBuiltIns.minValue);
 }
 
 void CMXDoubleCtrl::ParseRawText() {

@@ -35,7 +35,7 @@ private:
     bool IsChange(double number) const override;
 
     void ExchangeValues(PropExchange& exchange) override;
-    void ResetLimits(const CMXSettingsStore& settings) override;
+    void ResetValues(const CMXSettingsStore& settings) override;
 
     void ParseRawText() override;
     void FormatRawText() override { UpdateRawData(PlainValue()); }

@@ -94,16 +94,11 @@ void CMXNumEditEngine::ConvertOlderFormat(ByteView block) {
     m_fmtDecimal = ReadAt<char>(block, kOlderDecimal).value_or(m_fmtDecimal);
 }
 
-void CMXNumEditEngine::ResetFormat(const CMXSettingsStore& settings) {
+void CMXNumEditEngine::ResetFormatCharacters(const CMXSettingsStore& settings) {
     const auto readChar = [&](int key, char usual) {
         return FirstCharacter(settings.ReadString(key, sizeof ".", TextOf(usual)));
     };
     const NumberFormatBuiltIns& builtIn = kNumberFormatBuiltIns;
-    m_fmtControl = settings.ReadInt(IDS_KEY_FMTCONTROL, builtIn.fmtControl);
-    m_fmtIntDigits = settings.ReadInt(IDS_KEY_FMTINTDIGITS, m_usualDigits.whole);
-    m_showZero = settings.ReadInt(IDS_KEY_SHOWZERO, builtIn.showZero) != 0;
     m_fmtThousands = readChar(IDS_KEY_FMTTHOUSANDS, builtIn.fmtThousands);
-    if (!HasDecimals()) return;
-    m_fmtDecDigits = settings.ReadInt(IDS_KEY_FMTDECDIGITS, m_usualDigits.decimals);
-    m_fmtDecimal = readChar(IDS_KEY_FMTDECIMAL, builtIn.fmtDecimal);
+    if (HasDecimals()) m_fmtDecimal = readChar(IDS_KEY_FMTDECIMAL, builtIn.fmtDecimal);
 }

@@ -101,9 +101,11 @@ void CMXLongCtrl::ExchangeValues(PropExchange& exchange) {
     Properties().Exchange(*this, exchange, kStored);
 }
 
-void CMXLongCtrl::ResetLimits(const CMXSettingsStore& settings) {
-    m_maxValue = settings.ReadLong(IDS_KEY_MAXVALUE, kLongBuiltIns.maxValue);
-    m_minValue = settings.ReadLong(IDS_KEY_MINVALUE, kLongBuiltIns.minValue);
+void CMXLongCtrl::ResetValues(const CMXSettingsStore& settings) {
+    const PropertyTable<CMXLongCtrl>& table = Properties();
+    table.ReadSaved(*this, settings);
+    m_maxValue = settings.ReadLong(table.Find(kMaxValue).savedKey(), kLongBuiltIns.maxValue);
+    m_minValue = settings.ReadLong(table.Find(kMinValue).savedKey(), kLongBuiltIns.minValue);
 }
 
 /// The number in the control's name, so that new controls can be told apart.

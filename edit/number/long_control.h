@@ -34,7 +34,7 @@ private:
     void SetBoundValue(const Variant& value) override;
 
     void ExchangeValues(PropExchange& exchange) override;
-    void ResetLimits(const CMXSettingsStore& settings) override;
+    void ResetValues(const CMXSettingsStore& settings) override;
     int32_t InitialValue() const override;
 
     EditTemplate BuildTemplate(char inserting) override;

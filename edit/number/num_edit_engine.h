@@ -60,7 +60,8 @@ protected:
     char RequireNonNumeric(std::string_view text, int minusStringId, int digitStringId) const;
 
     void ConvertOlderFormat(ByteView block);
-    void ResetFormat(const CMXSettingsStore& settings);
+    /// A saved character is read as the first of a short text.
+    void ResetFormatCharacters(const CMXSettingsStore& settings);
 
     EditTemplate BuildTemplate(char inserting) override;
     bool IsValidChar(char& character) override;

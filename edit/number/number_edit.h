@@ -28,7 +28,7 @@ protected:
     static constexpr int16_t kMostWholeDigits = 15;
 
     // The rows that the three edits have alike, with their numbers, their saved defaults and their pages' rows.
-    // A control reads them in the reset by hand, and stores the characters of the format by hand.
+    // The limits are read in the reset by hand, and the format's characters stored and read by hand.
 
     static Member ValueMember(DISPID id) {
         return property(id, "Value", &CMXNumberEdit::m_value, &CMXNumberEdit::SetValue);
@@ -62,7 +62,7 @@ protected:
     static PropertyRow<C> ShowZeroRow(DISPID id) {
         return PropertyRow<C>{ShowZeroMember(id), PlaceOf<C, bool>(&CMXNumberEdit::m_showZero),
                               kNumberFormatBuiltIns.showZero}
-            .savedAs(IDS_KEY_SHOWZERO, Variant{kNumberFormatBuiltIns.showZero})
+            .savedAs(IDS_KEY_SHOWZERO)
             .onPage(row::check(number_page::kShowZero));
     }
 
@@ -70,7 +70,7 @@ protected:
     static PropertyRow<C> FmtControlRow(Member member, int pageItem) {
         const int16_t builtIn = kNumberFormatBuiltIns.fmtControl;
         return PropertyRow<C>{std::move(member), PlaceOf<C, int16_t>(&CMXNumberEdit::m_fmtControl), builtIn}
-            .savedAs(IDS_KEY_FMTCONTROL, Variant{builtIn})
+            .savedAs(IDS_KEY_FMTCONTROL)
             .onPage(row::index(pageItem));
     }
 
@@ -80,7 +80,7 @@ protected:
                                     std::string_view stored, int key, PageRow pageRow) {
         return PropertyRow<C>{std::move(member), PlaceOf<C, int16_t>(field), builtIn}
             .storedAs(stored)
-            .savedAs(key, Variant{builtIn})
+            .savedAs(key)
             .onPage(pageRow);
     }
 
@@ -120,7 +120,8 @@ protected:
 
     /// The format, the limits and the value, from the control's table.
     virtual void ExchangeValues(PropExchange& exchange) = 0;
-    virtual void ResetLimits(const CMXSettingsStore& settings) = 0;
+    /// The saved defaults of the control's table, and those that it reads by hand.
+    virtual void ResetValues(const CMXSettingsStore& settings) = 0;
     /// Of a new control.
     virtual Number InitialValue() const { return {}; }
 
@@ -193,8 +194,8 @@ protected:
     }
 
     void ResetOwnProps(const CMXSettingsStore& settings) override {
-        ResetFormat(settings);
-        ResetLimits(settings);
+        ResetFormatCharacters(settings);
+        ResetValues(settings);
         m_value = m_undo = InitialValue();
         RebuildTexts();
     }
