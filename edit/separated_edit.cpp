@@ -3,15 +3,23 @@
 #include "edit/text_routines.h"
 #include "platform/kernel/scoped_value.h"
 
+namespace {
+
+// The names of the two whose setters are written apart.
+constexpr std::string_view kFmtSeparator = "FmtSeparator";
+constexpr std::string_view kFillChar = "FillChar";
+
+}  // namespace
+
 Member CMXSeparatedEdit::SeparatorMember(DISPID id) {
     return property(
-        id, "FmtSeparator", [](CMXSeparatedEdit& edit) { return TextOf(edit.m_fmtSeparator); },
+        id, kFmtSeparator, [](CMXSeparatedEdit& edit) { return TextOf(edit.m_fmtSeparator); },
         &CMXSeparatedEdit::SetFmtSeparator);
 }
 
 Member CMXSeparatedEdit::FillCharMember(DISPID id) {
     return property(
-        id, "FillChar", [](CMXSeparatedEdit& edit) { return TextOf(edit.m_fillChar); },
+        id, kFillChar, [](CMXSeparatedEdit& edit) { return TextOf(edit.m_fillChar); },
         &CMXSeparatedEdit::SetFillChar);
 }
 
@@ -21,7 +29,7 @@ void CMXSeparatedEdit::SetFmtSeparator(const std::string& text) {
     Require(separator != m_fillChar, IDS_FILLCHAR_IS_SEPARATOR);
     m_fmtSeparator = separator;
     InvalidateControl();
-    Accepted("FmtSeparator");
+    Accepted(kFmtSeparator);
 }
 
 void CMXSeparatedEdit::SetFillChar(const std::string& text) {
@@ -31,7 +39,7 @@ void CMXSeparatedEdit::SetFillChar(const std::string& text) {
     Require(!IsSeparator(fill), IDS_FILLCHAR_IS_SEPARATOR);
     m_fillChar = fill;
     InvalidateControl();
-    Accepted("FillChar");
+    Accepted(kFillChar);
 }
 
 void CMXSeparatedEdit::DropEnteredFillChar() {

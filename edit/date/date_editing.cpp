@@ -85,7 +85,7 @@ void CMXDateCtrl::SetDateType(int16_t type) {
         if (m_maxValue == kDateBuiltIns.maxValue) m_maxValue = SerialToDate(Type(), Type().largest);
         if (m_minValue == kDateBuiltIns.minValue) m_minValue = SerialToDate(Type(), Type().smallest);
     }
-    Accepted("DateType");
+    Accepted(Properties().Find(kDateType).name());
 }
 
 void CMXDateCtrl::NarrowToMirevaneDates() {

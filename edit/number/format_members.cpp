@@ -13,6 +13,10 @@ constexpr size_t kOlderDecDigits = 0x24;
 constexpr size_t kOlderDecimal = 0x26;
 constexpr size_t kOlderThousands = 0x28;
 
+// The names of the two whose setters are written apart.
+constexpr std::string_view kFmtDecimal = "FmtDecimal";
+constexpr std::string_view kFmtThousands = "FmtThousands";
+
 }  // namespace
 
 Member CMXNumEditEngine::ShowZeroMember(DISPID id) {
@@ -23,36 +27,39 @@ Member CMXNumEditEngine::ShowZeroMember(DISPID id) {
 }
 
 Member CMXNumEditEngine::FmtControlMember(DISPID id, int highest, int stringId) {
-    return property(id, "FmtControl", &CMXNumEditEngine::m_fmtControl, [=](CMXNumEditEngine& edit, int16_t format) {
+    constexpr std::string_view kName = "FmtControl";
+    return property(id, kName, &CMXNumEditEngine::m_fmtControl, [=](CMXNumEditEngine& edit, int16_t format) {
         edit.m_fmtControl = edit.RequireRange(format, kWinIniFormat, highest, stringId);
-        edit.Reformat("FmtControl");
+        edit.Reformat(kName);
     });
 }
 
 Member CMXNumEditEngine::FmtIntDigitsMember(DISPID id, int lowest, int stringId) {
+    constexpr std::string_view kName = "FmtIntDigits";
     const auto set = [=](CMXNumEditEngine& edit, int16_t count) {
         edit.m_fmtIntDigits = edit.RequireRange(count, lowest, edit.m_usualDigits.whole, stringId);
-        edit.Accepted("FmtIntDigits");
+        edit.Accepted(kName);
     };
-    return property(id, "FmtIntDigits", &CMXNumEditEngine::m_fmtIntDigits, set);
+    return property(id, kName, &CMXNumEditEngine::m_fmtIntDigits, set);
 }
 
 Member CMXNumEditEngine::FmtDecDigitsMember(DISPID id, int highest, int stringId) {
+    constexpr std::string_view kName = "FmtDecDigits";
     const auto set = [=](CMXNumEditEngine& edit, int16_t count) {
         edit.m_fmtDecDigits = edit.RequireRange(count, 0, highest, stringId);
-        edit.AcceptDecimalFormat("FmtDecDigits");
+        edit.AcceptDecimalFormat(kName);
     };
-    return property(id, "FmtDecDigits", &CMXNumEditEngine::m_fmtDecDigits, set);
+    return property(id, kName, &CMXNumEditEngine::m_fmtDecDigits, set);
 }
 
 Member CMXNumEditEngine::FmtDecimalMember(DISPID id) {
     const auto get = [](CMXNumEditEngine& edit) { return TextOf(edit.m_fmtDecimal); };
-    return property(id, "FmtDecimal", get, &CMXNumEditEngine::SetFmtDecimal);
+    return property(id, kFmtDecimal, get, &CMXNumEditEngine::SetFmtDecimal);
 }
 
 Member CMXNumEditEngine::FmtThousandsMember(DISPID id) {
     const auto get = [](CMXNumEditEngine& edit) { return TextOf(edit.m_fmtThousands); };
-    return property(id, "FmtThousands", get, &CMXNumEditEngine::SetFmtThousands);
+    return property(id, kFmtThousands, get, &CMXNumEditEngine::SetFmtThousands);
 }
 
 char CMXNumEditEngine::RequireNonNumeric(std::string_view text, int minusStringId, int digitStringId) const {
@@ -65,7 +72,7 @@ char CMXNumEditEngine::RequireNonNumeric(std::string_view text, int minusStringI
 void CMXNumEditEngine::SetFmtDecimal(const std::string& text) {
     Require(!text.empty(), IDS_FMTDECIMAL_IS_BLANK);
     m_fmtDecimal = RequireNonNumeric(text, IDS_FMTDECIMAL_IS_MINUS, IDS_FMTDECIMAL_IS_DIGIT);
-    AcceptDecimalFormat("FmtDecimal");
+    AcceptDecimalFormat(kFmtDecimal);
 }
 
 void CMXNumEditEngine::SetFmtThousands(const std::string& text) {
@@ -73,7 +80,7 @@ void CMXNumEditEngine::SetFmtThousands(const std::string& text) {
     // The other two edits leave their Text to the next painting.
     if (!HasDecimals()) BuildDisplayText();
     InvalidateControl();
-    Accepted("FmtThousands");
+    Accepted(kFmtThousands);
 }
 
 void CMXNumEditEngine::AcceptDecimalFormat(std::string_view property) {

@@ -1,3 +1,4 @@
+#include "edit/date/date_control.h"
 #include "edit/date/date_value.h"
 #include "edit/pages/common_tables.h"
 #include "edit/pages/values_page.h"
@@ -20,30 +21,33 @@ constexpr const Line& kValue = kDates[0];
 constexpr const Line& kMinimum = kDates[1];
 constexpr const Line& kMaximum = kDates[2];
 
-constexpr PageRow kRows[]{
-    DayRow(kMaximum),
-    MonthRow(kMaximum),
-    YearRow(kMaximum),
-    DayRow(kMinimum),
-    MonthRow(kMinimum),
-    YearRow(kMinimum),
-    DayRow(kValue),
-    YearRow(kValue),
-    MonthRow(kValue),
-    row::integer("DateType", 277),
-    row::longInteger("MaxValue", IDC_MAXVALUE),
-    row::longInteger("MinValue", IDC_MINVALUE),
-    row::longInteger("Value", IDC_VALUE),
-};
+/// The parts, then the date page's rows of DateType, the limits and the value, with DateType on this page's
+/// item.
+std::span<const PageRow> ValueRows() {
+    using Edit = CMXDateCtrl;
+    static const Rows rows = [] {
+        Rows those{
+            DayRow(kMaximum),  MonthRow(kMaximum), YearRow(kMaximum), DayRow(kMinimum), MonthRow(kMinimum),
+            YearRow(kMinimum), DayRow(kValue),     YearRow(kValue),   MonthRow(kValue),
+        };
+        those.push_back(row::integer(Edit::Properties().Find(Edit::kDateType).name(), 277));
+        for (const DISPID id : {Edit::kMaxValue, Edit::kMinValue, Edit::kValue})
+            those.push_back(*Edit::Properties().Find(id).pageRow());
+        return those;
+    }();
+    return rows;
+}
 
 class CMXDateValPropPage : public ValuesPage {
 public:
     CMXDateValPropPage()
-        : ValuesPage({"Values", kDateDialog, kRows, EditHelp("Customize MX Date's value properties", 4005)},
+        : ValuesPage({"Values", kDateDialog, ValueRows(), EditHelp("Customize MX Date's value properties", 4005)},
                      kDates) {}
 
 private:
-    const DateType& dateType() const { return DateTypeOf(GetValue("DateType").As<int16_t>()); }
+    const DateType& dateType() const {
+        return DateTypeOf(GetValue(CMXDateCtrl::Properties().Find(CMXDateCtrl::kDateType).name()).As<int16_t>());
+    }
 
     void ShowParts(const Line& line, int32_t serial) const override {
         const auto [monthItem, dayItem, yearItem] = line.parts;

@@ -138,7 +138,7 @@ int16_t CMXTimeCtrl::GetFmtControl() const {
 
 void CMXTimeCtrl::SetFmtControl(int16_t bits) {
     ApplyFormatBits(RequireRange(bits, 0, kAllFormatBits, IDS_BAD_TIME_FMTCONTROL), bits == 0);
-    Reformat("FmtControl");
+    Reformat(Properties().Find(kFmtControl).name());
 }
 
 void CMXTimeCtrl::ApplyFormatBits(int bits, bool fromWinIni) {
