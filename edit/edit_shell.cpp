@@ -291,12 +291,12 @@ void CMXEditShell::ShowWrittenValue() {
     RestartCaret();
     NotifyParent(EN_UPDATE);
     FireEvent("Change");
-    NotifyDataChange("Value");
+    NotifyDataChange(kValueProperty);
     SetModifiedFlag();
 }
 
 void CMXEditShell::NotifyBoundChange() {
-    const std::array kProperties{Name(Shared::kText), Name(Shared::kRawData), std::string_view{"Value"}};
+    const std::array kProperties{Name(Shared::kText), Name(Shared::kRawData), kValueProperty};
     if (m_dataProperty >= 0 && m_dataProperty < std::ssize(kProperties))
         BoundPropertyChanged(kProperties[m_dataProperty]);
 }

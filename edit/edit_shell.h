@@ -69,6 +69,9 @@ public:
     }
     static std::string_view Name(Shared member) { return RowOf(member).name(); }
 
+    /// The property of the value in every edit that has one. Each declares its own, with the shell's reports.
+    static constexpr std::string_view kValueProperty = "Value";
+
     /// A control's table: the shared members that it names, under its own numbers; its own members; and those that
     /// every edit has under a standard number, such as Text and the colours.
     static std::vector<Member> Members(std::initializer_list<SharedNumber> shared, std::vector<Member> own,

@@ -52,7 +52,7 @@ void CMXSeparatedEdit::TakeTypedValue() {
 
 void CMXSeparatedEdit::ReportValueAhead() {
     const ScopedValue ahead{m_valueIsAhead, true};
-    BoundPropertyChanged("Value");
+    BoundPropertyChanged(kValueProperty);
 }
 
 void CMXSeparatedEdit::ResetSeparators(const CMXSettingsStore& settings, char usualSeparator) {

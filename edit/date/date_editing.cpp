@@ -97,7 +97,7 @@ void CMXDateCtrl::NarrowToMirevaneDates() {
     if (DayNumber(m_value) > DayNumber(m_maxValue)) m_value = m_maxValue;
     if (DayNumber(m_value) < DayNumber(m_minValue)) m_value = m_minValue;
     RebuildTexts();
-    NotifyDataChange("Value");
+    NotifyDataChange(kValueProperty);
 }
 
 bool CMXDateCtrl::IsInRange() {
@@ -116,7 +116,7 @@ EditTemplate CMXDateCtrl::BuildTemplate(char /*inserting*/) {
 
 void CMXDateCtrl::ParseRawText() {
     const Date typed = Format().ParseRawText(RawData(), m_value.year != 0 ? m_value.year : Today().year);
-    if (std::exchange(m_value, typed) != typed) NotifyDataChange("Value");
+    if (std::exchange(m_value, typed) != typed) NotifyDataChange(kValueProperty);
 }
 
 void CMXDateCtrl::RestoreUndo() {

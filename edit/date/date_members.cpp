@@ -78,7 +78,8 @@ std::vector<PropertyRow<CMXDateCtrl>> CMXDateCtrl::Rows() {
             .savedAs(IDS_KEY_DATETYPE)
             .onPage(row::index(date_page::kDateType)),
         // Stored as "Date", a serial.
-        Row{property(kValue, "Value", &Edit::GetValue, &Edit::SetValue)}.onPage(row::longInteger(IDC_VALUE)));
+        Row{property(kValue, kValueProperty, &Edit::GetValue, &Edit::SetValue)}.onPage(
+            row::longInteger(IDC_VALUE)));
 }
 
 const PropertyTable<CMXDateCtrl>& CMXDateCtrl::Properties() {

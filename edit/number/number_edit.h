@@ -31,7 +31,7 @@ protected:
     // The limits are read in the reset by hand, and the format's characters stored and read by hand.
 
     static Member ValueMember(DISPID id) {
-        return property(id, "Value", &CMXNumberEdit::m_value, &CMXNumberEdit::SetValue);
+        return property(id, kValueProperty, &CMXNumberEdit::m_value, &CMXNumberEdit::SetValue);
     }
 
     /// Stored as "Data", without a built-in value.
@@ -138,7 +138,7 @@ protected:
     bool UpdateValue(std::optional<Number> number) {
         if (!number || !IsChange(*number)) return false;
         m_value = *number;
-        NotifyDataChange("Value");
+        NotifyDataChange(kValueProperty);
         return true;
     }
 
@@ -151,7 +151,7 @@ protected:
         m_value = m_undo;
         // The currency edit goes on counting as modified.
         SetEntryModified(GetEngineType() == EngineType::Currency);
-        BoundPropertyChanged("Value");
+        BoundPropertyChanged(kValueProperty);
         RebuildTexts();
     }
 

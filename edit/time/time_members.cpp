@@ -80,7 +80,7 @@ std::vector<PropertyRow<CMXTimeCtrl>> CMXTimeCtrl::Rows() {
         DesignatorRow(kFmtPM, "FmtPM", &Edit::m_fmtPM, builtIn.fmtPM)
             .savedAs(IDS_KEY_FMTPM, std::string{builtIn.fmtPM})
             .onPage(row::text(time_page::kPM).atMost(kLongestDesignator)),
-        Row{property(kValue, "Value", &Edit::GetValue, &Edit::SetValue), PlaceOf(&Edit::m_value), int32_t{0}}
+        Row{property(kValue, kValueProperty, &Edit::GetValue, &Edit::SetValue), PlaceOf(&Edit::m_value), int32_t{0}}
             .onPage(time(IDC_VALUE)),
         property(kFmtControl, "FmtControl", &Edit::GetFmtControl, &Edit::SetFmtControl).runTimeRead());
 }
