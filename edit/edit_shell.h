@@ -71,6 +71,9 @@ public:
 
     /// The property of the value in every edit that has one. Each declares its own, with the shell's reports.
     static constexpr std::string_view kValueProperty = "Value";
+    /// Stored by the shell for every edit, and members of the edits that have them.
+    static constexpr std::string_view kMaskProperty = "Mask";
+    static constexpr std::string_view kFillCharProperty = "FillChar";
 
     /// A control's table: the shared members that it names, under its own numbers; its own members; and those that
     /// every edit has under a standard number, such as Text and the colours.

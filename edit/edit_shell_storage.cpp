@@ -64,12 +64,12 @@ void CMXEditShell::ExchangeCommonProps(PropExchange& exchange) {
 
 void CMXEditShell::ExchangeMaskAndJustification(PropExchange& exchange) {
     if (exchange.IsConverting()) return ConvertOlderProps(exchange);
-    exchange.Exchange("Mask", m_mask);
+    exchange.Exchange(kMaskProperty, m_mask);
     RowOf(Shared::kJustification).Exchange(*this, exchange);
 }
 
 void CMXEditShell::ConvertOlderProps(PropExchange& exchange) {
-    exchange.Exchange("Mask", m_mask, "");
+    exchange.Exchange(kMaskProperty, m_mask, "");
     Bytes block;
     exchange.Exchange(RowOf(Shared::kJustification).storedName(), block);
     if (const auto flags = ReadAt<uint16_t>(block, kFlagsOffset)) {
@@ -109,9 +109,9 @@ void CMXEditShell::ExchangeChar(PropExchange& exchange, std::string_view name, c
 void CMXEditShell::ExchangeFillChar(PropExchange& exchange) {
     std::string text(1, m_fillChar);
     if (exchange.IsConverting()) {
-        exchange.Exchange("FillChar", text, "");
+        exchange.Exchange(kFillCharProperty, text, "");
     } else {
-        ExchangeChar(exchange, "FillChar", text.front(), kEditBuiltIns.fillChar);
+        ExchangeChar(exchange, kFillCharProperty, text.front(), kEditBuiltIns.fillChar);
     }
     StoreFillChar(text);
 }

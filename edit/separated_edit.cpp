@@ -5,9 +5,8 @@
 
 namespace {
 
-// The names of the two whose setters are written apart.
+/// Its setter is written apart.
 constexpr std::string_view kFmtSeparator = "FmtSeparator";
-constexpr std::string_view kFillChar = "FillChar";
 
 }  // namespace
 
@@ -19,7 +18,7 @@ Member CMXSeparatedEdit::SeparatorMember(DISPID id) {
 
 Member CMXSeparatedEdit::FillCharMember(DISPID id) {
     return property(
-        id, kFillChar, [](CMXSeparatedEdit& edit) { return TextOf(edit.m_fillChar); },
+        id, kFillCharProperty, [](CMXSeparatedEdit& edit) { return TextOf(edit.m_fillChar); },
         &CMXSeparatedEdit::SetFillChar);
 }
 
@@ -39,7 +38,7 @@ void CMXSeparatedEdit::SetFillChar(const std::string& text) {
     Require(!IsSeparator(fill), IDS_FILLCHAR_IS_SEPARATOR);
     m_fillChar = fill;
     InvalidateControl();
-    Accepted(kFillChar);
+    Accepted(kFillCharProperty);
 }
 
 void CMXSeparatedEdit::DropEnteredFillChar() {

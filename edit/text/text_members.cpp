@@ -46,7 +46,7 @@ std::vector<PropertyRow<CMXTextCtrl>> CMXTextCtrl::Rows() {
             .savedAs(IDS_KEY_VALIDATEMASK)
             .onPage(row::check(text_page::kValidateMask)),
         // Stored by the shell.
-        Row{property(kFillChar, "FillChar", &Text::GetFillCharText, &Text::SetFillChar)}
+        Row{property(kFillChar, kFillCharProperty, &Text::GetFillCharText, &Text::SetFillChar)}
             .savedAs(IDS_KEY_FILLCHAR, TextOf(kEditBuiltIns.fillChar))
             .onPage(row::text(text_page::kFillChar).atMost(1)),
         // Stored as a character.
@@ -54,7 +54,7 @@ std::vector<PropertyRow<CMXTextCtrl>> CMXTextCtrl::Rows() {
             .savedAs(IDS_KEY_PASSWORDCHAR, TextOf(builtIn.passwordChar))
             .onPage(row::text(text_page::kPasswordChar)),
         // Stored by the shell, as every edit holds one.
-        Row{property(kMask, "Mask", &Text::m_mask, &Text::SetMask).bindable(Member::kDisplayBind)}
+        Row{property(kMask, kMaskProperty, &Text::m_mask, &Text::SetMask).bindable(Member::kDisplayBind)}
             .savedAs(IDS_KEY_MASK, std::string{builtIn.mask})
             .onPage(row::text(text_page::kMask).atMost(kLongestMask)),
         // Stored first, without a built-in value.
