@@ -90,7 +90,7 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
             .storedWithoutBuiltIn()
             .savedAs(IDS_KEY_HIDESELECTION),
         // Stored with the engine's entry.
-        property(Id(Shared::kModified), "Modified", &Edit::IsEntryModified, setModified).runTimeRead(),
+        property(Id(Shared::kModified), kModifiedProperty, &Edit::IsEntryModified, setModified).runTimeRead(),
         Plain(property(Id(Shared::kInsert), "Insert", &Edit::m_insert, &Edit::SetInsert), &Edit::m_insert,
               builtIn.insert)
             .savedAs(IDS_KEY_INSERT),
@@ -115,7 +115,7 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
             .storedByHand(),
 
         // Stored with the engine's entry.
-        property(Id(Shared::kRawData), "RawData", &Edit::GetRawData, &Edit::SetRawData)
+        property(Id(Shared::kRawData), kRawDataProperty, &Edit::GetRawData, &Edit::SetRawData)
             .bindable(Member::kDisplayBind),
         property(Id(Shared::kSelStart), "SelStart", &Edit::GetSelectionStart, setSelStart).runTimeRead(),
         property(Id(Shared::kSelLength), "SelLength", &Edit::GetSelectionLength, setSelLength).runTimeRead(),
@@ -156,7 +156,7 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
             .storedByHand()
             .savedAs(IDS_KEY_BORDERSTYLE),
         // Stored with the engine's entry; each control gives its flags.
-        property(DISPID_TEXT, "Text", &Edit::GetText, &Edit::SetText).asDefault());
+        property(DISPID_TEXT, kTextProperty, &Edit::GetText, &Edit::SetText).asDefault());
 }
 
 const PropertyTable<Edit>& Edit::Properties() {

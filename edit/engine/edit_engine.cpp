@@ -70,8 +70,8 @@ void CMXEditEngine::NotifyParent(uint16_t code) const {
 }
 
 void CMXEditEngine::ExchangeEntry(PropExchange& exchange) {
-    exchange.Exchange("RawData", m_rawData);
-    exchange.Exchange("Text", m_text);
+    exchange.Exchange(kRawDataProperty, m_rawData);
+    exchange.Exchange(kTextProperty, m_text);
     const std::pair<std::string_view, int> positions[]{
         {"StartText.x", TextMargin()},
         {"StartText.y", m_textTop},

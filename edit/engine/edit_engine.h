@@ -94,6 +94,11 @@ protected:
 
     // The value (edit_engine.cpp).
 
+    /// The properties of what the engine holds and stores, which the shell's members show.
+    static constexpr std::string_view kModifiedProperty = "Modified";
+    static constexpr std::string_view kRawDataProperty = "RawData";
+    static constexpr std::string_view kTextProperty = "Text";
+
     EngineType GetEngineType() const { return m_type; }
     const std::string& RawData() const { return m_rawData; }
     /// Whether a write reports a change of the raw data.
@@ -121,7 +126,7 @@ protected:
     void OnSetFocus();
     void OnKillFocus(HWND next);
 
-    void ExchangeModified(PropExchange& exchange) { exchange.Exchange("Modified", m_entryModified); }
+    void ExchangeModified(PropExchange& exchange) { exchange.Exchange(kModifiedProperty, m_entryModified); }
     /// The raw data, the display text and the positions. The positions belong to the stored format, but a loaded
     /// control always starts afresh.
     void ExchangeEntry(PropExchange& exchange);
