@@ -59,7 +59,7 @@ std::vector<CMXListCtrl::Row> CMXListCtrl::WithSharedRows(std::vector<Row> rows)
     const SettingsKeys& keys = ThisList().keys;
     const FontValues usualFont;
     constexpr size_t kLongestText = 40;
-    std::vector<Row> shared{
+    std::vector<Row> shared = RowsOf<List>(
         font(kFontBold, "FontBold", FontAttribute::Bold, keys.font.bold, usualFont.bold).onPage(row::check(228)),
         font(kFontItalic, "FontItalic", FontAttribute::Italic, keys.font.italic, usualFont.italic)
             .onPage(row::check(230)),
@@ -121,23 +121,21 @@ std::vector<CMXListCtrl::Row> CMXListCtrl::WithSharedRows(std::vector<Row> rows)
             .onPage(row::real(IDC_TOPMARGIN)),
         font(kFontSize, "FontSize", FontAttribute::Size, keys.font.size, builtIn.pageFontSize)
             .onPage(row::real(235)),
-        property(kItemFont, "ItemFont", getItemFont, &List::SetItemFont),
-    };
-    rows.insert(rows.end(), shared.begin(), shared.end());
-    std::ranges::sort(rows, {}, &Row::id);
-
-    rows.insert(
-        rows.end(),
-        {
-            stockMember(DISPID_REFRESH),
-            stockMember(DISPID_HWND),
+        property(kItemFont, "ItemFont", getItemFont, &List::SetItemFont));
+    // Both are in the order of their numbers, and the stock members follow them.
+    std::vector<Row> all;
+    std::ranges::merge(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()),
+                       std::make_move_iterator(shared.begin()), std::make_move_iterator(shared.end()),
+                       std::back_inserter(all), {}, &Row::id, &Row::id);
+    std::ranges::move(
+        RowsOf<List>(
+            stockMember(DISPID_REFRESH), stockMember(DISPID_HWND),
             Row{stockMember(DISPID_BACKCOLOR)}.onPage(row::text(229)),
             Row{stockMember(DISPID_FORECOLOR)}.resetOnPageTo(builtIn.pageForeColor).onPage(row::longInteger(227)),
-            stockMember(DISPID_FONT),
-            stockMember(DISPID_ENABLED),
-            method(DISPID_ABOUTBOX, "AboutBox", [](List&) { ShowAboutBox(ThisList().about); }),
-        });
-    return rows;
+            stockMember(DISPID_FONT), stockMember(DISPID_ENABLED),
+            method(DISPID_ABOUTBOX, "AboutBox", [](List&) { ShowAboutBox(ThisList().about); })),
+        std::back_inserter(all));
+    return all;
 }
 
 std::vector<Member> CMXListCtrl::Events() {

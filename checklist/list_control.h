@@ -67,7 +67,7 @@ protected:
     /// Adds the members and the rest that both lists declare alike to a list's own.
     static ControlClass DescribeClass(std::string_view progId, CoClassInfo type,
                                       std::function<Ref<IUnknown>()> create);
-    /// A list's own rows with those that both have, in the order of their members.
+    /// A list's own rows, in the order of their numbers, with those that both have, in the order of their members.
     static std::vector<Row> WithSharedRows(std::vector<Row> rows);
     static std::vector<Member> Events();
 

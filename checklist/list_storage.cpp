@@ -19,17 +19,7 @@ void StoreFontValues(PropExchange& exchange, const std::string& prefix, FontValu
 
 /// A value without a key stays as it is.
 void ReadSaved(int key, auto& value) {
-    using T = std::remove_reference_t<decltype(value)>;
-    const CMXSettingsStore& settings = ThisModule().GetSettings();
-    if constexpr (std::same_as<T, std::string>) {
-        value = settings.ReadCString(key, value);
-    } else if constexpr (std::same_as<T, float>) {
-        value = settings.ReadFloat(key, value);
-    } else if constexpr (std::same_as<T, OLE_COLOR>) {
-        value = settings.ReadColor(key, value);
-    } else {
-        value = T{settings.ReadInt(key, value)};
-    }
+    value = ReadSavedValue(ThisModule().GetSettings(), key, value);
 }
 
 void ReadSavedFont(const FontKeys& keys, FontValues& font) {
@@ -49,15 +39,15 @@ void CMXListCtrl::DoPropExchange(PropExchange& exchange) {
 }
 
 void CMXListCtrl::ExchangeBorderAndContents(CMXListCtrl& list, PropExchange& exchange) {
-    const std::string_view borderStyle = ThisList().properties().Find(kBorderStyle).storedName();
+    const Row& borderStyle = ThisList().properties().Find(kBorderStyle);
     if (exchange.IsConverting()) {
         exchange.ConvertOlderFont(list.GetFontHolder());
         int16_t style = 1;
-        exchange.Exchange(borderStyle, style);
+        exchange.Exchange(borderStyle.storedName(), style);
         list.SetBorderStyle(style);
         return;
     }
-    exchange.Exchange(borderStyle, list.m_borderStyle, kListBuiltIns.borderStyle);
+    borderStyle.Exchange(list, exchange);
     exchange.Exchange("Contents", list.m_contents, kListBuiltIns.contents);
     if (exchange.IsLoading()) list.RebuildItems();
 }

@@ -73,7 +73,7 @@ std::vector<PropertyRow<CMXCmdCtrl>> CMXCmdCtrl::Members::Rows() {
     constexpr uint32_t kOlderPropertiesHelp = 3921;
     const ButtonBuiltIns& builtIn = kButtonBuiltIns;
     const FONTDESC usualFont;
-    return {
+    return RowsOf<Self>(
         plain(kStyle, "Style", &Self::m_style, builtIn.style, OnStyleChanged)
             .ofEnum("enumStyle")
             .withHelp(153)
@@ -203,8 +203,7 @@ std::vector<PropertyRow<CMXCmdCtrl>> CMXCmdCtrl::Members::Rows() {
         Row{stockMember(DISPID_FORECOLOR)}
             .savedAs(IDS_KEY_FORECOLOR, builtIn.foreColor)
             .onPage(row::longInteger(225)),
-        stockMember(DISPID_FONT),
-        Row{stockMember(DISPID_CAPTION)}.onPage(row::text(IDC_CAPTION)),
+        stockMember(DISPID_FONT), Row{stockMember(DISPID_CAPTION)}.onPage(row::text(IDC_CAPTION)),
         stockMember(DISPID_HWND),
         // Stored before the rest, and converted from the two properties that an older block has in its place.
         upTo(kSquareBorder, DISPID_BORDERSTYLE, "BorderStyle", &Self::m_borderStyle, builtIn.borderStyle,
@@ -215,9 +214,7 @@ std::vector<PropertyRow<CMXCmdCtrl>> CMXCmdCtrl::Members::Rows() {
             .onPage(row::index(IDC_BORDERSTYLE)),
         plain(DISPID_ENABLED, "Enabled", &Self::m_buttonEnabled, builtIn.enabled, &Self::SetButtonEnabled)
             .onPage(row::check(IDC_ENABLED)),
-        stockMember(DISPID_DOCLICK),
-        method(DISPID_ABOUTBOX, "AboutBox", AboutBox),
-    };
+        stockMember(DISPID_DOCLICK), method(DISPID_ABOUTBOX, "AboutBox", AboutBox));
 }
 
 const PropertyTable<CMXCmdCtrl>& CMXCmdCtrl::Properties() {

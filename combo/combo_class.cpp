@@ -36,7 +36,7 @@ std::vector<PropertyRow<CMXComboBoxCtrl>> CMXComboBoxCtrl::WindowRows() {
     };
     const ComboBuiltIns& builtIn = kComboBuiltIns;
     constexpr int kContentsPage = 1;
-    return {
+    return RowsOf<Combo>(
         stored(kColDelim, "ColDelim", &Combo::m_strColDelim, builtIn.colDelim)
             .onPage(row::text(IDC_COLDELIM).atMost(kDelimiterLength), kContentsPage),
         stored(kBorderEffect, "BorderEffect", &Combo::m_nBorderEffect, builtIn.borderEffect)
@@ -79,8 +79,7 @@ std::vector<PropertyRow<CMXComboBoxCtrl>> CMXComboBoxCtrl::WindowRows() {
         withSavedDefault(property(DISPID_APPEARANCE, "Appearance", &Combo::m_nAppearance, &Combo::SetAppearance),
                          &Combo::m_nAppearance, builtIn.appearance)
             .ofEnum("enumAppearance")
-            .hidden(),
-    };
+            .hidden());
 }
 
 std::vector<PropertyRow<CMXComboBoxCtrl>> CMXComboBoxCtrl::ListRows() {
@@ -96,7 +95,7 @@ std::vector<PropertyRow<CMXComboBoxCtrl>> CMXComboBoxCtrl::ListRows() {
     const auto getItemData = [](Combo& combo, int32_t index) { return combo.Ask(CB_GETITEMDATA, index); };
     const auto setRedraw = [](Combo& combo, bool redraw) { combo.Ask(WM_SETREDRAW, redraw); };
     const auto setStartSearch = [](Combo& combo, int32_t index) { combo.m_lStartSearch = index; };
-    return {
+    return RowsOf<Combo>(
         Row{property(kContents, "Contents", &Combo::GetContents, &Combo::SetContents)}.onPage(
             row::text(IDC_CONTENTS), kContentsPage),
         property(18, "Dropped", &Combo::IsDropped, setDropped).runTimeRead(),
@@ -110,18 +109,14 @@ std::vector<PropertyRow<CMXComboBoxCtrl>> CMXComboBoxCtrl::ListRows() {
         property(32, "SearchString", &Combo::m_strSearchString, &Combo::SetSearchString).runTimeRead(),
         property(33, "StartSearch", &Combo::m_lStartSearch, setStartSearch).runTimeRead(),
         property(36, "ListCount", asking(CB_GETCOUNT)).runTimeRead(),
-        method(38, "AddItem", &Combo::AddItem).taking({"Text", "Index"}),
-        method(39, "Clear", &Combo::Clear),
-        method(40, "RemoveItem", &Combo::RemoveItem),
-        method(41, "SetRedraw", setRedraw).taking({"bRedraw"}),
-        search(42, "FindString", CB_FINDSTRING),
-        search(43, "FindStringExact", CB_FINDSTRINGEXACT),
+        method(38, "AddItem", &Combo::AddItem).taking({"Text", "Index"}), method(39, "Clear", &Combo::Clear),
+        method(40, "RemoveItem", &Combo::RemoveItem), method(41, "SetRedraw", setRedraw).taking({"bRedraw"}),
+        search(42, "FindString", CB_FINDSTRING), search(43, "FindStringExact", CB_FINDSTRINGEXACT),
         search(44, "SelectString", CB_SELECTSTRING),
         property(46, "ItemData", getItemData, &Combo::SetItemData).runTimeRead(),
         property(47, "List", &Combo::GetList, &Combo::SetList).runTimeRead(),
         Row{property(DISPID_TEXT, "Text", &Combo::GetText, &Combo::SetText)}.onPage(row::text(IDC_TEXT),
-                                                                                    kContentsPage),
-    };
+                                                                                    kContentsPage));
 }
 
 std::vector<PropertyRow<CMXComboBoxCtrl>> CMXComboBoxCtrl::CommonRows() {
@@ -129,7 +124,7 @@ std::vector<PropertyRow<CMXComboBoxCtrl>> CMXComboBoxCtrl::CommonRows() {
     const auto setIcon = [](Combo& combo, const Ref<IPicture>& icon) { combo.SetMouseIcon(kMouseIcon, icon); };
     const auto setPointer = [](Combo& combo, int16_t pointer) { combo.SetMousePointer(kMousePointer, pointer); };
     const auto setToolTip = [](Combo& combo, const std::string& text) { combo.SetToolTip(kToolTip, text); };
-    return {
+    return RowsOf<Combo>(
         fontMember(kFontBold, "FontBold", FontAttribute::Bold).runTimeRead(),
         fontMember(kFontItalic, "FontItalic", FontAttribute::Italic).runTimeRead(),
         fontMember(kFontName, "FontName", FontAttribute::Name).runTimeRead(),
@@ -148,18 +143,16 @@ std::vector<PropertyRow<CMXComboBoxCtrl>> CMXComboBoxCtrl::CommonRows() {
         withSavedDefault<OLE_COLOR>(
             property(DISPID_FORECOLOR, "ForeColor", &Combo::GetForeColor, &Combo::SetForeColor),
             &Combo::m_foreColor, builtIn.foreColor),
-        Row{stockMember(DISPID_ENABLED)}.onPage(row::check(IDC_ENABLED)),
-        stockMember(DISPID_FONT),
-        stockMember(DISPID_HWND).runTimeRead(),
-        stockMember(DISPID_REFRESH),
-        method(DISPID_ABOUTBOX, "AboutBox", [](Combo&) { AboutBox(); }),
-    };
+        Row{stockMember(DISPID_ENABLED)}.onPage(row::check(IDC_ENABLED)), stockMember(DISPID_FONT),
+        stockMember(DISPID_HWND).runTimeRead(), stockMember(DISPID_REFRESH),
+        method(DISPID_ABOUTBOX, "AboutBox", [](Combo&) { AboutBox(); }));
 }
 
 const PropertyTable<CMXComboBoxCtrl>& CMXComboBoxCtrl::Properties() {
     static const PropertyTable<CMXComboBoxCtrl> table{[] {
         std::vector<PropertyRow<Combo>> all = WindowRows();
-        for (auto& more : {ListRows(), CommonRows()}) all.insert(all.end(), more.begin(), more.end());
+        std::ranges::move(ListRows(), std::back_inserter(all));
+        std::ranges::move(CommonRows(), std::back_inserter(all));
         return all;
     }()};
     return table;

@@ -1,13 +1,15 @@
 #include "container/container.h"
 
 #include "container/script/literals.h"
+#include "container/unsaved_changes.h"
+#include "platform/framework/stock.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/scoped_value.h"
 #include "platform/user/message_box.h"
 #include "platform/user/queue.h"
 
-Container::Container(std::ostream& output, Display* display, std::ostream& problems)
-    : m_output(output), m_problems(problems), m_display(display) {}
+Container::Container(std::ostream& output, Display* display, std::string title, std::ostream& problems)
+    : m_output(output), m_problems(problems), m_display(display), m_title(std::move(title)) {}
 
 void Container::Run(Script& script) {
     const ScopedValue running{m_script, &script};
@@ -21,7 +23,10 @@ void Container::RunUntilIdle() {
 }
 
 bool Container::ProvideInput() {
-    if (m_display && m_display->closed() && MayClose()) return false;
+    if (m_display && m_display->closed()) {
+        m_display->KeepOpen();  // until the form agrees; a close while it asks is the same close
+        if (!m_confirmingClose && ConfirmClose()) return false;
+    }
     if (const Action step = NextStep()) {
         EXCEPINFO error;
         if (FAILED(CatchErrors([&] { step(*this); }, &error))) PrintError(error);
@@ -29,30 +34,37 @@ bool Container::ProvideInput() {
     }
     if (m_syntaxError) return false;
     // The end of a headless script closes the form as the window does, once; what that posts is delivered first.
-    if (!m_display) return !std::exchange(m_closed, true) && MayClose();
+    if (!m_display) return !std::exchange(m_closed, true) && ConfirmClose();
     m_display->AwaitInput(NextTimerDue());
     return true;
 }
 
-bool Container::MayClose() {
-    EXCEPINFO error;
-    if (FAILED(CatchErrors([&] { m_sources.SaveChanges(); }, &error)))
-        return StayOpen("The changes could not be saved: " + error.description);
-    // Such a change waits for a new row, which the form may offer no way to make: a second close gives it up.
-    const std::string holder = m_form.HolderOfUnsavedChange();
-    if (holder.empty() || std::exchange(m_warnedOfUnsavedChange, true)) return true;
-    return StayOpen("What was typed in " + holder + " has no row to be saved in.",
-                    " Add a new row for it, or close the window again to give it up.");
+bool Container::ConfirmClose() {
+    const ScopedValue confirming{m_confirmingClose, true};
+    const std::vector<std::string> losses = UnsavedChanges{m_form, m_sources}.Save();
+    if (losses.empty()) return true;
+    if (!m_display) {
+        for (const std::string& loss : losses)
+            m_problems << "mxcontainer: given up at the end of the script. " << loss << '\n';
+        return true;  // nobody can be asked
+    }
+    std::string text = losses.size() == 1 ? "This change cannot be saved:" : "These changes cannot be saved:";
+    for (const std::string& loss : losses) text += "\n" + loss;
+    text += losses.size() == 1 ? "\n\nClose without saving it?" : "\n\nClose without saving them?";
+    return MessageBox(text, m_title, MB_YESNO | MB_DEFBUTTON2) == IDYES;
 }
 
-bool Container::StayOpen(const std::string& reason, std::string_view remedy) {
-    if (!m_display) {
-        m_problems << "mxcontainer: given up at the end of the script. " << reason << '\n';  // nobody can be asked
-        return true;
+void Container::OnEvent(const Site& site, const Member& event, std::span<Variant> arguments) {
+    constexpr size_t kDescription = 1;
+    constexpr size_t kCode = 2;
+    const bool isDataError = event.id == DISPID_ERROREVENT && arguments.size() > kCode;
+    const std::string given = isDataError ? arguments[kDescription].As<std::string>() : "";
+    m_tracer.OnEvent(site, event, arguments);
+    // A program's handler that has put its own words there has the last word.
+    if (isDataError && arguments[kDescription].As<std::string>() == given) {
+        const auto code = static_cast<HRESULT>(arguments[kCode].As<int32_t>());
+        arguments[kDescription] = UnsavedChanges{m_form, m_sources}.DescribeFailure(site, code, given);
     }
-    m_display->KeepOpen();
-    MessageBox(reason + std::string{remedy}, "Lumiset");
-    return false;
 }
 
 Action Container::NextStep() {

@@ -15,10 +15,12 @@
 ///
 /// The script does not drive the message loop; the loop drives the script. Whenever the queue runs dry, also inside
 /// a menu or a modal dialog, it gets the next command, and after the last one the person's input.
-class Container : public Host {
+class Container : public Host, FormObserver {
 public:
-    /// Without a display the container is headless, and says on `problems` what it gives up at the end.
-    explicit Container(std::ostream& output, Display* display = nullptr, std::ostream& problems = std::cerr);
+    /// Without a display the container is headless, and says on `problems` what it gives up at the end. The title
+    /// is the form's, and every message box has it.
+    explicit Container(std::ostream& output, Display* display = nullptr, std::string title = "Lumiset",
+                       std::ostream& problems = std::cerr);
 
     /// Returns after the last command, or with a display when the person closes it. Throws the script's
     /// SyntaxError.
@@ -27,6 +29,12 @@ public:
     void RunUntilIdle();
 
     bool printedError() const { return m_printedError; }
+
+    /// Whether the form may close, as the person closing the window asks. What the bound controls have changed is
+    /// saved first. Whatever closing would still give up, because its save failed or because it has no row to go
+    /// to, a message box names, field by field, asking whether to close without it: No, the default, keeps the form
+    /// open. Every close asks again, and a close with nothing to give up asks nothing.
+    bool ConfirmClose();
 
     // For the commands.
 
@@ -54,12 +62,14 @@ private:
     void OnDialogOpened(std::string_view caption) override;
     bool OnMessageBox(std::string_view text) override;
     void OnHelp(std::string_view file, uint32_t context) override;
+    std::string title() const override { return m_title; }
 
-    /// Whether the person may close the window: not while a change cannot be saved. A message box tells why not.
-    /// Without a window there is nobody to ask, and the change is given up.
-    bool MayClose();
-    /// Tells the person why not, and what can be done. False; true without a window, which says what is given up.
-    bool StayOpen(const std::string& reason, std::string_view remedy = {});
+    /// The tracer hears the controls first. Then the form puts its own words into a data error that still has the
+    /// control's.
+    void OnEvent(const Site& site, const Member& event, std::span<Variant> arguments) override;
+    void OnPropertyChanged(const Site& site, DISPID id) override { m_tracer.OnPropertyChanged(site, id); }
+    void OnNotification(const Site& site, int code) override { m_tracer.OnNotification(site, code); }
+
     Action NextStep();
     void PrintError(const EXCEPINFO& error);
     Variant LoadPicture(const Token& token);
@@ -69,15 +79,17 @@ private:
     std::ostream& m_output;
     std::ostream& m_problems;
     Display* m_display;
+    const std::string m_title;
     Script* m_script = nullptr;
     std::deque<Action> m_steps;
     std::exception_ptr m_syntaxError;
     bool m_printedError = false;
-    bool m_warnedOfUnsavedChange = false;
+    bool m_confirmingClose = false;
+    /// Headless, once the script has ended.
     bool m_closed = false;
     /// The file that each picture came from, by its contents, which is all that a control keeps.
     std::map<Bytes, std::string> m_pictureFiles;
     Sources m_sources;
     Tracer m_tracer{*this};
-    Form m_form{m_tracer};
+    Form m_form{*this};
 };

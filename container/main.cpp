@@ -50,8 +50,8 @@ std::istringstream ReadScriptFile(const std::filesystem::path& file) {
     return std::istringstream{text};
 }
 
-ExitStatus RunScript(Script& script, Display* display) {
-    Container container{std::cout, display};
+ExitStatus RunScript(Script& script, Display* display, const std::string& title) {
+    Container container{std::cout, display, title};
     container.Run(script);
     return (script.checking() ? script.allChecksPassed() : !container.printedError()) ? kSuccess : kFailed;
 }
@@ -61,7 +61,7 @@ ExitStatus RunInWindow(Script& script, const std::string& title) {
     std::unique_ptr<Display> display;
     module.GetProcAddress<OpenDisplayFunction>("OpenDisplay")(display, title.c_str());
     FollowRealTime();
-    return RunScript(script, display.get());
+    return RunScript(script, display.get(), title);
 }
 
 ExitStatus Run(const Options& options) {
@@ -73,8 +73,8 @@ ExitStatus Run(const Options& options) {
     const WindowsDirectory home{options.home};
     GetStockObject(SYSTEM_FONT);  // says now, rather than in the middle of painting, if the fonts are missing
     RegisterLibraries(std::cerr);
-    const ExitStatus status = options.headless ? RunScript(script, nullptr)
-                                               : RunInWindow(script, options.script.stem().native() + " - Lumiset");
+    const std::string title = piped ? "Lumiset" : options.script.stem().native() + " - Lumiset";
+    const ExitStatus status = options.headless ? RunScript(script, nullptr, title) : RunInWindow(script, title);
 
     CoFreeUnusedLibraries();
     const std::vector<std::string> leftovers = DescribeLeftovers();

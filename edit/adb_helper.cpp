@@ -111,7 +111,12 @@ void ADBHelper::RefreshFromSource() {
     CatchErrors([&] {
         switch (GetDataProperty()) {
             case DataProperty::Text: return SetBoundText(ReadFieldText(source, m_dataField));
-            case DataProperty::RawData: return SetRawData(ReadFieldText(source, m_dataField));
+            case DataProperty::RawData: {
+                const Variant moment =
+                    HasMomentForRawData() ? ReadFieldVariant(source, m_dataField) : Variant::OfType(VT_ERROR);
+                if (moment.type() == VT_DATE || moment.type() == VT_NULL) return SetBoundValue(moment);
+                return SetRawData(ReadFieldText(source, m_dataField));
+            }
             default: return SetBoundValue(ReadFieldVariant(source, m_dataField));
         }
     });
@@ -154,7 +159,8 @@ HRESULT ADBHelper::RefuseEntry() {
 
 Variant ADBHelper::GetFieldValue(DataProperty form, VARTYPE columnType) {
     switch (form) {
-        case DataProperty::RawData: return GetRawData();
+        case DataProperty::RawData:
+            return HasMomentForRawData() && columnType == VT_DATE ? GetBoundValue(columnType) : GetRawData();
         case DataProperty::Value: return GetBoundValue(columnType);
         default: return GetBoundTextFor(columnType);
     }

@@ -27,6 +27,9 @@ protected:
     /// What a Text binding hands a column of this type.
     virtual Variant GetBoundTextFor(VARTYPE /*columnType*/) { return GetBoundText(); }
     virtual std::string GetRawData() { return GetBoundText(); }
+    /// A date or time edit's raw characters are its value in another form, which a column of dates holds as a
+    /// date: bound by RawData, such a column gives and takes the value.
+    virtual bool HasMomentForRawData() const { return false; }
     virtual void SetRawData(const std::string& text) { SetBoundText(text); }
     virtual Variant GetBoundValue(VARTYPE /*columnType*/) { return {}; }
     /// A null field is VT_NULL, an unreadable one VT_ERROR; without a current row the type is none of the known.

@@ -216,7 +216,11 @@ void CMXEditShell::StartAfresh() {
 }
 
 void CMXEditShell::SettleLoadedText() {
-    BuildDisplayText();
+    if (HasValue()) {
+        BuildDisplayText();
+    } else {
+        m_keepsLoadedText = true;
+    }
     m_bDataChanged = false;
 }
 

@@ -60,10 +60,13 @@ protected:
     void RebuildTexts();
     /// The same, without that counting as a change of the data.
     void StartAfresh();
-    /// Ends the load of an edit of a value: its display text is built now, as the first painting would build it, so
+    /// Ends every load. An edit of a value builds its display text now, as the first painting would build it, so
     /// that a text stored under another format, during an entry or not at all is not taken for a change of the
-    /// data.
+    /// data. The text edit keeps its stored texts until it first builds its display text, and that build is not
+    /// taken for a change either.
     void SettleLoadedText();
+    /// Whether the display text is being built for the first time since a load; it has been, from then on.
+    bool TakeLoadedText() { return std::exchange(m_keepsLoadedText, false); }
     /// Follows the write of a format property.
     void Reformat(std::string_view property);
     /// Follows a write of Value that changed it.
@@ -151,4 +154,5 @@ private:
     void ShowEditMenu(POINT point) const;
 
     PointerChoice m_mouse{.pointer = kEditBuiltIns.mousePointer};
+    bool m_keepsLoadedText = false;
 };

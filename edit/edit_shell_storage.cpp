@@ -32,7 +32,7 @@ void CMXEditShell::DoPropExchange(PropExchange& exchange) {
     Control::DoPropExchange(exchange);
     ExchangeCommonProps(exchange);
     ExchangeOwnProps(exchange);
-    if (exchange.IsLoading() && HasValue()) SettleLoadedText();
+    if (exchange.IsLoading()) SettleLoadedText();
 }
 
 void CMXEditShell::ExchangeCommonProps(PropExchange& exchange) {
@@ -128,6 +128,8 @@ void CMXEditShell::OnResetState() {
     m_toolTip.clear();
     ResetOwnProps(settings);
     m_bDataChanged = false;
+    // The reset starts with a load of nothing, but a new control was never stored: its first text is a change.
+    m_keepsLoadedText = false;
 }
 
 /// From the separate keys if the section has them, else from the older generation's single key, else built in.

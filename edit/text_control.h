@@ -64,6 +64,7 @@ private:
     void ResetCaret() override;
     char AdjustTypedChar(char character) override { return Capitalizes() ? ToMaskUpperCase(character) : character; }
     int GetMaxChars() override { return std::min(Limit(), CMXEditEngine::GetMaxChars()); }
+    bool IsOverfull() override;
     int GetLayoutLength(int templateLength, int rawLength) override {
         return IsUnlimited() ? rawLength : templateLength;
     }

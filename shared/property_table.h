@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/framework/prop_exchange.h"
 #include "platform/ole/members.h"
 #include "shared/page_design.h"
@@ -8,13 +10,17 @@
 // A control's properties as one table: a row says everything about a property that is a fact rather than a
 // behaviour, once.
 //
-//     plain(kBevelWidth, "BevelWidth", &Self::m_bevelWidth, kButtonBuiltIns.bevelWidth)
+//     upTo(kWidestBevel, kBevelWidth, "BevelWidth", &Self::m_bevelWidth, builtIn.bevelWidth, IDS_BAD_BEVELWIDTH,
+//          Stale::Layout)
+//         .withHelp(71)
 //         .savedAs(IDS_KEY_BEVELWIDTH)
 //         .onPage(row::integer(IDC_BEVELWIDTH).within(1, kWidestBevel)),
 //
-// From the rows come the dispatch members (and so the type library), the stored form, what the reset reads from
-// the saved defaults, and the page's rows, saved keys and built-in values. A property with behaviour of its own
-// gives its row a member made by hand, and a job that the row cannot do is written beside the table.
+// says its number, name, member and type, the range it takes and the refusal outside it (through the button's
+// small factory `upTo`), its built-in value, its saved key and its page's row; it is stored under its name. From
+// the rows come the dispatch members (and so the type library), the stored form, what the reset reads from the
+// saved defaults, and the pages' rows, saved keys, built-in values and lists of choices. A property with behaviour
+// of its own gives its row a member made by hand, and a job that the row cannot do is written beside the table.
 
 /// Where a control keeps a property's value.
 template <class C, class T>
@@ -24,39 +30,42 @@ using Place = std::function<T&(C&)>;
 template <class C, class T>
 using Storing = std::function<void(C&, PropExchange&, std::string_view, T&, const T&)>;
 
+/// A saved default as a value of type T, or `absent` when the key is absent (or, for a text, empty). A number too
+/// large for T gives the nearest one it holds.
+template <class T>
+T ReadSavedValue(const CMXSettingsStore& settings, int key, const T& absent) {
+    if constexpr (std::same_as<T, std::string>) {
+        return settings.ReadCString(key, absent);
+    } else if constexpr (std::same_as<T, float>) {
+        return settings.ReadFloat(key, absent);
+    } else if constexpr (std::same_as<T, double>) {
+        return settings.ReadDouble(key, absent);
+    } else if constexpr (std::same_as<T, OLE_COLOR>) {
+        return settings.ReadColor(key, absent);
+    } else {
+        return static_cast<T>(settings.ReadInt(key, static_cast<int16_t>(absent)));
+    }
+}
+
 template <class C>
 class PropertyRow {
 public:
-    /// A member whose other jobs, if any, are written by hand.
-    PropertyRow(Member member) : m_member(std::move(member)) {}  // NOLINT(google-explicit-constructor)
+    /// A member whose other jobs, if any, are written by hand, or that has a page's row or a saved key only.
+    PropertyRow(Member member) : m_member(std::move(member)) {}
 
     /// A plain property: its value is in `place`, it is stored under its name, and it starts at `builtIn`. A
     /// control may store it in its own way.
     template <class T>
     PropertyRow(Member member, Place<C, T> place, T builtIn, Storing<C, T> storing = nullptr)
-        : m_member(std::move(member)) {
-        m_builtIn = Variant{builtIn};
-        m_stored = m_member.name;
-        m_exchange = [place, builtIn, storing](C& control, PropExchange& exchange, std::string_view name,
-                                               bool withBuiltIn) {
-            if (storing) {
-                storing(control, exchange, name, place(control), builtIn);
-            } else if (withBuiltIn) {
-                exchange.Exchange(name, place(control), builtIn);
-            } else {
-                exchange.Exchange(name, place(control));
-            }
-        };
-        m_read = [place, builtIn](C& control, const CMXSettingsStore& settings, int key) {
-            place(control) = ReadSaved(settings, key, place(control), builtIn);
-        };
-    }
+        : m_member(std::move(member)),
+          m_stored(m_member.name),
+          m_value(std::make_shared<const Value<T>>(std::move(place), builtIn, std::move(storing))),
+          m_builtIn(Variant{std::move(builtIn)}) {}
 
     DISPID id() const { return m_member.id; }
     std::string_view name() const { return m_member.name; }
     std::string_view storedName() const { return m_stored; }
-    /// Null for a row with no member of its own, such as a stock property's.
-    const Member* member() const { return m_member.get || m_member.put ? &m_member : nullptr; }
+    const Member& member() const { return m_member; }
     int savedKey() const { return m_savedKey; }
     const std::optional<PageRow>& pageRow() const { return m_page; }
     bool IsOnPage(int page) const { return m_page && m_pageIndex == page; }
@@ -68,47 +77,47 @@ public:
     const std::optional<Variant>& pageBuiltIn() const { return m_pageBuiltIn; }
 
     /// Stored under another name than its own.
-    PropertyRow storedAs(std::string_view name) && {
+    PropertyRow&& storedAs(std::string_view name) && {
         m_stored = name;
         return std::move(*this);
     }
     /// A stored form without the entry leaves the value as it is, even in a reset.
-    PropertyRow storedWithoutBuiltIn() && {
+    PropertyRow&& storedWithoutBuiltIn() && {
         m_storedWithBuiltIn = false;
         return std::move(*this);
     }
     /// Stored where the control says, not in the table's run of the stored form.
-    PropertyRow storedByHand() && {
+    PropertyRow&& storedByHand() && {
         m_byHand = true;
         return std::move(*this);
     }
     /// A saved default: the reset reads it, with the built-in value for an absent key. If the property is on the
     /// page, the page's "Save As Default" writes it, and "Reset Default" puts the built-in value into its row.
-    PropertyRow savedAs(int keyId) && {
+    PropertyRow&& savedAs(int keyId) && {
         m_savedKey = keyId;
         if (m_builtIn) m_pageBuiltIn = m_builtIn;
         return std::move(*this);
     }
     /// For a saved default whose reset is written by hand: "Reset Default" puts `value` into the row, or leaves it
     /// alone when there is none.
-    PropertyRow savedAs(int keyId, std::optional<Variant> pageBuiltIn) && {
+    PropertyRow&& savedAs(int keyId, std::optional<Variant> pageBuiltIn) && {
         m_savedKey = keyId;
-        m_read = nullptr;
+        m_readByHand = true;
         m_pageBuiltIn = std::move(pageBuiltIn);
         return std::move(*this);
     }
     /// "Reset Default" puts this into its row on the page, or leaves the row alone when there is none.
-    PropertyRow resetOnPageTo(std::optional<Variant> value) && {
+    PropertyRow&& resetOnPageTo(std::optional<Variant> value) && {
         m_pageBuiltIn = std::move(value);
         return std::move(*this);
     }
     /// The page saves and resets it by hand, as it shows it in other units than it is kept in.
-    PropertyRow pageSavesByHand() && {
+    PropertyRow&& pageSavesByHand() && {
         m_pageByHand = true;
         return std::move(*this);
     }
     /// Its row on the control's page, or on another of its pages, which takes the property's name.
-    PropertyRow onPage(PageRow row, int page = 0) && {
+    PropertyRow&& onPage(PageRow row, int page = 0) && {
         row.property = name();
         m_page = row;
         m_pageIndex = page;
@@ -116,53 +125,71 @@ public:
     }
 
     // The member's own attributes, as the member table gives them.
-    PropertyRow ofEnum(std::string_view enumeration) && {
+    PropertyRow&& ofEnum(std::string_view enumeration) && {
         return std::move(*this).with(&Member::ofEnum, enumeration);
     }
-    PropertyRow ofType(std::string_view typeName) && { return std::move(*this).with(&Member::ofType, typeName); }
-    PropertyRow withHelp(uint32_t context) && { return std::move(*this).with(&Member::withHelp, context); }
-    PropertyRow hidden() && { return std::move(*this).with(&Member::hidden); }
+    PropertyRow&& ofType(std::string_view typeName) && { return std::move(*this).with(&Member::ofType, typeName); }
+    PropertyRow&& withHelp(uint32_t context) && { return std::move(*this).with(&Member::withHelp, context); }
+    PropertyRow&& hidden() && { return std::move(*this).with(&Member::hidden); }
 
     /// In the table's run of the stored form.
-    bool IsStored() const { return m_exchange && !m_byHand; }
+    bool IsStored() const { return m_value && !m_byHand; }
     void Exchange(C& control, PropExchange& exchange) const {
-        m_exchange(control, exchange, m_stored, m_storedWithBuiltIn);
+        m_value->Exchange(control, exchange, m_stored, m_storedWithBuiltIn);
     }
     /// Nothing for a row without a saved key, or whose saved default is read by hand.
     void ReadSaved(C& control, const CMXSettingsStore& settings) const {
-        if (m_savedKey && m_read) m_read(control, settings, m_savedKey);
+        if (m_savedKey && m_value && !m_readByHand) m_value->ReadSaved(control, settings, m_savedKey);
     }
 
 private:
-    PropertyRow with(auto attribute, auto... arguments) && {
+    /// What a plain property's jobs need to know of its value. Copies of a row share it.
+    struct Jobs {
+        virtual ~Jobs() = default;
+        virtual void Exchange(C& control, PropExchange& exchange, std::string_view name,
+                              bool withBuiltIn) const = 0;
+        virtual void ReadSaved(C& control, const CMXSettingsStore& settings, int key) const = 0;
+    };
+
+    template <class T>
+    struct Value final : Jobs {
+        Value(Place<C, T> place, T builtIn, Storing<C, T> storing)
+            : place(std::move(place)), builtIn(std::move(builtIn)), storing(std::move(storing)) {}
+
+        void Exchange(C& control, PropExchange& exchange, std::string_view name, bool withBuiltIn) const override {
+            if (storing) {
+                storing(control, exchange, name, place(control), builtIn);
+            } else if (withBuiltIn) {
+                exchange.Exchange(name, place(control), builtIn);
+            } else {
+                exchange.Exchange(name, place(control));
+            }
+        }
+
+        /// A text that is absent or empty stays as it is.
+        void ReadSaved(C& control, const CMXSettingsStore& settings, int key) const override {
+            T& value = place(control);
+            value = ReadSavedValue(settings, key, std::same_as<T, std::string> ? value : builtIn);
+        }
+
+        Place<C, T> place;
+        T builtIn;
+        Storing<C, T> storing;
+    };
+
+    PropertyRow&& with(auto attribute, auto... arguments) && {
         m_member = std::invoke(attribute, m_member, arguments...);
         return std::move(*this);
     }
 
-    /// A number too large for the member gives the nearest one it holds; a text that is absent or empty leaves the
-    /// value as it is.
-    template <class T>
-    static T ReadSaved(const CMXSettingsStore& settings, int key, const T& value, const T& builtIn) {
-        if constexpr (std::same_as<T, std::string>) {
-            return settings.ReadCString(key, value);
-        } else if constexpr (std::same_as<T, float>) {
-            return settings.ReadFloat(key, builtIn);
-        } else if constexpr (std::same_as<T, double>) {
-            return settings.ReadDouble(key, builtIn);
-        } else if constexpr (std::same_as<T, OLE_COLOR>) {
-            return settings.ReadColor(key, builtIn);
-        } else {
-            return static_cast<T>(settings.ReadInt(key, static_cast<int16_t>(builtIn)));
-        }
-    }
-
     Member m_member;
     std::string_view m_stored;
+    /// Null for a row whose jobs beside its member are written by hand.
+    std::shared_ptr<const Jobs> m_value;
     bool m_byHand = false;
     bool m_storedWithBuiltIn = true;
-    std::function<void(C&, PropExchange&, std::string_view, bool)> m_exchange;
     int m_savedKey = 0;
-    std::function<void(C&, const CMXSettingsStore&, int)> m_read;
+    bool m_readByHand = false;
     std::optional<PageRow> m_page;
     int m_pageIndex = 0;
     bool m_pageByHand = false;
@@ -188,6 +215,15 @@ PropertyRow<C> plainMember(DISPID id, std::string_view name, T C::*field, std::t
     return {memberProperty(id, name, field, changed), PlaceOf(field), std::move(builtIn)};
 }
 
+/// Rows as a table takes them, each moved into place.
+template <class C, class... R>
+std::vector<PropertyRow<C>> RowsOf(R&&... rows) {
+    std::vector<PropertyRow<C>> all;
+    all.reserve(sizeof...(rows));
+    (all.emplace_back(std::forward<R>(rows)), ...);
+    return all;
+}
+
 /// The rows of a control, in the order of its members. The stored form, the saved keys and the page's rows each
 /// keep an order of their own, which forms and settings files already written fix: each is a list of the rows'
 /// numbers, given where the job is done, and the rows that a list leaves out follow it in the table's order.
@@ -196,9 +232,8 @@ class PropertyTable {
 public:
     /// A step of the stored form: a row, or what is stored by hand between rows.
     struct Stored {
-        constexpr Stored(DISPID row) : row(row) {}  // NOLINT(google-explicit-constructor)
-        constexpr Stored(void (*byHand)(C&, PropExchange&))
-            : byHand(byHand) {}  // NOLINT(google-explicit-constructor)
+        constexpr Stored(DISPID row) : row(row) {}
+        constexpr Stored(void (*byHand)(C&, PropExchange&)) : byHand(byHand) {}
 
         DISPID row = 0;
         void (*byHand)(C&, PropExchange&) = nullptr;
@@ -215,9 +250,7 @@ public:
 
     std::vector<Member> Members() const {
         std::vector<Member> members;
-        for (const PropertyRow<C>& row : m_rows) {
-            if (const Member* member = row.member()) members.push_back(*member);
-        }
+        for (const PropertyRow<C>& row : m_rows) members.push_back(row.member());
         return members;
     }
 
@@ -269,10 +302,9 @@ public:
     std::vector<EnumList> EnumLists(int page = 0) const {
         std::vector<EnumList> lists;
         for (const PropertyRow<C>& row : m_rows) {
-            const Member* member = row.member();
-            if (row.IsOnPage(page) && row.pageRow()->kind == PageRow::Kind::Index && member &&
-                !member->type.name.empty())
-                lists.push_back({member->type.name, row.pageRow()->item});
+            const std::string_view type = row.member().type.name;
+            if (row.IsOnPage(page) && row.pageRow()->kind == PageRow::Kind::Index && !type.empty())
+                lists.push_back({type, row.pageRow()->item});
         }
         return lists;
     }

@@ -47,7 +47,7 @@ std::vector<PropertyRow<CMXVListCtrl>> CMXVListCtrl::Rows() {
     const VListBuiltIns& builtIn = kVListBuiltIns;
     const Place<C, int16_t> border = [](C& list) -> int16_t& { return list.m_windowBorder; };
     // Some are stored without a built-in value: a reset leaves them as they are.
-    return {
+    return RowsOf<C>(
         memberProperty(kListDataSource, "ListDataSource", &C::m_pListDataSource, &C::OnListDataSourceChanged)
             .ofType(ICursor::kTypeName)
             .bindable(),
@@ -115,16 +115,10 @@ std::vector<PropertyRow<CMXVListCtrl>> CMXVListCtrl::Rows() {
             .runTimeRead(),
         property(kColumnHeadings, "ColumnHeadings", &C::GetColumnHeading, &C::SetColumnHeading),
         property(kItemData, "ItemData", &C::GetItemData, &C::SetItemData).runTimeRead(),
-        property(kList, "List", &C::GetList).runTimeRead(),
-        stockMember(DISPID_ENABLED),
-        stockMember(DISPID_BACKCOLOR),
-        Row{stockMember(DISPID_BORDERSTYLE), border, builtIn.borderStyle},
-        stockMember(DISPID_FORECOLOR),
-        stockMember(DISPID_HWND),
-        stockMember(DISPID_FONT),
-        stockMember(DISPID_REFRESH),
-        method(DISPID_ABOUTBOX, "AboutBox", &AboutBox),
-    };
+        property(kList, "List", &C::GetList).runTimeRead(), stockMember(DISPID_ENABLED),
+        stockMember(DISPID_BACKCOLOR), Row{stockMember(DISPID_BORDERSTYLE), border, builtIn.borderStyle},
+        stockMember(DISPID_FORECOLOR), stockMember(DISPID_HWND), stockMember(DISPID_FONT),
+        stockMember(DISPID_REFRESH), method(DISPID_ABOUTBOX, "AboutBox", &AboutBox));
 }
 
 const PropertyTable<CMXVListCtrl>& CMXVListCtrl::Properties() {

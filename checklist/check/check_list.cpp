@@ -52,7 +52,7 @@ std::vector<CMXListCtrl::Row> CMXChkCtrl::Rows() {
     const ListBuiltIns& builtIn = kListBuiltIns;
     constexpr size_t kLongestText = 40;
     constexpr int kContentsPage = 1;
-    return WithSharedRows({
+    return WithSharedRows(RowsOf<CMXListCtrl>(
         plain(kListIndex, "ListIndex", &List::m_listIndex, kNoItem, &List::SetListIndex)
             .hidden()
             .savedAs(keys.listIndex),
@@ -99,8 +99,7 @@ std::vector<CMXListCtrl::Row> CMXChkCtrl::Rows() {
         property(kItemCaption, "ItemCaption", &List::GetItemCaption, &List::SetItemCaption).taking({"index"}),
         property(kItemValue, "ItemValue", &List::GetItemValue, &List::SetItemValue).taking({"index"}),
         property(kSelected, "Selected", &List::GetSelected, &List::SetSelected).taking({"index"}),
-        property(kItemEnabled, "ItemEnabled", &List::GetItemEnabled, &List::SetItemEnabled).taking({"index"}),
-    });
+        property(kItemEnabled, "ItemEnabled", &List::GetItemEnabled, &List::SetItemEnabled).taking({"index"})));
 }
 
 void CMXChkCtrl::SetItemFontName(const std::string& name) {

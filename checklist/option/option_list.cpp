@@ -43,7 +43,7 @@ std::vector<CMXListCtrl::Row> CMXOptCtrl::Rows() {
     const ListBuiltIns& builtIn = kListBuiltIns;
     constexpr size_t kLongestText = 40;
     constexpr int kContentsPage = 1;
-    return WithSharedRows({
+    return WithSharedRows(RowsOf<CMXListCtrl>(
         plain(kListIndex, "ListIndex", &List::m_listIndex, kNoItem, &List::SetListIndex).savedAs(keys.listIndex),
         itemFont(kItemFontBold, "ItemFontBold", FontAttribute::Bold, keys.itemFont.bold).onPage(row::check(237)),
         itemFont(kItemFontItalic, "ItemFontItalic", FontAttribute::Italic, keys.itemFont.italic)
@@ -77,8 +77,7 @@ std::vector<CMXListCtrl::Row> CMXOptCtrl::Rows() {
         property(kList, "List", &List::GetList, &List::ReplaceText).taking({"index"}),
         property(kItemCaption, "ItemCaption", &List::GetItemCaption, &List::SetItemCaption).taking({"index"}),
         property(kItemValue, "ItemValue", &List::GetItemValue, &List::SetItemValue).taking({"index"}),
-        property(kItemEnabled, "ItemEnabled", &List::GetItemEnabled, &List::SetItemEnabled).taking({"index"}),
-    });
+        property(kItemEnabled, "ItemEnabled", &List::GetItemEnabled, &List::SetItemEnabled).taking({"index"})));
 }
 
 void CMXOptCtrl::SetFrameCaption(const std::string& caption) {

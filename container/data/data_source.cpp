@@ -28,7 +28,7 @@ HRESULT DataSource::Move(Bookmark from, int64_t offset, DBFETCHROWS* fetch) {
             gone = row && !m_table->Find(*row);
             if (gone) {
                 m_position = {target.number, m_table->rows().id(*row)};
-                m_table->Delete(*row);
+                m_table->Forget(*row);
             } else {
                 arrival = GoTo(target, fetch);
             }

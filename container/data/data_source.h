@@ -26,6 +26,11 @@ public:
     /// Saves what the bound controls have changed in the current row, as leaving it would, but stays.
     void SaveChanges();
 
+    /// The words for a failure that one of the source's methods has just returned, and who refused it.
+    OleError Explain(HRESULT code) const { return m_notifier.Explain(code); }
+    HRESULT lastFailure() const { return m_notifier.lastFailure(); }
+    const Notifier::Refusal& refusal() const { return m_notifier.refusal(); }
+
     /// From 1. The beginning is 0; the end, and a row that is being added, come after the last row.
     size_t RowNumber() const;
     Bytes CurrentBookmark() const { return m_position.ToBookmark(m_table->rows()); }

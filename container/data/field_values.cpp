@@ -329,7 +329,31 @@ void RequireKept(const Column& column, const Variant& value, const SqlValue& sen
                        Refusal(column, value, "It would be stored as " + DescribedKept(kept))};
 }
 
+namespace {
+
+/// A date edit's and a time edit's values are numbers that say little; their moments say more.
+std::string DescribedIn(const Column& column, const Variant& value) {
+    if (column.type != VT_DATE) return Described(value);
+    try {
+        const SqlValue stored = Convert(column, value, {});
+        return std::holds_alternative<SqlNull>(stored) ? "empty" : DescribedKept(stored);
+    } catch (const OleError&) {
+        return Described(value);
+    }
+}
+
+}  // namespace
+
 std::string TwoChanges(const Column& column, const Variant& first, const Variant& second) {
-    return "Two controls hold changes for the field " + Utf8ToAnsi(column.name) + ": " + Described(first) +
-           " and " + Described(second);
+    return "Two controls hold changes for the field " + Utf8ToAnsi(column.name) + ": " +
+           DescribedIn(column, first) + " and " + DescribedIn(column, second);
+}
+
+void RequireShownWhole(const Column& column, const Variant& value, const SqlValue& stored) {
+    const auto* text = std::get_if<std::string>(&stored);
+    if (!text || (text->find('\0') == std::string::npos && AnsiToUtf8(Utf8ToAnsi(*text)) == *text)) return;
+    throw OleError{DB_E_SCHEMAVIOLATION,
+                   Refusal(column, value,
+                           "The stored text has characters that cannot be shown here, which saving "
+                           "would lose")};
 }

@@ -33,3 +33,7 @@ void RequireKept(const Column& column, const Variant& value, const SqlValue& sen
 
 /// Two controls that hold changes for one field.
 std::string TwoChanges(const Column& column, const Variant& first, const Variant& second);
+
+/// Throws DB_E_SCHEMAVIOLATION for a change to a field whose stored text a control cannot show whole: one with
+/// characters beyond its character set, or that goes on after a NUL. Writing it back would lose them.
+void RequireShownWhole(const Column& column, const Variant& value, const SqlValue& stored);

@@ -38,9 +38,17 @@ void Notifier::Operation::Ask(Phase phase) const {
     m_notifier.m_listeners.ForEach([&](INotifyDBEvents& listener) {
         m_notifier.m_lastFailure = {};
         const HRESULT answer = (listener.*phase)(m_events, {&m_reason, 1});
-        if (phase == &INotifyDBEvents::OKToDo && answer != S_OK)
-            throw OleError{E_FAIL, "A bound control has refused"};
-        if (FAILED(answer)) throw m_notifier.Explain(answer);
+        if (answer == S_OK || (phase != &INotifyDBEvents::OKToDo && SUCCEEDED(answer))) return;
+        // A failure that came back from the source is the listener's own in a save, where it writes its field.
+        // Elsewhere it is that of a save that the listener started, which has named its refuser if one refused.
+        const bool explained = answer == m_notifier.m_lastFailure.scode;
+        const bool ownRefusal = phase == &INotifyDBEvents::OKToDo || IsSave() || !explained;
+        if (ownRefusal && !m_notifier.m_refusal.listener) {
+            m_notifier.m_refusal = {Query<IUnknown>(&listener).get(),
+                                    explained ? m_notifier.m_lastFailure.description : ""};
+        }
+        if (phase == &INotifyDBEvents::OKToDo) throw OleError{E_FAIL, "A bound control has refused"};
+        throw m_notifier.Explain(answer);
     });
 }
 
@@ -52,6 +60,7 @@ HRESULT Notifier::FindConnectionPoint(const IID& sinkInterface, Ref<IConnectionP
 
 HRESULT Notifier::Attempt(const std::function<void()>& work) {
     const Ref<IUnknown> keepAlive{this};
+    m_refusal = {};
     return FAILED(CatchErrors(work, &m_lastFailure)) ? m_lastFailure.scode : S_OK;
 }
 

@@ -40,6 +40,16 @@ public:
         Phase m_ending = nullptr;
     };
 
+    /// Which listener refused the last operation that failed, and in the source's words, if a call that it made
+    /// into the source was what failed.
+    struct Refusal {
+        /// Its identity, only to be compared: holding the listener would keep it and the source alive. Null when no
+        /// listener refused, but the source failed by itself.
+        const IUnknown* listener = nullptr;
+        /// Empty when the listener failed on its own.
+        std::string reason;
+    };
+
     explicit Notifier(IUnknown& source) : Facet(source), m_listeners(source) {}
 
     HRESULT FindConnectionPoint(const IID& sinkInterface, Ref<IConnectionPoint>& point) override;
@@ -49,10 +59,15 @@ public:
     HRESULT Attempt(const std::function<void()>& work);
     /// The error behind a code that has just come back, through however many listeners.
     OleError Explain(HRESULT code) const;
+    /// The code of the last failure, whose words and refusal are the ones kept here; S_OK before any.
+    HRESULT lastFailure() const { return m_lastFailure.scode; }
+    const Refusal& refusal() const { return m_refusal; }
 
 private:
     ConnectionPoint<INotifyDBEvents> m_listeners;
     /// The innermost operation that has not acted yet.
     Operation* m_pending = nullptr;
     EXCEPINFO m_lastFailure;
+    /// The innermost refusal: a listener that fails because a nested one did is not the one to blame.
+    Refusal m_refusal;
 };

@@ -37,6 +37,7 @@ HRESULT RowEditor::SetColumn(const DBCOLUMNID& column, const Variant& value) {
     return m_notifier.Attempt([&] {
         RequireEdit(m_mode);
         const size_t index = ColumnIndex(column, m_table.columns().size());
+        RequireShownWhole(m_table.columns()[index], value, StoredValue(index));
         SqlValue stored = Convert(index, value, CurrentValue(index));
         // A date and a time may share a field; two values that would undo each other may not.
         const auto given = m_given.find(index);

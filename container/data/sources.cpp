@@ -18,14 +18,23 @@ Ref<DataSource> Sources::Get(std::string_view name) const {
     throw OleError{E_INVALIDARG, "There is no source named " + std::string{name}};
 }
 
-void Sources::SaveChanges() const {
-    for (const Named& named : m_sources) named.source->SaveChanges();
-}
-
 Bytes Sources::TakeBookmark(const std::string& name) {
     Bytes bookmark = Get(name)->CurrentBookmark();
     m_bookmarks[bookmark] = name;
     return bookmark;
+}
+
+std::vector<Ref<DataSource>> Sources::all() const {
+    std::vector<Ref<DataSource>> sources;
+    for (const Named& named : m_sources) sources.push_back(named.source);
+    return sources;
+}
+
+Ref<DataSource> Sources::Find(const Ref<IUnknown>& object) const {
+    for (const Named& named : m_sources) {
+        if (named.source->identity() == object.get()) return named.source;
+    }
+    return {};
 }
 
 std::string Sources::NameOf(const Ref<IUnknown>& object) const {

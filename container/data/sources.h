@@ -14,8 +14,10 @@ public:
     void Add(std::string name, std::string table);
     /// Throws when there is none.
     Ref<DataSource> Get(std::string_view name) const;
-    /// Of every source, also those that a later one of the same name hides. Throws at the first that fails.
-    void SaveChanges() const;
+    /// The source that the object is; else null.
+    Ref<DataSource> Find(const Ref<IUnknown>& object) const;
+    /// Every source, also those that a later one of the same name hides.
+    std::vector<Ref<DataSource>> all() const;
     /// Of the source's current row.
     Bytes TakeBookmark(const std::string& name);
 

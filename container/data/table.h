@@ -39,6 +39,8 @@ public:
                 const std::optional<SqlRow>& asRead = std::nullopt);
     void Insert(const RowChanges& values, const KeptCheck& check = {});
     void Delete(size_t row);
+    /// Takes a row that somebody else has deleted out of the rows.
+    void Forget(size_t row) { m_rows.Erase(row); }
 
 private:
     struct Layout {

@@ -65,6 +65,20 @@ Ref<Site> Form::SiteOf(HWND hwnd) const {
     return found == m_sites.end() ? Ref<Site>{} : *found;
 }
 
+Ref<Site> Form::SiteOf(const IUnknown* control) const {
+    const auto found = std::ranges::find_if(
+        m_sites, [&](const Ref<Site>& site) { return control && site->control<IUnknown>().get() == control; });
+    return found == m_sites.end() ? Ref<Site>{} : *found;
+}
+
+Ref<Site> Form::LabelOf(const Site& site) const {
+    const std::vector<Ref<Site>> order = InTabOrder();
+    const auto found = std::ranges::find(order, &site, &Ref<Site>::get);
+    if (found == order.begin() || found == order.end()) return {};
+    const Ref<Site>& before = *std::prev(found);
+    return before->ActsLike(OLEMISC_ACTSLIKELABEL) ? before : Ref<Site>{};
+}
+
 void Form::Add(ControlRecord record) {
     CheckNameIsFree(m_sites, record.name);
     record.tabIndex = static_cast<int>(m_sites.size());
@@ -111,10 +125,10 @@ std::vector<Ref<Site>> Form::InTabOrder() const {
     return sites;
 }
 
-std::string Form::HolderOfUnsavedChange() const {
-    const auto holder =
-        std::ranges::find_if(m_sites, [](const Ref<Site>& site) { return site->HoldsUnsavedChange(); });
-    return holder == m_sites.end() ? "" : (*holder)->name();
+std::vector<Ref<Site>> Form::HoldersOfUnsavedChanges() const {
+    std::vector<Ref<Site>> holders = InTabOrder();
+    std::erase_if(holders, [](const Ref<Site>& site) { return !site->HoldsUnsavedChange(); });
+    return holders;
 }
 
 void Form::SetTabIndex(Site& site, int index) {
@@ -130,9 +144,11 @@ Ref<IOleContainer> Form::AsContainer() {
 }
 
 LRESULT Form::WindowProc(const MSG& msg) {
-    if (msg.message != kHandOnFocus) return Window::WindowProc(msg);
-    HandOnFocus(static_cast<int>(msg.wParam));
-    return 0;
+    switch (msg.message) {
+        case kHandOnFocus: HandOnFocus(static_cast<int>(msg.wParam)); return 0;
+        case kGoToNewRow: GoToNewRow(static_cast<int>(msg.wParam)); return 0;
+        default: return Window::WindowProc(msg);
+    }
 }
 
 bool Form::OnEraseBkgnd(HDC dc) {

@@ -39,15 +39,19 @@ public:
     Ref<Site> GetSite(std::string_view name) const;
     /// The site whose control the window is, or is part of; else null.
     Ref<Site> SiteOf(HWND hwnd) const;
+    /// The site of the control whose identity this is; else null.
+    Ref<Site> SiteOf(const IUnknown* control) const;
+    /// The label that comes just before the site in the tab order, and so names it; else null.
+    Ref<Site> LabelOf(const Site& site) const;
 
     /// Puts a control on top of the others and last in the tab order.
     void Add(ControlRecord record);
     void Remove(Site& site);
 
     std::vector<ControlRecord> Save() const;
-    /// The name of a control that holds a change which its data source has not taken, as where the source has no
-    /// row to save it in; else empty.
-    std::string HolderOfUnsavedChange() const;
+    /// The controls that hold a change which their data source has not taken, as where the source has no row to
+    /// save it in, in the tab order.
+    std::vector<Ref<Site>> HoldersOfUnsavedChanges() const;
     /// Replaces all controls. If one cannot be made, that is thrown and the form stays as it was.
     void Load(const std::vector<ControlRecord>& records, bool userMode);
 
@@ -62,6 +66,9 @@ public:
     /// typed next goes somewhere: to the first field of a row that its source has just begun, else to the next
     /// control in the tab order. Done once the control has finished disabling itself.
     void OnFocusLost(Site& site);
+    /// A button that begins a new row in its source, as a record button's Add does, sends the person to the new
+    /// row's first field that can be typed into, whether or not it had the focus. Told before the button acts.
+    void OnClicking(Site& site);
 
     /// The default button takes Enter while no other button has the focus.
     void SetDefaultButton(Site& site, bool isDefault);
@@ -72,7 +79,9 @@ public:
     Ref<IOleContainer> AsContainer();
 
 private:
+    // Posted to the form, with the control's identifier, so that the control has finished what it was doing.
     static constexpr unsigned kHandOnFocus = WM_USER;
+    static constexpr unsigned kGoToNewRow = WM_USER + 1;
 
     LRESULT WindowProc(const MSG& msg) override;
     bool OnEraseBkgnd(HDC dc) override;
@@ -81,7 +90,9 @@ private:
     std::vector<Ref<Site>> InTabOrder() const;
     void ShowPropertiesAt(POINT point) const;
     bool TranslateKey(const MSG& msg);
+    Ref<Site> SiteWithId(int controlId) const;
     void HandOnFocus(int controlId) const;
+    void GoToNewRow(int controlId) const;
     Ref<Site> FirstFieldOfNewRow(const Site& site) const;
     bool PressMnemonic(const MSG& msg, int fromTabIndex);
     bool PressDefaultButton(const MSG& msg, Site* focused);

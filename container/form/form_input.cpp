@@ -67,16 +67,33 @@ void Form::OnFocusLost(Site& site) {
     if (m_userMode) PostMessage(GetHwnd(), kHandOnFocus, site.GetControlId());
 }
 
-void Form::HandOnFocus(int controlId) const {
-    const auto lost =
+void Form::OnClicking(Site& site) {
+    if (m_userMode && site.ActsLike(OLEMISC_ACTSLIKEBUTTON) && !site.IsAddingRow())
+        PostMessage(GetHwnd(), kGoToNewRow, site.GetControlId());
+}
+
+Ref<Site> Form::SiteWithId(int controlId) const {
+    const auto found =
         std::ranges::find_if(m_sites, [&](const Ref<Site>& site) { return site->GetControlId() == controlId; });
-    if (!m_userMode || lost == m_sites.end() || (*lost)->IsEnabled()) return;
+    return found == m_sites.end() ? Ref<Site>{} : *found;
+}
+
+void Form::HandOnFocus(int controlId) const {
+    const Ref<Site> lost = SiteWithId(controlId);
+    if (!m_userMode || !lost || lost->IsEnabled()) return;
     if (const HWND focus = GetFocus(); focus && focus != GetHwnd()) return;  // taken meanwhile
-    if (const Ref<Site> field = FirstFieldOfNewRow(**lost)) {
+    if (const Ref<Site> field = FirstFieldOfNewRow(*lost)) {
         field->control<IOleObject>()->DoVerb(OLEIVERB_UIACTIVATE);
     } else {
-        FocusTabStop((*lost)->tabIndex() + 1, 1);
+        FocusTabStop(lost->tabIndex() + 1, 1);
     }
+}
+
+void Form::GoToNewRow(int controlId) const {
+    const Ref<Site> button = SiteWithId(controlId);
+    if (!m_userMode || !button) return;
+    if (const Ref<Site> field = FirstFieldOfNewRow(*button))
+        field->control<IOleObject>()->DoVerb(OLEIVERB_UIACTIVATE);
 }
 
 /// The first control of the tab order that shows a field of the row that the site's source is adding, and that the

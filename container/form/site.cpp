@@ -3,6 +3,7 @@
 #include "container/form/extender.h"
 #include "container/form/form.h"
 #include "container/property_frame.h"
+#include "platform/framework/stock.h"
 #include "platform/ole/activation.h"
 #include "platform/ole/members.h"
 #include "platform/ole/units.h"
@@ -21,6 +22,7 @@ public:
     HRESULT Invoke(DISPID id, InvokeKind, std::span<Variant> arguments, Variant*, EXCEPINFO* error) override {
         const Member* event = GetTypeInfo().Find(id);
         if (!event) return DISP_E_MEMBERNOTFOUND;
+        if (id == DISPID_CLICK) m_site->form().OnClicking(*m_site);
         return CatchErrors([&] { m_site->form().observer().OnEvent(*m_site, *event, arguments); }, error);
     }
 
@@ -118,6 +120,12 @@ bool Site::HoldsUnsavedChange() const {
     } catch (const OleError&) {
         return false;  // a control that only reads from its source
     }
+}
+
+std::vector<Ref<ICursor>> Site::sources() const {
+    std::vector<Ref<ICursor>> sources;
+    for (const auto& bound : m_sources) sources.push_back(bound.second);
+    return sources;
 }
 
 bool Site::IsAddingRow() const {

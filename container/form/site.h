@@ -51,6 +51,8 @@ public:
     void SetProperty(std::string_view name, const Variant& value);
     /// Whether the control is bound, and says that it has changed its value since the source last took it.
     bool HoldsUnsavedChange() const;
+    /// What the control is bound to.
+    std::vector<Ref<ICursor>> sources() const;
     /// Whether a source that the control is bound to is adding a row.
     bool IsAddingRow() const;
     /// Whether both controls are bound to one source.

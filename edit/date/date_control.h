@@ -46,10 +46,12 @@ private:
     /// keeps the control's own serial.
     Variant GetBoundValue(VARTYPE columnType) override;
     void SetBoundValue(const Variant& value) override;
-    /// A column of dates is given the date itself, whose century a text of two-digit years leaves to be guessed.
+    /// A column of dates is given the date itself, and any other column the text with the whole year: a year of
+    /// two digits leaves its century to be guessed.
     Variant GetBoundTextFor(VARTYPE columnType) override;
     /// A date that does not exist would be saved as another.
     bool IsSavable() override;
+    bool HasMomentForRawData() const override { return true; }
 
     void ExchangeOwnProps(PropExchange& exchange) override;
     void ConvertVBXBlock(ByteView block) override;

@@ -63,7 +63,13 @@ void CMXDateCtrl::SetBoundValue(const Variant& value) {
 
 Variant CMXDateCtrl::GetBoundTextFor(VARTYPE columnType) {
     TakeTypedValue();
-    return columnType == VT_DATE && !m_value.empty() ? GetBoundValue(columnType) : Variant{GetBoundText()};
+    if (m_value.empty()) return GetBoundText();
+    if (columnType == VT_DATE) return GetBoundValue(columnType);
+    // A text keeps the whole year, which the field may show with two digits or not at all.
+    DateFormat whole = Format();
+    if (whole.year == DateFormat::kFourDigits) return GetBoundText();
+    whole.year = DateFormat::kFourDigits;
+    return whole.DisplayText(m_value);
 }
 
 bool CMXDateCtrl::IsSavable() {

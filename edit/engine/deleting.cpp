@@ -2,6 +2,7 @@
 
 void CMXEditEngine::DeleteAtCaret() {
     if (!IsEditable()) return;
+    if (IsOverfull()) return Beep();
     const std::string before = m_rawData;
     ShiftAfterDelete(m_curPos);
     if (KeepsOnlyCompleteDeletions() && !IsComplete()) {
@@ -75,6 +76,10 @@ void CMXEditEngine::DeleteSelection() {
 }
 
 bool CMXEditEngine::EditClear() {
+    if (IsEditable() && IsOverfull()) {
+        Beep();
+        return false;
+    }
     if (IsEditable()) DeleteSelection();
     return IsEditable();
 }

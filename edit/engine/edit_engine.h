@@ -68,6 +68,9 @@ protected:
     virtual bool HasFixedParts() const { return false; }
     /// Whether a deletion that leaves an incomplete entry is undone.
     virtual bool KeepsOnlyCompleteDeletions() const { return false; }
+    /// Holds more characters than its positions, as a stored text longer than the field does. Any edit would cut
+    /// the rest unseen, so every one is refused as at a full field.
+    virtual bool IsOverfull() { return false; }
     /// Whether the caret has reached a place that counts as the end of the line before the last position does.
     virtual bool IsAtLastDecimal() { return false; }
     /// After a click has left the caret at position 0.

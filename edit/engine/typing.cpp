@@ -59,6 +59,10 @@ void CMXEditEngine::AcceptTypedChar(char typed) {
 }
 
 bool CMXEditEngine::InsertTypedChar(char typed) {
+    if (IsOverfull()) {
+        Beep();
+        return false;
+    }
     const std::string rawBefore = m_rawData;
     const bool insert = m_insert || HasSelection();
     if (HasSelection()) EditClear();

@@ -45,7 +45,7 @@ std::vector<PropertyRow<CMXLabelCtrl>> CMXLabelCtrl::Rows() {
     const LabelBuiltIns& builtIn = kLabelBuiltIns;
     const Place<Label, int16_t> pointer = [](Label& label) -> int16_t& { return label.m_mouse.pointer; };
     // The font, the colours and the size are saved, reset and on the page with those of the edits.
-    return {
+    return RowsOf<Label>(
         plain(kChiselColor, "ChiselColor", &Label::m_chiselColor, builtIn.chiselColor, &Label::SetChiselColor)
             .savedAs(IDS_KEY_CHISELCOLOR)
             .onPage(row::longInteger(218)),
@@ -105,13 +105,11 @@ std::vector<PropertyRow<CMXLabelCtrl>> CMXLabelCtrl::Rows() {
             .savedAs(IDS_KEY_BORDERSTYLE, builtIn.borderStyle)
             .onPage(row::index(general_page::kBorderStyle)),
         Row{stockMember(DISPID_CAPTION).defaultBound().asDefault()}.onPage(row::text(general_page::kCaption)),
-        Row{stockMember(DISPID_ENABLED)}.onPage(row::check(general_page::kEnabled)),
-        stockMember(DISPID_FONT),
+        Row{stockMember(DISPID_ENABLED)}.onPage(row::check(general_page::kEnabled)), stockMember(DISPID_FONT),
         Row{stockMember(DISPID_BACKCOLOR)}.savedAs(IDS_KEY_BACKCOLOR, std::nullopt).onPage(row::longInteger(261)),
         Row{stockMember(DISPID_FORECOLOR)}.savedAs(IDS_KEY_FORECOLOR, std::nullopt).onPage(row::longInteger(262)),
         stockMember(DISPID_HWND),
-        method(DISPID_ABOUTBOX, "AboutBox", [](Label&) { ShowAboutBox(EditAboutBox(kLabelSection)); }),
-    };
+        method(DISPID_ABOUTBOX, "AboutBox", [](Label&) { ShowAboutBox(EditAboutBox(kLabelSection)); }));
 }
 
 const PropertyTable<CMXLabelCtrl>& CMXLabelCtrl::Properties() {

@@ -16,8 +16,11 @@ std::string CMXTextCtrl::GetBoundText() {
 }
 
 void CMXTextCtrl::BuildDisplayText() {
+    const bool wasChanged = m_bDataChanged;
     UpdateRawData(CapitalizedRawData());
     UpdateText(DisplayTextOf(m_passwordChar ? std::string(RawData().size(), m_passwordChar) : RawData()));
+    // Showing what was loaded does not change the data.
+    if (TakeLoadedText()) m_bDataChanged = wasChanged;
 }
 
 bool CMXTextCtrl::IsValidChar(char& character) {
@@ -30,6 +33,12 @@ bool CMXTextCtrl::IsValidChar(char& character) {
     }
     character = accepted.value_or(character);
     return accepted.has_value();
+}
+
+bool CMXTextCtrl::IsOverfull() {
+    const EditTemplate shape = BuildTemplate(0);
+    return shape.length() < EditTemplate::kMostPositions &&
+           std::ssize(RawData()) > shape.CountInputPositions(shape.length());
 }
 
 bool CMXTextCtrl::IsComplete() {

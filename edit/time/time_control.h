@@ -53,8 +53,13 @@ private:
     void SetBoundValue(const Variant& value) override;
     /// A time beyond the day would be saved as another.
     bool IsSavable() override;
+    bool HasMomentForRawData() const override { return true; }
     /// With the half of the day as the field shows it.
     std::string GetEntryText() override;
+    /// A column of dates is given the time itself, whatever designators the text shows.
+    Variant GetBoundTextFor(VARTYPE columnType) override {
+        return columnType == VT_DATE ? GetBoundValue(columnType) : Variant{GetBoundText()};
+    }
 
     void ExchangeOwnProps(PropExchange& exchange) override;
     void ConvertVBXBlock(ByteView block) override;

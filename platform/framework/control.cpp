@@ -3,6 +3,7 @@
 #include "platform/framework/control.h"
 
 #include "platform/framework/control_interfaces.h"
+#include "platform/user/host.h"
 #include "platform/user/message_box.h"
 
 Control::Control(ControlModule& module, const ControlClass& controlClass)
@@ -79,7 +80,7 @@ void Control::FireError(HRESULT code, std::string description) {
     bool cancelDisplay = false;
     FireEvent(DISPID_ERROREVENT, static_cast<int16_t>(code), std::ref(description), static_cast<int32_t>(code),
               source, std::string{}, 0, std::ref(cancelDisplay));
-    if (!cancelDisplay && m_clientSite) MessageBox(description, source);
+    if (!cancelDisplay && m_clientSite) MessageBox(description, GetProgramTitle());
 }
 
 void Control::Deliver(DISPID event, std::span<Variant> arguments) {

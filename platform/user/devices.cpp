@@ -25,6 +25,8 @@ static_assert(kKeys.size() == kPlain.size() && kKeys.size() == kShifted.size());
 /// The modifier keys that went down with a message of their own, and stay down until they are released.
 Modifiers g_pressedModifiers;
 char g_typed = 0;
+/// A second press makes a double click only where the first one went; elsewhere it is a press of its own.
+HWND g_lastPressed;
 
 void HoldModifiers(Modifiers held) {
     SetKeyState(VK_SHIFT, held.shift || g_pressedModifiers.shift);
@@ -120,10 +122,12 @@ void WorkMouse(MouseAction action, POINT onScreen, MouseButton button, Modifiers
     if (action != MouseAction::Move)
         SetKeyState(kButtonKeys[static_cast<size_t>(button)], action != MouseAction::Up);
 
-    const unsigned message = MouseMessage(action, button);
     Hit hit{GetCapture(), HTCLIENT};
-    if (!hit.hwnd) {
-        hit = WindowUnder(Desktop().handle, onScreen).value_or(Hit{});
+    if (!hit.hwnd) hit = WindowUnder(Desktop().handle, onScreen).value_or(Hit{});
+    if (action == MouseAction::DoubleClick && hit.hwnd != g_lastPressed) action = MouseAction::Down;
+    if (action == MouseAction::Down || action == MouseAction::DoubleClick) g_lastPressed = hit.hwnd;
+    const unsigned message = MouseMessage(action, button);
+    if (!GetCapture()) {
         if (!hit.hwnd) SetCursor(LoadCursor(IDC_ARROW));
         SendMessage(hit.hwnd, WM_SETCURSOR, hit.hwnd.value, MAKELONG(hit.code, message));
     }

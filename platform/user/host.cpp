@@ -19,6 +19,10 @@ Host* Host::Current() {
     return g_host;
 }
 
+std::string GetProgramTitle() {
+    return g_host ? g_host->title() : std::string{};
+}
+
 void MessageBeep() {
     if (g_host) g_host->OnBeep();
 }

@@ -30,7 +30,12 @@ public:
     /// Answers whether there is a person to show the box to. If not, it counts as dismissed.
     virtual bool OnMessageBox(std::string_view /*text*/) { return false; }
     virtual void OnHelp(std::string_view /*file*/, uint32_t /*context*/) {}
+    /// The program's name, which titles the message boxes that it shows for its controls.
+    virtual std::string title() const { return {}; }
 };
+
+/// The current host's title; empty when there is none.
+std::string GetProgramTitle();
 
 void MessageBeep();
 

@@ -50,25 +50,56 @@ int TextHeight(std::string_view text) {
     return std::clamp(MulDiv(pixels, kMaxTextHeight, room.height()) + 1, kIconSize, kMaxTextHeight);
 }
 
+struct Button {
+    int id;
+    std::string_view text;
+};
+
+constexpr Button kOk[]{{IDOK, "OK"}};
+constexpr Button kYesNo[]{{IDYES, "&Yes"}, {IDNO, "&No"}};
+
 class MessageDialog : Dialog {
 public:
-    void Show(std::string_view text, std::string_view caption) {
+    /// The buttons stand side by side in the middle, in their order; the default one comes first in the tab order,
+    /// so that it has the focus and Enter presses it.
+    int Show(std::string_view text, std::string_view caption, std::span<const Button> buttons, int defaultId) {
+        m_answer = defaultId;
         const DialogRect words{2 * kMargin + kIconSize, kMargin, kTextWidth, TextHeight(text)};
         const int width = words.x + words.width + kMargin;
-        const DialogRect button{(width - kButtonSize.cx) / 2, words.height + 2 * kMargin, kButtonSize.cx,
-                                kButtonSize.cy};
-        const std::array items{
+        const int count = static_cast<int>(buttons.size());
+        const int row = count * kButtonSize.cx + (count - 1) * kMargin;
+        const int top = words.height + 2 * kMargin;
+        std::vector<DialogItem> items{
             dlg::icon(kWarningIcon, {kMargin, kMargin, kIconSize, kIconSize}),
             dlg::label(text, words).with(SS_NOPREFIX),
-            dlg::pushButton(IDOK, "OK", button).with(BS_DEFPUSHBUTTON),
         };
-        CreatePopup(caption, {{width, button.y + button.height + kMargin}, items});
+        for (int i = 0; i < count; ++i) {
+            const DialogRect place{(width - row) / 2 + i * (kButtonSize.cx + kMargin), top, kButtonSize.cx,
+                                   kButtonSize.cy};
+            const DialogItem button = dlg::pushButton(buttons[i].id, buttons[i].text, place);
+            const auto at = buttons[i].id == defaultId ? items.begin() + 2 : items.end();
+            items.insert(at, buttons[i].id == defaultId ? button.with(BS_DEFPUSHBUTTON) : button);
+        }
+        CreatePopup(caption, {{width, top + kButtonSize.cy + kMargin}, items});
         RunModal();
+        return m_answer;
     }
+
+private:
+    void OnCommand(int id, uint16_t notification) override {
+        if (notification != BN_CLICKED) return;
+        if (id != IDCANCEL) m_answer = id;
+        Close();
+    }
+
+    int m_answer = IDOK;
 };
 
 }  // namespace
 
-void MessageBox(std::string_view text, std::string_view caption) {
-    if (Host::Current() && Host::Current()->OnMessageBox(text)) MessageDialog{}.Show(text, caption);
+int MessageBox(std::string_view text, std::string_view caption, unsigned type) {
+    const bool yesNo = (type & MB_YESNO) != 0;
+    const int defaultId = !yesNo ? IDOK : (type & MB_DEFBUTTON2) != 0 ? IDNO : IDYES;
+    if (!Host::Current() || !Host::Current()->OnMessageBox(text)) return defaultId;
+    return MessageDialog{}.Show(text, caption, yesNo ? std::span<const Button>{kYesNo} : kOk, defaultId);
 }

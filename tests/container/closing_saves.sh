@@ -1,5 +1,26 @@
-# Closing the window saves what a person has changed in the current row, and does not close while that fails.
+# Closing the window saves what a person has changed. Whatever it would still give up, because the save fails or
+# because the change has no row to go to, it names and asks about, every time: No, the default, keeps the window.
 source "$(dirname "$0")/../support/window_test.bash"
+
+# The window manager's close, as SDL hears it.
+ask_to_close() { kill -TERM $!; }
+# retype Y TEXT LAST: over the text of the edit at that height, until the control has had the last key.
+retype() {
+    xdotool mousemove 100 "$1" click 1 key End BackSpace BackSpace BackSpace type "$2"
+    await "$3"
+}
+# await_count N TEXT: until the container has printed the text N times.
+await_count() {
+    for _ in {1..300}; do
+        (($(grep -cF "$2" output) >= $1)) && return
+        sleep 0.1
+    done
+    fail "never printed $2 $1 times, but: $(cat output)"
+}
+read_back() {
+    printf 'database "%s"\nsql "%s"\n' "$1" "$2" >read.mx
+    "$bin/mxcontainer" --headless read.mx
+}
 
 cat >form.mx <<'SCRIPT'
 database "people.db"
@@ -22,68 +43,111 @@ SCRIPT
 open_window form.mx
 await '"Ann"'
 
-# The window manager's close, as SDL hears it.
-ask_to_close() { kill -TERM $!; }
-# retype Y TEXT LAST: over the text of the edit at that height, until the control has had the last key.
-retype() {
-    xdotool mousemove 100 "$1" click 1 key End BackSpace BackSpace BackSpace type "$2"
-    await "$3"
-}
-
 retype 110 new 'note.KeyPress(119)'
 retype 20 bad 'name.KeyPress(100)'
 ask_to_close
-await "message \"The changes could not be saved: CHECK constraint failed: name <> 'bad'\""
-# The window is still there, and takes the correction.
+await "message \"This change cannot be saved:\\nCHECK constraint failed: name <> 'bad'\\n\\nClose without saving it?\""
+# No keeps the window, which takes the correction; then nothing is left to ask about.
 xdotool key Return
 retype 20 Anne 'name.KeyPress(101)'
 ask_to_close
 wait $! || fail "closing the window gave status $?"
+[[ $(grep -c '^message' output) == 1 ]] || fail "a close with nothing to give up asked: $(cat output)"
+[[ $(read_back people.db "SELECT name FROM people UNION ALL SELECT note FROM notes") == $'"Anne"\n"Bob"\n"new"' ]] ||
+    fail "the changes were not saved"
 
-cat >read.mx <<'SCRIPT'
-database "people.db"
-sql "SELECT name FROM people UNION ALL SELECT note FROM notes"
-> "Anne"
-> "Bob"
-> "new"
-SCRIPT
-expect 0 "" "$bin/mxcontainer" --check read.mx
-
-# What was typed with no row to save it in: closing says so once, and Add New gives it a row.
-cat >empty.mx <<'SCRIPT'
-database "empty.db"
-sql "CREATE TABLE IF NOT EXISTS people(name TEXT)"
-source s "people"
-new name MXTEXT.MXTextCtrl.1 10 10 160 24
+# A new row that the table refuses for a column that the form does not show. Every close asks; Yes gives it up.
+cat >orders.mx <<'SCRIPT'
+database "orders.db"
+sql "CREATE TABLE IF NOT EXISTS orders(customer TEXT, code TEXT NOT NULL)"
+sql "DELETE FROM orders; INSERT INTO orders VALUES ('Ann', 'a1')"
+source s "orders"
+new customerLabel MXTEXT.MXLabelCtrl.1 10 10 60 24
+set customerLabel.Caption "&Customer:"
+new customer MXTEXT.MXTextCtrl.1 80 10 160 24
 new add MXCMD.MXCmdCtrl.1 10 100 80 24
-set name.DataField "name"
+set customer.DataField "customer"
+set customer.UseFillChar false
 set add.DataMethod 1
 mode run
-set name.DataSource s
+set customer.DataSource s
 set add.DataSource s
+trace customer KeyPress
+get customer.Text
+SCRIPT
+open_window orders.mx
+await '"Ann"'
+xdotool mousemove 40 110 click 1 type Di
+await 'customer.KeyPress(105)'
+ask_to_close
+await 'message "This change cannot be saved:\n'
+xdotool key Return
+ask_to_close
+await_count 2 'message "This change cannot be saved:\n'
+xdotool key Tab Return
+wait $! || fail "closing the window gave status $?"
+[[ $(read_back orders.db "SELECT customer FROM orders") == '"Ann"' ]] || fail "the refused row was kept"
+
+# A row that another program deletes meanwhile.
+open_window orders.mx
+await '"Ann"'
+printf 'database "orders.db"\nsql "DELETE FROM orders"\n' >other.mx
+"$bin/mxcontainer" --headless other.mx
+xdotool mousemove 150 20 click 1 key End type x
+await 'customer.KeyPress(120)'
+ask_to_close
+await 'message "This change cannot be saved:\n'
+xdotool key Tab Return
+wait $! || fail "closing the window gave status $?"
+
+# What was typed with no row to save it in is named at every close, also after rows have come and gone.
+cat >empty.mx <<'SCRIPT'
+database "empty.db"
+sql "CREATE TABLE IF NOT EXISTS people(name TEXT, note TEXT)"
+source s "people"
+new name MXTEXT.MXTextCtrl.1 10 10 160 24
+new noteLabel MXTEXT.MXLabelCtrl.1 10 40 60 24
+set noteLabel.Caption "N&ote:"
+new note MXTEXT.MXTextCtrl.1 80 40 160 24
+set note.DataField "note"
+set note.UseFillChar false
+set note.PasswordChar "*"
+new add MXCMD.MXCmdCtrl.1 10 100 80 24
+new update MXCMD.MXCmdCtrl.1 100 100 80 24
+new delete MXCMD.MXCmdCtrl.1 190 100 80 24
+set name.DataField "name"
+set name.UseFillChar false
+set add.DataMethod 1
+set update.DataMethod 3
+set delete.DataMethod 2
+mode run
+set name.DataSource s
+set note.DataSource s
+set add.DataSource s
+set update.DataSource s
+set delete.DataSource s
 trace name KeyPress
+trace note KeyPress
 trace add Click
+trace update Click
+trace delete Click
 get name.Text
 SCRIPT
-# Ed is given up; Di is added.
-for typed in Ed Di; do
-    open_window empty.mx
-    await '""'
-    retype 20 "$typed" "name.KeyPress($(printf %d "'${typed: -1}"))"
-    ask_to_close
-    await 'message "What was typed in name has no row to be saved in. Add a new row for it, or close the window again to give it up."'
-    xdotool key Return
-    if [[ $typed == Di ]]; then
-        xdotool mousemove 40 110 click 1
-        await 'add.Click()'
-    fi
-    ask_to_close
-    wait $! || fail "closing the window gave status $?"
-done
-
-cat >read.mx <<'SCRIPT'
-database "empty.db"
-sql "SELECT name FROM people"
-> "Di"
-SCRIPT
-expect 0 "" "$bin/mxcontainer" --check read.mx
+open_window empty.mx
+await '""'
+retype 20 Ed 'name.KeyPress(100)'
+ask_to_close
+await 'message "This change cannot be saved:\nname (field name): \"Ed\" has no row to be saved in\n\nClose without saving it?"'
+xdotool key Return mousemove 40 110 click 1
+await 'add.Click()'
+xdotool mousemove 130 110 click 1
+await 'update.Click()'
+xdotool mousemove 220 110 click 1
+await 'delete.Click()'
+retype 20 Flo 'name.KeyPress(111)'
+retype 50 pw 'note.KeyPress(119)'
+ask_to_close
+await 'message "These changes cannot be saved:\nname (field name): \"Flo\" has no row to be saved in\nNote (field note): what was typed has no row to be saved in\n\nClose without saving them?"'
+xdotool key Tab Return
+wait $! || fail "closing the window gave status $?"
+[[ -z $(read_back empty.db "SELECT name FROM people") ]] || fail "the table is not empty"

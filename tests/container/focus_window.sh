@@ -1,5 +1,6 @@
 # In the real window, a record button that disables itself hands the focus on, so that nothing typed next is lost:
-# after Add New to the first field of the new row that can be typed into, else to the next control.
+# after Add New to the first field of the new row that can be typed into, else to the next control. Add New by a
+# button's letter goes to that field as well.
 source "$(dirname "$0")/../support/window_test.bash"
 
 open_fed_window
@@ -45,6 +46,11 @@ xdotool mousemove 230 93 click 1
 ask 'cursor orders row' 3
 xdotool mousemove 140 93 click 1 type 'Di'
 ask 'get customer.Text' '"Di"'
+# Add by its letter, from a button that stays enabled, goes there too.
+xdotool mousemove 230 93 click 1
+ask 'cursor orders row' 4
+xdotool key alt+a type 'Ed'
+ask 'get customer.Text' '"Ed"'
 
 exec 3>&-
 close_window

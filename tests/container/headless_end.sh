@@ -31,13 +31,13 @@ read_back '"Anne"'
 
 cp form.mx typed.mx
 printf 'key Ctrl+Z\nset name.Text "bad"\n' >>typed.mx
-expect 0 "mxcontainer: given up at the end of the script. The changes could not be saved: CHECK constraint failed" \
+expect 0 "mxcontainer: given up at the end of the script. CHECK constraint failed" \
     "$bin/mxcontainer" --headless typed.mx
 read_back '"Ann"'
 
 # With the source past its last row, what was typed has no row to go to.
 typed "x"
 sed -i 's/^focus name$/cursor s next\nfocus name/' typed.mx
-expect 0 "mxcontainer: given up at the end of the script. What was typed in name has no row to be saved in." \
+expect 0 "mxcontainer: given up at the end of the script. name (field name): \"x\" has no row to be saved in" \
     "$bin/mxcontainer" --headless typed.mx
 read_back '"Ann"'

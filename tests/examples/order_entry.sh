@@ -73,9 +73,9 @@ key Enter
 sql "SELECT number, customer, phone, due, hour, part, quantity, price, weight FROM orders WHERE number > 1044"
 > 1045 "Ives Joinery" "6175550100" "1996-05-06" "14:45:00" "WS000004" 1500 2.05 7.5
 key Alt+O
-type "13/13/1996"
+type "13131996"
 key Alt+P
-> message "Please correct the delivery date."
+> message "Deliver on (field due) could not be written: The value \"13/13/1996\" does not fit the column due: No such date or time"
 key Alt+O
 key Ctrl+Z
 key Alt+D

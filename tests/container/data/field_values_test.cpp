@@ -176,6 +176,57 @@ TEST_F(FieldValues, ARefusalNamesTheColumnAndTheValue) {
               "The value \"" + std::string(40, 'x') + "...\" does not fit the column c: Type mismatch");
 }
 
+TEST_F(FieldValues, WhatAColumnKeepsIsComparedInTheControlsOwnTerms) {
+    struct Kept {
+        const char* type;
+        Variant value;
+        SqlValue kept;
+        bool comesBack;
+    };
+    for (const Kept& row : std::initializer_list<Kept>{
+             // A text must come back as the same text where the column takes texts.
+             {"STRING", "007", 7, false},
+             {"STRING", "7", 7, true},
+             {"NUMBER", "1.50", 1.5, false},
+             {"TEXT", "007", "007", true},
+             {"TEXT", 0.1, "0.1", true},
+             {"TEXT", 1234567890.123456, "1234567890.12346", false},
+             // Anything else as the same number, amount, truth or moment.
+             {"INTEGER", " 1,234", 1234, true},
+             {"INTEGER", "1e3", 1000, true},
+             {"NUMERIC", "98765432109876543", int64_t{98'765'432'109'876'543}, true},
+             {"REAL", "98765432109876543", 98'765'432'109'876'543.0, false},
+             {"REAL", CY{12'345'678'901'234'567}, 1'234'567'890'123.4568, false},
+             {"MONEY", 0.1 + 0.2, 0.3, true},
+             {"MONEY", 0.3, 0.29, false},
+             {"BOOLEAN", true, 0, false},
+             {"DATE", kChristmasEve, int64_t{kChristmasEve}, true},
+             {"DATE", kChristmasEve, "1995-12-25", false},
+             {"DATE", "", {}, true},
+             {"INTEGER", 5, {}, false},
+         }) {
+        const Column column = Of(row.type);
+        const SqlValue sent = ToStored(column, row.value);
+        const auto check = [&] { RequireKept(column, row.value, sent, row.kept); };
+        if (row.comesBack) {
+            EXPECT_NO_THROW(check()) << row.type << ' ' << row.value.As<std::string>();
+        } else {
+            EXPECT_THROW(check(), OleError) << row.type << ' ' << row.value.As<std::string>();
+        }
+    }
+}
+
+TEST_F(FieldValues, TextsAndNumbersKeepEveryDigit) {
+    WriteFile("WIN.INI", "[intl]\nsThousand=\" \"\n");
+    ExpectStored({
+        {"TEXT", 1234567890.123456, "1234567890.123456"},
+        {"TEXT", 0.1f, "0.1"},
+        {"NUMERIC", "98765432109876543", int64_t{98'765'432'109'876'543}},
+        {"DECIMAL(18,0)", "-98 765 432 109 876 543", int64_t{-98'765'432'109'876'543}},
+        {"INTEGER", " 1 234", 1234},
+    });
+}
+
 TEST_F(FieldValues, CurrencyComesBackExactly) {
     Database database{":memory:"};
     database.Execute("CREATE TABLE t(c CURRENCY)");

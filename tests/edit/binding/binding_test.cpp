@@ -191,15 +191,40 @@ TEST_F(BoundEdit, ASaveOverAChangeThatItHasNotSeenIsRefusedOnce) {
     EXPECT_EQ(Run("get u.Text\ncursor other next\ncursor other previous\nget u.Text"), "\"Annie\"\n\"Anna\"\n");
 }
 
+TEST_F(BoundEdit, NoFailingCallSavesOverAChangeUnseen) {
+    for (int nth = 1;; ++nth) {
+        const FailingSource source{container(), "s", nth};
+        source.BindTo("t", "DataSource");
+        TypeAtTheEnd();
+        m_other.Execute("UPDATE people SET age = 30 WHERE name = 'Ann'");
+        const std::string answer = Run("cursor s next");
+        SCOPED_TRACE(source.failedMethod());
+
+        // Whatever fails, the other change stands, and what was typed is kept.
+        EXPECT_EQ(m_other.Prepare("SELECT name, age FROM people").Run()[0], (SqlRow{"Ann", 30}));
+        EXPECT_EQ(Run("get t.DataChanged"), "true\n");
+        const bool hasFailed = source.hasFailed();
+        Run("remove t");
+        m_other.Execute("UPDATE people SET age = NULL");
+        Start();
+        if (!hasFailed) {
+            EXPECT_THAT(answer, HasSubstr("0x80040E0D"));
+            break;
+        }
+    }
+}
+
 TEST_F(BoundEdit, AMoveOntoARowThatAnotherProgramHasDeletedSaysSoAndLeavesNoFormStuck) {
     Run("new next MXCMD.MXCmdCtrl.1 10 40 80 24\nset next.DataMethod 7\nset next.DataSource s\n"
         "set t.DataSource s\ntrace next Error");
+    // The button's event has its own words; its box, the source's.
     constexpr std::string_view kButtonsText = "The row was deleted since the Bookmark was taken.";
+    constexpr std::string_view kSourcesText = "The row has been deleted";
     for (const auto& [move, report] : std::initializer_list<std::pair<std::string, std::string>>{
-             {"cursor s next", "error 0x80040E11 \"The row has been deleted\"\n"},
+             {"cursor s next", "error 0x80040E11 \"" + std::string{kSourcesText} + "\"\n"},
              {"mouse click next 5 5", "next.Error(3601, \"" + std::string{kButtonsText} +
                                           "\", 3601, \"next\", \"\", 0, false)\nmessage \"" +
-                                          std::string{kButtonsText} + "\"\n"}}) {
+                                          std::string{kSourcesText} + "\"\n"}}) {
         SCOPED_TRACE(move);
         m_other.Execute("DELETE FROM people WHERE name = 'Bob'");
         EXPECT_EQ(Run(move), report);

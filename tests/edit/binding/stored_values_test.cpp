@@ -143,7 +143,7 @@ TEST_F(StoredValues, ADateAndATimeThatShareAColumnBothShowWhatASaveLeftThere) {
     EXPECT_EQ(Run("set d.Text \"12/25/1995\"\nset h.Text \"1:30:00 PM\"\ncursor m update"), "");
     EXPECT_EQ(at(), SqlValue{"1995-12-25 13:30:00"});
     EXPECT_EQ(Run("set d.Text \"\"\nset h.Text \"2:00:00 PM\"\ncursor m update"),
-              "error 0x80000008 \"Two controls hold changes for the field at: -693959 and 0.583333333333333\"\n");
+              "error 0x80000008 \"Two controls hold changes for the field at: empty and \\\"14:00:00\\\"\"\n");
     EXPECT_EQ(at(), SqlValue{"1995-12-25 13:30:00"});
 }
 
@@ -165,6 +165,14 @@ TEST_F(StoredValues, ADateEditStoresTheDateThatItHoldsWhateverItsNumberingAndIts
     EXPECT_EQ(Run("set t.Text \"05/17/1970\"\ncursor d first\nget v.Text\nget t.Text"),
               "\"12/25/95\"\n\"3/4/30\"\n");
     EXPECT_EQ(rows()[1], (SqlRow{{}, "1970-05-17 00:00:00", {}}));
+
+    // A column of texts is given the whole year too, and reads back as the same date.
+    m_other.Execute("INSERT INTO t DEFAULT VALUES");
+    Run("cursor s requery\nset t.DataField \"words\"\nset t.DataSource s\nset t.Text \"03/04/1930\"\ncursor s update\n"
+        "cursor s requery\nset t.DataSource s");
+    EXPECT_EQ(Stored("words"), SqlValue{"3/4/1930"});
+    EXPECT_EQ(Run("get t.Text\nget t.Value"), "\"3/4/30\"\n-18199\n");
+    Run("set t.DataField \"stamp\"\nset t.DataSource d");
 
     // An emptied date is null, and so is the whole of a date and time.
     EXPECT_EQ(Run("set v.Text \"\"\nset t.Text \"\"\ncursor d update\nget v.Text"), "\"_/_/__\"\n");
@@ -201,4 +209,70 @@ TEST_F(StoredValues, AnImpossibleTimeStaysRefusedAndAVisitChangesNoTime) {
         "set c.DataSource h\nfocus c\nfocus o");
     EXPECT_EQ(Run("get c.Text\nget c.DataChanged\ncursor h previous"), "\"10:30 AM\"\nfalse\n");
     EXPECT_EQ(at(1), SqlValue{"10:30:45"});
+}
+
+TEST_F(StoredValues, ATextLongerThanTheFieldIsNeverCutByAnEdit) {
+    for (const char* mask : {"", "LLLLL"}) {
+        SCOPED_TRACE(mask);
+        m_other.Execute("DELETE FROM t; INSERT INTO t(words) VALUES ('Annabelle'), ('Bob')");
+        Run("remove c\ncursor s requery\nnew c " + std::string{kText} + " 10 10 200 24\nset c.Mask \"" + mask +
+            "\"\nset c.MaxLength 5\nset c.DataField \"words\"\nset c.DataProperty 1\nset c.DataSource s\n" +
+            "clipboard \"Zo\"");
+        // Typing, deleting, cutting and pasting are refused as at a full field.
+        Run("focus c\nkey Home\ntype \"B\"\nkey End\nkey Backspace\nkey Home\nkey Delete\nkey Shift+End\n"
+            "key Ctrl+X\nkey Ctrl+V\nfocus form");
+        EXPECT_EQ(Run("get c.RawData\nget c.DataChanged\ncursor s next"), "\"Annabelle\"\nfalse\n");
+        EXPECT_EQ(Stored("words"), SqlValue{"Annabelle"});
+        // A text that fits is edited as ever.
+        EXPECT_EQ(Run("focus c\nkey End\ntype \"by\"\nfocus form\ncursor s previous"), "");
+        EXPECT_EQ(m_other.Prepare("SELECT words FROM t").Run().at(1).at(0), SqlValue{"Bobby"});
+    }
+}
+
+TEST_F(StoredValues, DatesAndTimesBoundByTheirRawDataShowAndStoreTheirMoments) {
+    m_other.Execute(
+        "CREATE TABLE visits(day DATE, at TIME);"
+        "INSERT INTO visits VALUES ('1995-12-25', '13:30:00'), ('1996-01-02', '08:15:00'), (NULL, NULL)");
+    Run("source v \"visits\"\nnew d MXTEXT.MXDateCtrl.1 10 10 200 24\nnew h MXTEXT.MXTimeCtrl.1 10 40 200 24\n"
+        "set d.DataField \"day\"\nset d.DataProperty 1\nset h.DataField \"at\"\nset h.DataProperty 1\n"
+        "set d.DataSource v\nset h.DataSource v");
+    const auto rows = [&] { return m_other.Prepare("SELECT * FROM visits").Run(); };
+    EXPECT_EQ(Run("get d.RawData\nget h.RawData"), "\"122595__\"\n\"013000p\"\n");
+
+    // A keystroke taken back changes nothing; a date and a time typed are stored.
+    EXPECT_EQ(Run("focus d\nkey End\ntype \"7\"\nkey Ctrl+Z\nfocus h\ncursor v next"), "");
+    EXPECT_EQ(rows()[0], (SqlRow{"1995-12-25", "13:30:00"}));
+    EXPECT_EQ(Run("get d.RawData\nget h.RawData"), "\"010296__\"\n\"081500a\"\n");
+    EXPECT_EQ(Run("focus d\nkey Home\ntype \"0203\"\nfocus h\nkey Home\ntype \"09\"\nfocus form\ncursor v next"),
+              "");
+    EXPECT_EQ(rows()[1], (SqlRow{"1996-02-03", "09:15:00"}));
+    // A null field is empty.
+    EXPECT_EQ(Run("get d.Text\nget h.Text"), "\"_/_/__\"\n\"\"\n");
+}
+
+TEST_F(StoredValues, ATextThatTheControlCannotShowWholeIsNotWrittenBack) {
+    m_other.Execute(
+        "DELETE FROM t; INSERT INTO t(words) VALUES ('Zoë 日本 €'), ('ab' || char(0) || 'cd'), ('Zoë €')");
+    Run("cursor s requery\nnew c " + std::string{kText} +
+        " 10 10 200 24\nset c.DataField \"words\"\nset c.DataSource s");
+    const auto words = [&](int row) { return m_other.Prepare("SELECT words FROM t").Run().at(row).at(0); };
+    const std::string why = "The stored text has characters that cannot be shown here, which saving would lose\"\n";
+
+    EXPECT_EQ(Run("get c.Text\nfocus c\nkey End\ntype \"!\"\nfocus form\ncursor s next"),
+              "\"Zoë ?? €\"\nerror 0x80040E13 \"The value \\\"Zoë ?? €!\\\" does not fit the column words: " + why);
+    EXPECT_EQ(words(0), SqlValue{"Zoë 日本 €"});
+    EXPECT_EQ(Run("set c.DataChanged false\ncursor s next\nget c.Text\nset c.Text \"abc\"\ncursor s next"),
+              "\"ab\"\nerror 0x80040E13 \"The value \\\"abc\\\" does not fit the column words: " + why);
+    EXPECT_EQ(words(1), SqlValue(std::string("ab\0cd", 5)));
+    EXPECT_EQ(Run("set c.DataChanged false\ncursor s next\nset c.Text \"Zoë € !\"\ncursor s first"), "");
+    EXPECT_EQ(words(2), SqlValue{"Zoë € !"});
+}
+
+TEST_F(StoredValues, ATimeBoundByItsTextStoresItsTimeWhateverItsDesignators) {
+    m_other.Execute("CREATE TABLE times(at TIME); INSERT INTO times VALUES ('10:30:00')");
+    Run("source h \"times\"\nnew c MXTEXT.MXTimeCtrl.1 10 10 200 24\nset c.FmtAM \"vm\"\nset c.FmtPM \"nm\"\n"
+        "set c.DataField \"at\"\nset c.DataProperty 0\nset c.DataSource h");
+    EXPECT_EQ(Run("get c.Text\nfocus c\nkey Home\ntype \"02\"\nfocus form\ncursor h update\nget c.Text"),
+              "\"10:30:00 vm\"\n\" 2:30:00 vm\"\n");
+    EXPECT_EQ(m_other.Prepare("SELECT at FROM times").Run().at(0).at(0), SqlValue{"02:30:00"});
 }

@@ -149,4 +149,20 @@ TEST_F(Dialogs, AModalWindowLocksItsOwnerAndGivesTheFocusBack) {
     EXPECT_EQ(GetFocus(), m_owner);
 }
 
+TEST_F(Dialogs, AQuestionAnswersItsDefaultNoUnlessYesIsPressed) {
+    std::vector<int> answers;
+    const auto ask = [&] {
+        Then([&] { answers.push_back(MessageBox("Close?", "Probe", MB_YESNO | MB_DEFBUTTON2)); });
+    };
+    for (const int key : {VK_RETURN, VK_ESCAPE, static_cast<int>('Y')}) {
+        ask();
+        Key(key);
+    }
+    ask();
+    Key(VK_TAB);
+    Key(VK_RETURN);
+    Run();
+    EXPECT_THAT(answers, ElementsAre(IDNO, IDNO, IDYES, IDYES));
+}
+
 }  // namespace

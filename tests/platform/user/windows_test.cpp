@@ -114,4 +114,20 @@ TEST_F(Windows, TheMouseGoesToTheTopWindowOrToTheCapture) {
     EXPECT_EQ(UnpackPoint(m_second.last.lParam), (POINT{-15, -15}));
 }
 
+TEST_F(Windows, ASecondPressIsADoubleClickOnlyInTheWindowOfTheFirst) {
+    for (const POINT at : {POINT{25, 25}, POINT{12, 12}}) {
+        WorkMouse(MouseAction::Down, at);
+        WorkMouse(MouseAction::Up, at);
+    }
+    WorkMouse(MouseAction::DoubleClick, {25, 25});
+    RunUntilIdle();
+    EXPECT_THAT(m_first.Take(), ElementsAre(WM_LBUTTONDOWN));
+    EXPECT_THAT(m_second.Take(), ElementsAre(WM_LBUTTONDOWN, WM_LBUTTONDOWN));
+    WorkMouse(MouseAction::Up, {25, 25});
+    WorkMouse(MouseAction::DoubleClick, {25, 25});
+    RunUntilIdle();
+    EXPECT_EQ(m_second.last.message, WM_LBUTTONDBLCLK);
+    EXPECT_THAT(m_second.Take(), IsEmpty());
+}
+
 }  // namespace

@@ -1,0 +1,107 @@
+#include "container/unsaved_changes.h"
+
+#include <set>
+
+#include "platform/ole/members.h"
+
+namespace {
+
+/// A property that the control may not have reads as empty.
+std::string TextOf(const Site& site, std::string_view property) {
+    std::string text;
+    CatchErrors([&] { text = GetProperty(*site.control(), property).As<std::string>(); });
+    return text;
+}
+
+/// Without its mnemonic's ampersand and the colon after it.
+std::string Caption(std::string text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') text.erase(i, 1);
+    }
+    while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+std::string Quoted(std::string_view text) {
+    return '"' + std::string{text} + '"';
+}
+
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+}  // namespace
+
+std::vector<std::string> UnsavedChanges::Save() const {
+    std::vector<std::string> lines;
+    std::set<const IUnknown*> failed;
+    for (const Ref<DataSource>& source : m_sources.all()) {
+        EXCEPINFO error;
+        if (SUCCEEDED(CatchErrors([&] { source->SaveChanges(); }, &error))) continue;
+        lines.push_back(DescribeRefusal(*source, error.description));
+        failed.insert(source->identity());
+    }
+    // The changes that a failed save leaves are that failure's; the others wait for a row.
+    const auto isFailed = [&](const Ref<ICursor>& cursor) {
+        return failed.contains(Query<IUnknown>(cursor).get());
+    };
+    for (const Ref<Site>& holder : m_form.HoldersOfUnsavedChanges()) {
+        if (std::ranges::any_of(holder->sources(), isFailed)) continue;
+        const std::optional<std::string> value = ShownValue(*holder);
+        lines.push_back(FieldName(*holder) + ": " + (value ? *value + " has" : "what was typed has") +
+                        " no row to be saved in");
+    }
+    return lines;
+}
+
+std::string UnsavedChanges::DescribeFailure(const Site& site, HRESULT code, const std::string& description) const {
+    for (const Ref<ICursor>& cursor : site.sources()) {
+        const Ref<DataSource> source = m_sources.Find(Query<IUnknown>(cursor));
+        if (!source) continue;
+        // The control may pass on only the low word of the code.
+        const HRESULT last = source->lastFailure();
+        if (FAILED(last) && LOWORD(last) == LOWORD(code))
+            return DescribeRefusal(*source, source->Explain(last).what());
+    }
+    return description;
+}
+
+std::string UnsavedChanges::DescribeRefusal(const DataSource& source, const std::string& description) const {
+    const Notifier::Refusal& refusal = source.refusal();
+    const Ref<Site> refuser = m_form.SiteOf(refusal.listener);
+    if (!refuser) return Conceal(description);
+    const std::optional<std::string> value = ShownValue(*refuser);
+    const std::string field = FieldName(*refuser);
+    // The control failed without a word from the source, as when its field names no column.
+    if (refusal.reason.empty()) return field + ": " + (value ? *value : "its value") + " could not be written";
+    const std::string reason = Conceal(refusal.reason);
+    // Words about a hidden value may give it away in a way that only the source knows of.
+    const std::string hidden = value ? "" : TextOf(*refuser, "Text");
+    if (!hidden.empty() && reason.find(hidden) != std::string::npos)
+        return field + ": its value could not be written";
+    // The source speaks of the value as it was written, which the control may show otherwise.
+    return field + " could not be written: " + reason;
+}
+
+std::string UnsavedChanges::FieldName(const Site& site) const {
+    const Ref<Site> label = m_form.LabelOf(site);
+    const std::string caption = label ? Caption(TextOf(*label, "Caption")) : "";
+    const std::string field = TextOf(site, "DataField");
+    return (caption.empty() ? site.name() : caption) + (field.empty() ? "" : " (field " + field + ")");
+}
+
+std::optional<std::string> UnsavedChanges::ShownValue(const Site& site) const {
+    if (!TextOf(site, "PasswordChar").empty()) return std::nullopt;
+    return Quoted(TextOf(site, "Text"));
+}
+
+std::string UnsavedChanges::Conceal(std::string text) const {
+    for (const Ref<Site>& site : m_form.sites()) {
+        const std::string hidden = TextOf(*site, "PasswordChar").empty() ? "" : TextOf(*site, "Text");
+        if (hidden.empty()) continue;
+        ReplaceAll(text, Quoted(hidden), "\"***\"");
+        ReplaceAll(text, "'" + hidden + "'", "'***'");
+    }
+    return text;
+}
