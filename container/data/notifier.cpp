@@ -37,8 +37,11 @@ void Notifier::Operation::Tell(Phase phase) const {
 void Notifier::Operation::Ask(Phase phase) const {
     m_notifier.m_listeners.ForEach([&](INotifyDBEvents& listener) {
         m_notifier.m_lastFailure = {};
+        m_notifier.m_ownFailure.clear();
         const HRESULT answer = (listener.*phase)(m_events, {&m_reason, 1});
         if (answer == S_OK || (phase != &INotifyDBEvents::OKToDo && SUCCEEDED(answer))) return;
+        if (answer != m_notifier.m_lastFailure.scode && !m_notifier.m_ownFailure.empty())
+            m_notifier.m_lastFailure = {answer, m_notifier.m_ownFailure};
         // A failure that came back from the source is the listener's own in a save, where it writes its field.
         // Elsewhere it is that of a save that the listener started, which has named its refuser if one refused.
         const bool explained = answer == m_notifier.m_lastFailure.scode;
@@ -61,6 +64,7 @@ HRESULT Notifier::FindConnectionPoint(const IID& sinkInterface, Ref<IConnectionP
 HRESULT Notifier::Attempt(const std::function<void()>& work) {
     const Ref<IUnknown> keepAlive{this};
     m_refusal = {};
+    m_ownFailure.clear();
     return FAILED(CatchErrors(work, &m_lastFailure)) ? m_lastFailure.scode : S_OK;
 }
 

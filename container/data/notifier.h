@@ -62,12 +62,16 @@ public:
     /// The code of the last failure, whose words and refusal are the ones kept here; S_OK before any.
     HRESULT lastFailure() const { return m_lastFailure.scode; }
     const Refusal& refusal() const { return m_refusal; }
+    /// What it means if the listener that has just called into the source fails without a word from the source:
+    /// that it cannot stand by what it gave in that call. Forgotten at the next call.
+    void ExplainOwnFailure(std::string words) { m_ownFailure = std::move(words); }
 
 private:
     ConnectionPoint<INotifyDBEvents> m_listeners;
     /// The innermost operation that has not acted yet.
     Operation* m_pending = nullptr;
     EXCEPINFO m_lastFailure;
+    std::string m_ownFailure;
     /// The innermost refusal: a listener that fails because a nested one did is not the one to blame.
     Refusal m_refusal;
 };

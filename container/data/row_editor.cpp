@@ -46,6 +46,7 @@ HRESULT RowEditor::SetColumn(const DBCOLUMNID& column, const Variant& value) {
             throw OleError{E_FAIL, TwoChanges(m_table.columns()[index], given->second, value)};
         m_changes[index] = std::move(stored);
         m_given[index] = value;
+        if (m_saving) m_notifier.ExplainOwnFailure(EntryRefusal(m_table.columns()[index], value));
     });
 }
 
