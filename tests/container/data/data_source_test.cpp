@@ -76,6 +76,28 @@ TEST_F(Source, AListenerCanStopAMoveButNotStartAnotherInsideIt) {
     EXPECT_EQ(m_source->RowNumber(), 1U);
 }
 
+TEST_F(Source, AListenerThatCannotStandByWhatItGaveIsNamedByItsColumnAndValue) {
+    const auto editor = Query<ICursorUpdateARow>(m_source);
+    const DBCOLUMNID column = FirstColumn();
+    // Having given a text that the column would take, the listener fails the save by itself; without having given
+    // anything, it has no value to be named by.
+    for (const bool gives : {true, false}) {
+        m_listener->answer = [&](std::string_view phase) {
+            if (phase == "Before" && gives) editor->SetColumn(column, "02/30");
+            return phase == "Before" ? E_FAIL : S_OK;
+        };
+        editor->BeginUpdate(RowAction::Update);
+        EXPECT_EQ(editor->Update(), E_FAIL);
+        EXPECT_EQ(
+            m_source->Explain(E_FAIL).what(),
+            std::string{gives ? "The value \"02/30\" cannot be saved in the column name: its control can make "
+                                "no value of it"
+                              : "A bound control could not write its field"});
+        EXPECT_EQ(m_source->RowNumber(), 1U);
+        EXPECT_EQ(m_database->Prepare("SELECT name FROM t").Run()[0][0], SqlValue{"Ann"});
+    }
+}
+
 TEST_F(Source, ARequeryReportsColumnsOnlyWhenTheyHaveChanged) {
     m_source->Requery();
     EXPECT_THAT(Heard(), testing::EndsWith("Did:103/33 "));
