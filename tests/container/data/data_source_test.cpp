@@ -35,15 +35,19 @@ protected:
 
     std::string Heard() { return std::exchange(m_listener->heard, {}); }
 
-    DBCOLUMNID FirstColumn() {
+    DBCOLUMNID FirstColumn() { return ColumnOf(*m_source, 0); }
+
+    static DBCOLUMNID ColumnOf(DataSource& source, int32_t index) {
         Ref<ICursor> columns;
         uint32_t count = 0;
-        m_source->GetColumnsCursor(columns, count);
+        source.GetColumnsCursor(columns, count);
         const DBCOLUMNBINDING binding{.columnID = COLUMN_COLUMNID, .dwDataType = DBTYPE_COLUMNID};
         columns->SetBindings({&binding, 1}, sizeof(DBCOLUMNID));
         DBCOLUMNID id;
-        DBFETCHROWS fetch = FetchInto(id);
-        columns->GetNextRows(fetch);
+        for (int32_t row = 0; row <= index; ++row) {
+            DBFETCHROWS fetch = FetchInto(id);
+            columns->GetNextRows(fetch);
+        }
         return id;
     }
 
@@ -95,6 +99,26 @@ TEST_F(Source, AListenerThatCannotStandByWhatItGaveIsNamedByItsColumnAndValue) {
                               : "A bound control could not write its field"});
         EXPECT_EQ(m_source->RowNumber(), 1U);
         EXPECT_EQ(m_database->Prepare("SELECT name FROM t").Run()[0][0], SqlValue{"Ann"});
+    }
+}
+
+TEST_F(Source, ATableWhoseFirstColumnHoldsRealsTakesWholeNumbersAndNewRows) {
+    for (const char* table : {"CREATE TABLE r(v REAL, n INTEGER)",
+                              "CREATE TABLE r(v REAL, n INTEGER, PRIMARY KEY (n)) WITHOUT ROWID"}) {
+        m_database->Execute(std::string{"DROP TABLE IF EXISTS r; "} + table + "; INSERT INTO r VALUES (1.5, 1)");
+        const Ref<DataSource> source = Make<DataSource>(m_database, "r");
+        const auto editor = Query<ICursorUpdateARow>(source);
+        EXPECT_EQ(editor->BeginUpdate(RowAction::Update), S_OK);
+        EXPECT_EQ(editor->SetColumn(ColumnOf(*source, 0), 12'359), S_OK);
+        EXPECT_EQ(editor->Update(), S_OK) << table;
+        EXPECT_EQ(editor->BeginUpdate(RowAction::Add), S_OK);
+        EXPECT_EQ(editor->SetColumn(ColumnOf(*source, 0), 2), S_OK);
+        EXPECT_EQ(editor->SetColumn(ColumnOf(*source, 1), 5), S_OK);
+        EXPECT_EQ(editor->Update(), S_OK) << table;
+        EXPECT_EQ(source->RowNumber(), 2U);
+        EXPECT_EQ(m_database->Prepare("SELECT v, n FROM r ORDER BY v").Run(),
+                  (std::vector<SqlRow>{{2.0, 5}, {12'359.0, 1}}))
+            << table;
     }
 }
 
