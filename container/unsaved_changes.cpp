@@ -72,7 +72,9 @@ std::string UnsavedChanges::DescribeRefusal(const DataSource& source, const std:
     const Ref<Site> refuser = m_form.SiteOf(refusal.listener);
     if (!refuser) return Conceal(description);
     const std::optional<std::string> value = ShownValue(*refuser);
-    const std::string field = FieldName(*refuser);
+    // Where it would have undone another control's change, both are named.
+    const Ref<Site> other = m_form.SiteOf(refusal.other);
+    const std::string field = (other ? FieldName(*other) + " and " : "") + FieldName(*refuser);
     // The control failed without a word from the source, as when its field names no column.
     if (refusal.reason.empty()) return field + ": " + (value ? *value : "its value") + " could not be written";
     const std::string reason = Conceal(refusal.reason);

@@ -1,5 +1,6 @@
 #include "edit/adb_helper.h"
 
+#include "edit/bound_numbers.h"
 #include "platform/kernel/ansi.h"
 #include "shared/control_module.h"
 #include "shared/cursor_columns.h"
@@ -110,7 +111,12 @@ void ADBHelper::RefreshFromSource() {
     IUnknown* source = m_dataSource.get();
     CatchErrors([&] {
         switch (GetDataProperty()) {
-            case DataProperty::Text: return SetBoundText(ReadFieldText(source, m_dataField));
+            case DataProperty::Text: {
+                const Variant number =
+                    TakesNumbersForText() ? ReadFieldVariant(source, m_dataField) : Variant::OfType(VT_ERROR);
+                if (IsNumber(number.type())) return SetBoundValue(number);
+                return SetBoundText(ReadFieldText(source, m_dataField));
+            }
             case DataProperty::RawData: {
                 const Variant moment =
                     HasMomentForRawData() ? ReadFieldVariant(source, m_dataField) : Variant::OfType(VT_ERROR);

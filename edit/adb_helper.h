@@ -31,6 +31,9 @@ protected:
     /// date: bound by RawData, such a column gives and takes the value.
     virtual bool HasMomentForRawData() const { return false; }
     virtual void SetRawData(const std::string& text) { SetBoundText(text); }
+    /// A number edit's text may write numbers otherwise than WIN.INI does: bound by its text, it takes a field of
+    /// numbers as the number itself.
+    virtual bool TakesNumbersForText() const { return false; }
     virtual Variant GetBoundValue(VARTYPE /*columnType*/) { return {}; }
     /// A null field is VT_NULL, an unreadable one VT_ERROR; without a current row the type is none of the known.
     virtual void SetBoundValue(const Variant& value) { SetBoundText(value.As<std::string>()); }

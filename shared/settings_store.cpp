@@ -33,7 +33,8 @@ CMXSettingsStore::CMXSettingsStore(const ControlModule& module, int fileId, int 
     : m_module(module), m_szFileName(module.LoadString(fileId)), m_szSection(module.LoadString(sectionId)) {}
 
 bool CMXSettingsStore::HasKey(int keyId) const {
-    return ReadInt(keyId, 0) == ReadInt(keyId, 1);
+    const std::string_view key = m_module.LoadString(keyId);
+    return !key.empty() && FindPrivateProfileString(m_szSection, key, m_szFileName).has_value();
 }
 
 int16_t CMXSettingsStore::ReadInt(int keyId, int16_t defaultValue) const {

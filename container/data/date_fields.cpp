@@ -22,16 +22,20 @@ bool IsTimeOfDay(const Variant& value) {
     return value.type() == VT_R8 && std::abs(value.As<double>()) < 1;
 }
 
-std::optional<Moment> FromText(ColumnKind kind, const std::string& text, const Moment& previous) {
+/// The person sees the year as it is written, so the column is given no other century than that.
+std::optional<Moment> FromText(ColumnKind kind, const std::string& text) {
     if (const auto moment = Moment::FromIso(text)) return moment;
-    return kind == ColumnKind::Time ? Moment::FromUsersTime(text) : Moment::FromUsersDate(text, previous.day);
+    if (kind == ColumnKind::Time) return Moment::FromUsersTime(text);
+    if (Moment::HasShortYear(text))
+        throw OleError{DISP_E_TYPEMISMATCH, "The year has no century, and would be stored in one that was guessed"};
+    return Moment::FromUsersDate(text);
 }
 
 /// The parts that a control's value sets.
-Moment ToMoment(ColumnKind kind, const Variant& value, const Moment& previous) {
+Moment ToMoment(ColumnKind kind, const Variant& value) {
     std::optional<Moment> moment;
     if (value.type() == VT_BSTR) {
-        moment = FromText(kind, value.As<std::string>(), previous);
+        moment = FromText(kind, value.As<std::string>());
     } else if (IsTimeOfDay(value)) {
         moment = FromNumber(ColumnKind::Time, value.As<double>());
     } else if (kind == ColumnKind::Time && value.type() == VT_I4) {
@@ -46,7 +50,7 @@ Moment ToMoment(ColumnKind kind, const Variant& value, const Moment& previous) {
 Moment Merge(ColumnKind kind, const Variant& value, const Moment& previous) {
     if (IsTimeOfDay(value) && value.As<double>() < 0) return {.day = previous.day};
     if (value.type() == VT_I4 && value.As<double>() == kEmptyDate) return {};
-    const Moment given = ToMoment(kind, value, previous);
+    const Moment given = ToMoment(kind, value);
     return {given.day ? given.day : previous.day, given.second ? given.second : previous.second};
 }
 

@@ -323,6 +323,11 @@ std::string Refusal(const Column& column, const Variant& value, std::string_view
            std::string{why};
 }
 
+std::string EntryRefusal(const Column& column, const Variant& value) {
+    return "The value " + Described(value) + " cannot be saved in the column " + Utf8ToAnsi(column.name) +
+           ": its control can make no value of it";
+}
+
 void RequireKept(const Column& column, const Variant& value, const SqlValue& sent, const SqlValue& kept) {
     if (!ComesBack(column, value, sent, kept))
         throw OleError{DB_E_SCHEMAVIOLATION,

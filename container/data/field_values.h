@@ -26,6 +26,10 @@ SqlValue ToStored(const Column& column, const Variant& value, const Surroundings
 /// The words of every refusal of a value: the column, the value as the control gave it, and why.
 std::string Refusal(const Column& column, const Variant& value, std::string_view why);
 
+/// The words for a control that cannot save the value that it has just given, because it stands for nothing that
+/// the control holds: an impossible or unfinished date or time, an amount with too many digits.
+std::string EntryRefusal(const Column& column, const Variant& value);
+
 /// Throws DB_E_SCHEMAVIOLATION unless the control would read what the column has kept of `sent`, which ToStored
 /// made of `value`, as that value: as the same text where it gave a text to a column of texts, else as the same
 /// number, amount, truth or moment.

@@ -8,7 +8,6 @@
 
 #include "container/data/users_setting.h"
 #include "platform/kernel/ansi.h"
-#include "platform/kernel/clock.h"
 #include "platform/kernel/crt.h"
 
 namespace {
@@ -102,11 +101,6 @@ std::string Format(const Moment& moment, DateStyle style, const std::string& tim
            Padded(time.minutes().count()) + timeSeparator + Padded(time.seconds().count());
 }
 
-int NearestYear(int lastTwoDigits, int near) {
-    const int earliest = near - kCentury / 2;
-    return earliest + ((lastTwoDigits - earliest) % kCentury + kCentury) % kCentury;
-}
-
 /// Takes a closing "AM" or "PM" off the text, and answers with the hour at which that half of the day starts.
 std::optional<int> TakeHalfOfDay(std::string_view& text) {
     struct Half {
@@ -130,6 +124,17 @@ std::optional<int32_t> InHalfOfDay(std::optional<int32_t> second, std::optional<
     constexpr int32_t kHour = 3600;
     if (!second || !firstHour || *second / kHour > kNoon) return second;
     return *second % (kNoon * kHour) + *firstHour * kHour;
+}
+
+/// A date's part in WIN.INI's order, or in SQLite's where the date begins with the whole year.
+std::string_view DatePart(Numbers numbers, char letter) {
+    const std::string_view order = numbers.front().size() == kYearDigits ? kIsoOrder : UsersDateStyle().order;
+    return numbers[order.find(letter)];
+}
+
+/// A year of one or two digits leaves its century to be guessed.
+bool IsShortYear(std::string_view year) {
+    return year.size() <= 2;
 }
 
 }  // namespace
@@ -156,19 +161,24 @@ std::optional<Moment> Moment::FromIso(std::string_view text) {
     return moment.second ? std::optional{moment} : std::nullopt;
 }
 
-std::optional<Moment> Moment::FromUsersDate(std::string_view text, std::optional<int32_t> near) {
+std::optional<Moment> Moment::FromUsersDate(std::string_view text) {
     const auto firstHour = TakeHalfOfDay(text);
     const auto numbers = SplitNumbers(text);
-    if (numbers.size() < kIsoOrder.size()) return std::nullopt;
-    const std::string_view order = numbers.front().size() == kYearDigits ? kIsoOrder : UsersDateStyle().order;
-    const auto part = [&](char letter) { return numbers[order.find(letter)]; };
+    if (numbers.size() < kIsoOrder.size() || IsShortYear(DatePart(numbers, 'y'))) return std::nullopt;
+    const auto part = [&](char letter) { return crt::atol(DatePart(numbers, letter)); };
 
-    int year = crt::atol(part('y'));
-    if (part('y').size() <= 2) year = NearestYear(year, near ? int{ToCivil(*near).year()} : Today().year);
-    const Numbers time = Numbers{numbers}.subspan(order.size());
-    const Moment moment{ToDay(year, crt::atol(part('M')), crt::atol(part('d'))),
-                        InHalfOfDay(ToSecond(time), firstHour)};
+    const Numbers time = Numbers{numbers}.subspan(kIsoOrder.size());
+    const Moment moment{ToDay(part('y'), part('M'), part('d')), InHalfOfDay(ToSecond(time), firstHour)};
     return moment.day && (moment.second || time.empty()) ? std::optional{moment} : std::nullopt;
+}
+
+bool Moment::HasShortYear(std::string_view text) {
+    TakeHalfOfDay(text);
+    const auto numbers = SplitNumbers(text);
+    if (numbers.size() < kIsoOrder.size() || !IsShortYear(DatePart(numbers, 'y'))) return false;
+    // Of a leap year, so that only a month and day that no year has tell of no date at all.
+    constexpr int kLeapYear = 2000;
+    return ToDay(kLeapYear, crt::atol(DatePart(numbers, 'M')), crt::atol(DatePart(numbers, 'd'))).has_value();
 }
 
 std::optional<Moment> Moment::FromUsersTime(std::string_view text) {

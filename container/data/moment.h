@@ -18,8 +18,11 @@ struct Moment {
     static std::optional<Moment> FromDays(double days);
     /// "1995-12-24", "13:05" or "1995-12-24 13:05:09", as SQLite writes them.
     static std::optional<Moment> FromIso(std::string_view text);
-    /// In the order that WIN.INI gives. A year of two digits is the one nearest to `near`, or else to today.
-    static std::optional<Moment> FromUsersDate(std::string_view text, std::optional<int32_t> near);
+    /// In the order that WIN.INI gives, with the whole year.
+    static std::optional<Moment> FromUsersDate(std::string_view text);
+    /// Whether a date in WIN.INI's order, of a month and day that some year has, gives its year with only one or
+    /// two digits, which leaves the century open.
+    static bool HasShortYear(std::string_view text);
     static std::optional<Moment> FromUsersTime(std::string_view text);
 
     /// As an automation date. Its fraction times the seconds of a day, truncated, is `second`.

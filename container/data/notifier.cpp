@@ -37,15 +37,22 @@ void Notifier::Operation::Tell(Phase phase) const {
 void Notifier::Operation::Ask(Phase phase) const {
     m_notifier.m_listeners.ForEach([&](INotifyDBEvents& listener) {
         m_notifier.m_lastFailure = {};
+        m_notifier.m_ownFailure.clear();
+        m_notifier.m_alsoBlamed = nullptr;
+        const IUnknown* const asked = Query<IUnknown>(&listener).get();
+        const IUnknown* const outerAsked = std::exchange(m_notifier.m_asked, asked);
         const HRESULT answer = (listener.*phase)(m_events, {&m_reason, 1});
+        m_notifier.m_asked = outerAsked;
         if (answer == S_OK || (phase != &INotifyDBEvents::OKToDo && SUCCEEDED(answer))) return;
+        if (answer != m_notifier.m_lastFailure.scode && !m_notifier.m_ownFailure.empty())
+            m_notifier.m_lastFailure = {answer, m_notifier.m_ownFailure};
         // A failure that came back from the source is the listener's own in a save, where it writes its field.
         // Elsewhere it is that of a save that the listener started, which has named its refuser if one refused.
         const bool explained = answer == m_notifier.m_lastFailure.scode;
         const bool ownRefusal = phase == &INotifyDBEvents::OKToDo || IsSave() || !explained;
         if (ownRefusal && !m_notifier.m_refusal.listener) {
-            m_notifier.m_refusal = {Query<IUnknown>(&listener).get(),
-                                    explained ? m_notifier.m_lastFailure.description : ""};
+            m_notifier.m_refusal = {asked, explained ? m_notifier.m_lastFailure.description : "",
+                                    explained ? m_notifier.m_alsoBlamed : nullptr};
         }
         if (phase == &INotifyDBEvents::OKToDo) throw OleError{E_FAIL, "A bound control has refused"};
         throw m_notifier.Explain(answer);
@@ -61,6 +68,7 @@ HRESULT Notifier::FindConnectionPoint(const IID& sinkInterface, Ref<IConnectionP
 HRESULT Notifier::Attempt(const std::function<void()>& work) {
     const Ref<IUnknown> keepAlive{this};
     m_refusal = {};
+    m_ownFailure.clear();
     return FAILED(CatchErrors(work, &m_lastFailure)) ? m_lastFailure.scode : S_OK;
 }
 

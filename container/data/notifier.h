@@ -48,6 +48,8 @@ public:
         const IUnknown* listener = nullptr;
         /// Empty when the listener failed on its own.
         std::string reason;
+        /// Another listener whose change the refused one would have undone, if that was the reason.
+        const IUnknown* other = nullptr;
     };
 
     explicit Notifier(IUnknown& source) : Facet(source), m_listeners(source) {}
@@ -62,12 +64,22 @@ public:
     /// The code of the last failure, whose words and refusal are the ones kept here; S_OK before any.
     HRESULT lastFailure() const { return m_lastFailure.scode; }
     const Refusal& refusal() const { return m_refusal; }
+    /// What it means if the listener that has just called into the source fails without a word from the source:
+    /// that it cannot stand by what it gave in that call. Forgotten at the next call.
+    void ExplainOwnFailure(std::string words) { m_ownFailure = std::move(words); }
+    /// The listener that is being told of a phase, while it is; else null.
+    const IUnknown* asked() const { return m_asked; }
+    /// Names another listener beside the one that is being told, if that one fails now.
+    void BlameAlso(const IUnknown* other) { m_alsoBlamed = other; }
 
 private:
     ConnectionPoint<INotifyDBEvents> m_listeners;
     /// The innermost operation that has not acted yet.
     Operation* m_pending = nullptr;
     EXCEPINFO m_lastFailure;
+    std::string m_ownFailure;
+    const IUnknown* m_asked = nullptr;
+    const IUnknown* m_alsoBlamed = nullptr;
     /// The innermost refusal: a listener that fails because a nested one did is not the one to blame.
     Refusal m_refusal;
 };

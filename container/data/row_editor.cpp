@@ -42,10 +42,14 @@ HRESULT RowEditor::SetColumn(const DBCOLUMNID& column, const Variant& value) {
         // A date and a time may share a field; two values that would undo each other may not.
         const auto given = m_given.find(index);
         if (m_saving && given != m_given.end() &&
-            Convert(index, given->second, Convert(index, value, StoredValue(index))) != stored)
+            Convert(index, given->second, Convert(index, value, StoredValue(index))) != stored) {
+            m_notifier.BlameAlso(m_givers[index]);
             throw OleError{E_FAIL, TwoChanges(m_table.columns()[index], given->second, value)};
+        }
         m_changes[index] = std::move(stored);
         m_given[index] = value;
+        m_givers[index] = m_notifier.asked();
+        if (m_saving) m_notifier.ExplainOwnFailure(EntryRefusal(m_table.columns()[index], value));
     });
 }
 
@@ -73,6 +77,7 @@ void RowEditor::Save(EmptyRow emptyRow) {
     const bool adding = m_mode == EditMode::Add;
     RowChanges setBefore = m_changes;
     std::map<size_t, Variant> givenBefore = m_given;
+    std::map<size_t, const IUnknown*> giversBefore = m_givers;
     try {
         const ScopedValue saving{m_saving, true};
         Notifier::Operation operation{m_notifier, adding ? kRowComesOrGoes : DBEVENT_CURRENT_ROW_DATA_CHANGED,
@@ -91,6 +96,7 @@ void RowEditor::Save(EmptyRow emptyRow) {
         // The listeners still hold what they have set, and will set it again or think better of it.
         m_changes = std::move(setBefore);
         m_given = std::move(givenBefore);
+        m_givers = std::move(giversBefore);
         if (!adding && m_changes.empty()) EndEdit();
         throw;
     }
@@ -131,6 +137,7 @@ void RowEditor::EndEdit() {
     m_mode = EditMode::None;
     m_changes.clear();
     m_given.clear();
+    m_givers.clear();
 }
 
 SqlValue RowEditor::Convert(size_t column, const Variant& value, const SqlValue& previous) {

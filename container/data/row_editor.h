@@ -53,4 +53,6 @@ private:
     std::optional<SqlRow> m_asRead;
     /// What the controls gave for each of `m_changes`.
     std::map<size_t, Variant> m_given;
+    /// Which listener gave each of them, where one did while it was told of the save.
+    std::map<size_t, const IUnknown*> m_givers;
 };

@@ -83,6 +83,12 @@ std::string Table::Qualify(std::span<const std::string> names) const {
     return Join(names, [&](const std::string& name) { return QuoteName(m_name) + '.' + QuoteName(name); });
 }
 
+std::string Table::Returning(std::span<const std::string> names) const {
+    // SQLite may hand a bare column back in the affinity of another, a whole key as a real where the table's first
+    // column is REAL. An expression comes back as it is stored.
+    return Join(names, [&](const std::string& name) { return '+' + QuoteName(m_name) + '.' + QuoteName(name); });
+}
+
 std::string Table::WhereKey(const Layout& layout) const {
     return " WHERE (" + Qualify(layout.key) + ") = (" + Placeholders(layout.key) + ")";
 }
@@ -118,7 +124,7 @@ SqlRow Table::ChangeRow(const std::string& sql, const SqlRow& parameters, const 
     SqlRow key;
     m_database->Atomically([&] {
         if (before) before();
-        const auto rows = m_database->Prepare(sql + " RETURNING " + Qualify(returned)).Run(parameters);
+        const auto rows = m_database->Prepare(sql + " RETURNING " + Returning(returned)).Run(parameters);
         if (rows.empty()) throw OleError{DB_E_SCHEMAVIOLATION, "The database has ignored the change"};
         const auto keyEnd = rows.front().begin() + static_cast<ptrdiff_t>(m_layout.key.size());
         if (check) check({keyEnd, rows.front().end()});

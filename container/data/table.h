@@ -53,6 +53,8 @@ private:
     Layout ReadLayout() const;
     /// The names, separated by commas. A name without its table would pass for a text once its column has gone.
     std::string Qualify(std::span<const std::string> names) const;
+    /// The same, for what a change hands back.
+    std::string Returning(std::span<const std::string> names) const;
     std::string WhereKey(const Layout& layout) const;
     std::vector<std::string> NamesOf(const RowChanges& changes) const;
     /// Runs a statement that must change one row, and answers with that row's key.

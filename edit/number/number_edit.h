@@ -170,6 +170,13 @@ protected:
     }
 
     Variant GetBoundValue(VARTYPE /*columnType*/) override { return m_value; }
+    bool TakesNumbersForText() const override { return true; }
+    /// A column of numbers is given the number that the text shows, as the control's own format reads it.
+    Variant GetBoundTextFor(VARTYPE columnType) override {
+        const std::string text = GetBoundText();
+        const std::optional<Number> shown = IsNumber(columnType) ? ReadText(text) : std::nullopt;
+        return shown ? Variant{*shown} : Variant{text};
+    }
     void SetBoundValue(const Variant& value) override { SetValue(NumberOf<Number>(value).value_or(Number{})); }
 
     void ExchangeOwnProps(PropExchange& exchange) override {

@@ -45,13 +45,12 @@ std::error_code WriteNewFile(const std::string& path, std::string_view contents,
 }
 
 /// In one call where the size is known: the file is read on to its end, whatever its size said.
-std::optional<std::string> ReadAll(const OpenFile& file, std::error_code& error) {
-    struct stat status {};
-    if (!file || fstat(file.descriptor(), &status) != 0) {
+std::optional<std::string> ReadAll(const OpenFile& file, off_t size, std::error_code& error) {
+    if (!file) {
         error = LastError();
         return std::nullopt;
     }
-    std::string contents(status.st_size > 0 ? status.st_size + 1 : 4096, '\0');
+    std::string contents(size > 0 ? size + 1 : 4096, '\0');
     for (size_t filled = 0;;) {
         if (filled == contents.size()) contents.resize(2 * filled);
         const ssize_t count = read(file.descriptor(), contents.data() + filled, contents.size() - filled);
@@ -92,7 +91,14 @@ std::string PathInWindowsDirectory(std::string_view file) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& hostPath, std::error_code& error) {
-    return ReadAll(OpenFile{hostPath, O_RDONLY}, error);
+    // Most reads of the settings files find no file. Looking the name up says so in less time than an open that
+    // fails, and for a file that is there it gives the size that a look-up of the open file would.
+    struct stat status {};
+    if (stat(hostPath.c_str(), &status) != 0) {
+        error = LastError();
+        return std::nullopt;
+    }
+    return ReadAll(OpenFile{hostPath, O_RDONLY}, status.st_size, error);
 }
 
 std::error_code ReplaceFile(const std::string& hostPath, std::string_view contents, Durability durability) {

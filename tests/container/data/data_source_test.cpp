@@ -35,15 +35,19 @@ protected:
 
     std::string Heard() { return std::exchange(m_listener->heard, {}); }
 
-    DBCOLUMNID FirstColumn() {
+    DBCOLUMNID FirstColumn() { return ColumnOf(*m_source, 0); }
+
+    static DBCOLUMNID ColumnOf(DataSource& source, int32_t index) {
         Ref<ICursor> columns;
         uint32_t count = 0;
-        m_source->GetColumnsCursor(columns, count);
+        source.GetColumnsCursor(columns, count);
         const DBCOLUMNBINDING binding{.columnID = COLUMN_COLUMNID, .dwDataType = DBTYPE_COLUMNID};
         columns->SetBindings({&binding, 1}, sizeof(DBCOLUMNID));
         DBCOLUMNID id;
-        DBFETCHROWS fetch = FetchInto(id);
-        columns->GetNextRows(fetch);
+        for (int32_t row = 0; row <= index; ++row) {
+            DBFETCHROWS fetch = FetchInto(id);
+            columns->GetNextRows(fetch);
+        }
         return id;
     }
 
@@ -74,6 +78,48 @@ TEST_F(Source, AListenerCanStopAMoveButNotStartAnotherInsideIt) {
     EXPECT_EQ(m_source->Move(DBBMK_END, 0), DB_E_STATEERROR);
     EXPECT_EQ(Heard(), "OK:1/4 Before:1/4 Failed:1/4 ");
     EXPECT_EQ(m_source->RowNumber(), 1U);
+}
+
+TEST_F(Source, AListenerThatCannotStandByWhatItGaveIsNamedByItsColumnAndValue) {
+    const auto editor = Query<ICursorUpdateARow>(m_source);
+    const DBCOLUMNID column = FirstColumn();
+    // Having given a text that the column would take, the listener fails the save by itself; without having given
+    // anything, it has no value to be named by.
+    for (const bool gives : {true, false}) {
+        m_listener->answer = [&](std::string_view phase) {
+            if (phase == "Before" && gives) editor->SetColumn(column, "02/30");
+            return phase == "Before" ? E_FAIL : S_OK;
+        };
+        editor->BeginUpdate(RowAction::Update);
+        EXPECT_EQ(editor->Update(), E_FAIL);
+        EXPECT_EQ(
+            m_source->Explain(E_FAIL).what(),
+            std::string{gives ? "The value \"02/30\" cannot be saved in the column name: its control can make "
+                                "no value of it"
+                              : "A bound control could not write its field"});
+        EXPECT_EQ(m_source->RowNumber(), 1U);
+        EXPECT_EQ(m_database->Prepare("SELECT name FROM t").Run()[0][0], SqlValue{"Ann"});
+    }
+}
+
+TEST_F(Source, ATableWhoseFirstColumnHoldsRealsTakesWholeNumbersAndNewRows) {
+    for (const char* table : {"CREATE TABLE r(v REAL, n INTEGER)",
+                              "CREATE TABLE r(v REAL, n INTEGER, PRIMARY KEY (n)) WITHOUT ROWID"}) {
+        m_database->Execute(std::string{"DROP TABLE IF EXISTS r; "} + table + "; INSERT INTO r VALUES (1.5, 1)");
+        const Ref<DataSource> source = Make<DataSource>(m_database, "r");
+        const auto editor = Query<ICursorUpdateARow>(source);
+        EXPECT_EQ(editor->BeginUpdate(RowAction::Update), S_OK);
+        EXPECT_EQ(editor->SetColumn(ColumnOf(*source, 0), 12'359), S_OK);
+        EXPECT_EQ(editor->Update(), S_OK) << table;
+        EXPECT_EQ(editor->BeginUpdate(RowAction::Add), S_OK);
+        EXPECT_EQ(editor->SetColumn(ColumnOf(*source, 0), 2), S_OK);
+        EXPECT_EQ(editor->SetColumn(ColumnOf(*source, 1), 5), S_OK);
+        EXPECT_EQ(editor->Update(), S_OK) << table;
+        EXPECT_EQ(source->RowNumber(), 2U);
+        EXPECT_EQ(m_database->Prepare("SELECT v, n FROM r ORDER BY v").Run(),
+                  (std::vector<SqlRow>{{2.0, 5}, {12'359.0, 1}}))
+            << table;
+    }
 }
 
 TEST_F(Source, ARequeryReportsColumnsOnlyWhenTheyHaveChanged) {

@@ -83,7 +83,7 @@ TEST_F(FieldValues, TheEditsValuesAndTextsAreStoredInTheColumnsForm) {
         {"DATE", kChristmasEve, 35'057.0, 100},
         {"DATE", -693'959, {}, "1995-12-24"},
         {"DATE", "__/__/____", {}},
-        {"DATE", "1/2/03", "1903-01-02", "1910-01-01"},
+        {"DATE", "1/2/1903", "1903-01-02", "1910-01-01"},
         {"DATETIME", kChristmasEve, "1995-12-24T08:30:00.5Z", "2001-01-01T08:30:00.5Z"},
         {"DATETIME", 0.75, "2001-01-01 18:00:00", "2001-01-01 08:30:00"},
         {"DATETIME", 0.75, 100.75, 100.25},
@@ -128,6 +128,9 @@ TEST_F(FieldValues, AValueThatWouldBeStoredAsAnotherIsRefused) {
                                                                 {"INTEGER", "12a"},
                                                                 {"DATE", "2/30/1995"},
                                                                 {"DATE", "257/1/1995"},
+                                                                {"DATE", "1/2/03"},
+                                                                {"DATE", "12/25/95 AM"},
+                                                                {"DATETIME", "5/17/70 10:30"},
                                                                 {"DATE", -693'960},
                                                                 {"TIME", "24:00"},
                                                                 {"TIME", 86'400}}) {
@@ -172,6 +175,10 @@ TEST_F(FieldValues, ARefusalNamesTheColumnAndTheValue) {
     EXPECT_EQ(refusal("REAL", std::numeric_limits<double>::quiet_NaN()),
               "The value nan does not fit the column c: Not a finite number");
     EXPECT_EQ(refusal("MONEY", 1.00001), "The value 1.00001 does not fit the column c: More than four decimals");
+    EXPECT_EQ(
+        refusal("DATE", "5/17/70"),
+        "The value \"5/17/70\" does not fit the column c: The year has no century, and would be stored in one "
+        "that was guessed");
     EXPECT_EQ(refusal("INTEGER", std::string(50, 'x')),
               "The value \"" + std::string(40, 'x') + "...\" does not fit the column c: Type mismatch");
 }

@@ -104,7 +104,17 @@ TEST_F(StoredValues, NumbersAreReadWithTheGroupingInUseEvenABlank) {
             {kLong, 0, "whole", "set c.Value -1234567", int64_t{-1'234'567}},
             {kDouble, 0, "real", "set c.Value 1234567.5", 1'234'568.0},
             {kCurrency, 0, "amount", "set c.Value 1234567@", int64_t{1'234'567}},
+            // A control's own format need not write numbers as WIN.INI does.
+            {kDouble, 0, "real", "set c.FmtControl 1\nset c.FmtDecDigits 2\nset c.Value 3.25", 3.25},
+            {kLong, 0, "whole", "set c.FmtControl 1\nset c.Value 1234567", int64_t{1'234'567}},
         });
+        m_other.Execute("UPDATE t SET real = 1.5, whole = 1234567");
+        Run("remove c\nnew c " + std::string{kDouble} +
+            " 10 10 200 24\nset c.FmtControl 1\nset c.FmtDecDigits 2\nset c.DataField \"real\"\nset "
+            "c.DataProperty 0\nset c.DataSource s");
+        EXPECT_EQ(Run("get c.Text"), "\" 1.50\"\n");
+        Run("set c.DataField \"whole\"\nset c.DataSource nothing\nset c.DataSource s");
+        EXPECT_EQ(Run("get c.Value"), "1234567\n");
     }
 }
 
