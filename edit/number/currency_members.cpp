@@ -124,10 +124,8 @@ void CMXCurrencyCtrl::SetFmtCurrency(const std::string& symbol) {
 void CMXCurrencyCtrl::ExchangeValues(PropExchange& exchange) {
     using Edit = CMXCurrencyCtrl;
     static constexpr std::array<PropertyTable<Edit>::Stored, 8> kStored{
-        +[](Edit& edit, PropExchange& form) { edit.ExchangeDecimal(form, Properties().Find(kFmtDecimal).name()); },
-        +[](Edit& edit, PropExchange& form) {
-            edit.ExchangeThousands(form, Properties().Find(kFmtThousands).name());
-        },
+        &ExchangeDecimal<Edit>,
+        &ExchangeThousands<Edit>,
         kFmtControl,
         kFmtDecDigits,
         kFmtIntDigits,
@@ -139,7 +137,7 @@ void CMXCurrencyCtrl::ExchangeValues(PropExchange& exchange) {
         +[](Edit& edit, PropExchange& form) {
             form.Exchange(Properties().Find(kMaxValue).name(), edit.m_maxValue);
             form.Exchange(Properties().Find(kMinValue).name(), edit.m_minValue);
-            edit.ExchangeUndo(form);
+            ExchangeUndo(edit, form);
             edit.ExchangeValue(form);
         },
     };

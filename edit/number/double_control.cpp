@@ -95,17 +95,15 @@ bool CMXDoubleCtrl::IsChange(double number) const {
 void CMXDoubleCtrl::ExchangeValues(PropExchange& exchange) {
     using Edit = CMXDoubleCtrl;
     static constexpr std::array<PropertyTable<Edit>::Stored, 10> kStored{
-        +[](Edit& edit, PropExchange& form) { edit.ExchangeDecimal(form, Properties().Find(kFmtDecimal).name()); },
-        +[](Edit& edit, PropExchange& form) {
-            edit.ExchangeThousands(form, Properties().Find(kFmtThousands).name());
-        },
+        &ExchangeDecimal<Edit>,
+        &ExchangeThousands<Edit>,
         kFmtControl,
         kFmtDecDigits,
         kFmtIntDigits,
         kShowZero,
         kMaxValue,
         kMinValue,
-        +[](Edit& edit, PropExchange& form) { edit.ExchangeUndo(form); },
+        &ExchangeUndo<Edit>,
         kValue,
     };
     Properties().Exchange(*this, exchange, kStored);

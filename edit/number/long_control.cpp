@@ -87,16 +87,8 @@ void CMXLongCtrl::SetBoundValue(const Variant& value) {
 void CMXLongCtrl::ExchangeValues(PropExchange& exchange) {
     using Edit = CMXLongCtrl;
     static constexpr std::array<PropertyTable<Edit>::Stored, 8> kStored{
-        +[](Edit& edit, PropExchange& form) {
-            edit.ExchangeThousands(form, Properties().Find(kFmtThousands).name());
-        },
-        kFmtControl,
-        kFmtIntDigits,
-        kShowZero,
-        kMaxValue,
-        kMinValue,
-        +[](Edit& edit, PropExchange& form) { edit.ExchangeUndo(form); },
-        kValue,
+        &ExchangeThousands<Edit>, kFmtControl, kFmtIntDigits, kShowZero, kMaxValue, kMinValue,
+        &ExchangeUndo<Edit>,      kValue,
     };
     Properties().Exchange(*this, exchange, kStored);
 }

@@ -98,14 +98,22 @@ protected:
             .onPage(row::text(number_page::kDecimal).atMost(1));
     }
 
-    /// The format's characters are stored as sign-extended shorts.
-    void ExchangeThousands(PropExchange& exchange, std::string_view name) {
-        ExchangeChar(exchange, name, m_fmtThousands, kNumberFormatBuiltIns.fmtThousands);
+    // Steps of a control's stored form beside its rows. The format's characters are stored as sign-extended shorts.
+
+    template <class C>
+    static void ExchangeThousands(C& edit, PropExchange& exchange) {
+        const std::string_view name = C::Properties().Find(C::kFmtThousands).name();
+        ExchangeChar(exchange, name, edit.m_fmtThousands, kNumberFormatBuiltIns.fmtThousands);
     }
-    void ExchangeDecimal(PropExchange& exchange, std::string_view name) {
-        ExchangeChar(exchange, name, m_fmtDecimal, kNumberFormatBuiltIns.fmtDecimal);
+    template <class C>
+    static void ExchangeDecimal(C& edit, PropExchange& exchange) {
+        const std::string_view name = C::Properties().Find(C::kFmtDecimal).name();
+        ExchangeChar(exchange, name, edit.m_fmtDecimal, kNumberFormatBuiltIns.fmtDecimal);
     }
-    void ExchangeUndo(PropExchange& exchange) { exchange.Exchange("Undo", m_undo); }
+    template <class C>
+    static void ExchangeUndo(C& edit, PropExchange& exchange) {
+        exchange.Exchange("Undo", edit.m_undo);
+    }
     /// For an amount, which its row cannot store.
     void ExchangeValue(PropExchange& exchange) { exchange.Exchange(kStoredValue, m_value); }
 
