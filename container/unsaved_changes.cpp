@@ -26,6 +26,18 @@ std::string Quoted(std::string_view text) {
     return '"' + std::string{text} + '"';
 }
 
+/// What an edit that hides its text could give away: the text, and the text without its mask's literals that it
+/// may give its field.
+std::vector<std::string> SecretsOf(const Site& site) {
+    std::vector<std::string> secrets;
+    if (TextOf(site, "PasswordChar").empty()) return secrets;
+    for (const std::string_view property : {"Text", "RawData"}) {
+        std::string text = TextOf(site, property);
+        if (!text.empty()) secrets.push_back(std::move(text));
+    }
+    return secrets;
+}
+
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
@@ -79,9 +91,8 @@ std::string UnsavedChanges::DescribeRefusal(const DataSource& source, const std:
     if (refusal.reason.empty()) return field + ": " + (value ? *value : "its value") + " could not be written";
     const std::string reason = Conceal(refusal.reason);
     // Words about a hidden value may give it away in a way that only the source knows of.
-    const std::string hidden = value ? "" : TextOf(*refuser, "Text");
-    if (!hidden.empty() && reason.find(hidden) != std::string::npos)
-        return field + ": its value could not be written";
+    const auto givesAway = [&](const std::string& secret) { return reason.find(secret) != std::string::npos; };
+    if (std::ranges::any_of(SecretsOf(*refuser), givesAway)) return field + ": its value could not be written";
     // The source speaks of the value as it was written, which the control may show otherwise.
     return field + " could not be written: " + reason;
 }
@@ -100,10 +111,10 @@ std::optional<std::string> UnsavedChanges::ShownValue(const Site& site) const {
 
 std::string UnsavedChanges::Conceal(std::string text) const {
     for (const Ref<Site>& site : m_form.sites()) {
-        const std::string hidden = TextOf(*site, "PasswordChar").empty() ? "" : TextOf(*site, "Text");
-        if (hidden.empty()) continue;
-        ReplaceAll(text, Quoted(hidden), "\"***\"");
-        ReplaceAll(text, "'" + hidden + "'", "'***'");
+        for (const std::string& hidden : SecretsOf(*site)) {
+            ReplaceAll(text, Quoted(hidden), "\"***\"");
+            ReplaceAll(text, "'" + hidden + "'", "'***'");
+        }
     }
     return text;
 }

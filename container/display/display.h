@@ -12,6 +12,8 @@ public:
     /// Shows the screen as it is now, then passes on the person's next action. It may return without one, and does
     /// at the latest just after the tick count `until`.
     virtual void AwaitInput(std::optional<int64_t> until) = 0;
+    /// Whether the person has done something that has not been passed on yet.
+    virtual bool HasInput() = 0;
     virtual bool closed() const = 0;
     /// Undoes the person's closing, which the form has refused.
     virtual void KeepOpen() = 0;

@@ -136,6 +136,11 @@ public:
         if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) Handle(event);
     }
 
+    bool HasInput() override {
+        SDL_PumpEvents();
+        return !m_composedKeys.empty() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
     bool closed() const override { return m_closed; }
     void KeepOpen() override { m_closed = false; }
 

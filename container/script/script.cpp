@@ -1,5 +1,7 @@
 #include "container/script/script.h"
 
+#include <cerrno>
+
 #include "platform/kernel/ansi.h"
 #include "platform/kernel/files.h"
 
@@ -15,7 +17,7 @@ void List(std::ostream& report, std::string_view heading, const std::vector<std:
 }  // namespace
 
 Action Script::Next() {
-    for (std::string text; std::getline(m_input, text);) {
+    for (std::string text; ReadLine(text);) {
         std::string_view line = text;
         if (++m_lineNumber == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
         if (line.ends_with('\r')) line.remove_suffix(1);
@@ -34,6 +36,21 @@ Action Script::Next() {
         }
     }
     return {};
+}
+
+bool Script::ReadLine(std::string& text) {
+    text.clear();
+    errno = 0;
+    const bool read = static_cast<bool>(std::getline(m_input, text));
+    // A signal, such as the window's close, has cut short the wait for the rest of the line: the next call goes on.
+    m_interrupted = errno == EINTR && m_input.eof();
+    if (m_interrupted) {
+        m_input.clear();
+        m_unfinished += text;
+        return false;
+    }
+    text.insert(0, std::exchange(m_unfinished, {}));
+    return read || !text.empty();
 }
 
 void Script::Validate() {

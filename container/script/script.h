@@ -18,10 +18,13 @@ public:
     bool checking() const { return m_report != nullptr; }
     bool allChecksPassed() const { return m_allPassed; }
 
-    /// Empty at the end. A malformed line throws a SyntaxError that says "FILE:LINE: what is wrong".
+    /// Empty at the end, and when a signal interrupts the wait for a line, which the next call waits for again. A
+    /// malformed line throws a SyntaxError that says "FILE:LINE: what is wrong".
     Action Next();
     /// Reads to the end without running anything.
     void Validate();
+    /// The last wait for a line was cut short.
+    bool interrupted() const { return m_interrupted; }
 
     /// A line that the last command has printed.
     void Printed(std::string_view line);
@@ -31,12 +34,17 @@ public:
     std::string PathOf(std::string_view file) const;
 
 private:
+    /// False at the end or when interrupted.
+    bool ReadLine(std::string& text);
     void CheckLastCommand();
 
     std::istream& m_input;
     std::string m_name;
     std::filesystem::path m_folder;
     int m_lineNumber = 0;
+    /// What came of a line before the wait for its rest was interrupted.
+    std::string m_unfinished;
+    bool m_interrupted = false;
 
     std::ostream* m_report = nullptr;
     int m_commandLine = 0;

@@ -6,7 +6,9 @@
 
 namespace {
 
-HandleTable<HWND, WindowObject> g_windows;
+/// Never destroyed: a window still open when the program ends, as when its display has gone, holds drawing objects
+/// whose tables may already be gone by then.
+HandleTable<HWND, WindowObject>& g_windows = *new HandleTable<HWND, WindowObject>;
 
 void NotifyParent(HWND hwnd, unsigned event) {
     const WindowObject* window = FindWindow(hwnd);

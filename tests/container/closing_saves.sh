@@ -151,3 +151,19 @@ await 'message "These changes cannot be saved:\nname (field name): \"Flo\" has n
 xdotool key Tab Return
 wait $! || fail "closing the window gave status $?"
 [[ -z $(read_back empty.db "SELECT name FROM people") ]] || fail "the table is not empty"
+
+# A close while a piped script waits for its next line is asked about at once, and No lets the script go on.
+open_fed_window
+printf '%s\n' 'database ":memory:"' 'sql "CREATE TABLE people(name TEXT)"' 'source s "people"' \
+    'new name MXTEXT.MXTextCtrl.1 10 10 160 24' 'set name.DataField "name"' 'set name.UseFillChar false' \
+    'mode run' 'set name.DataSource s' 'focus name' 'type "Ed"' 'get name.Text' >&3
+await '"Ed"'
+ask_to_close
+await 'message "This change cannot be saved:\nname (field name): \"Ed\" has no row to be saved in'
+xdotool key Return
+ask 'get name.Text' '"Ed"'
+exec 3>&-
+ask_to_close
+await_count 2 'message "This change cannot be saved:\n'
+xdotool key Tab Return
+wait $! || fail "closing the window gave status $?"

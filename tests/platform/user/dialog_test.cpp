@@ -165,4 +165,10 @@ TEST_F(Dialogs, AQuestionAnswersItsDefaultNoUnlessYesIsPressed) {
     EXPECT_THAT(answers, ElementsAre(IDNO, IDNO, IDYES, IDYES));
 }
 
+// As when the display goes away while the box waits for an answer: what its windows hold is still sound at exit.
+TEST_F(Dialogs, AProgramMayEndWhileAMessageBoxIsOpen) {
+    Then([] { std::exit(0); });
+    EXPECT_EXIT(MessageBox("Close?", "Probe", MB_YESNO), testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
