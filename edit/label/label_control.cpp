@@ -207,7 +207,9 @@ void CMXLabelCtrl::DoPropExchange(PropExchange& exchange) {
         kChiselText,
         kLabelStyle,
         kMousePointer,
-        +[](Label& label, PropExchange& form) { form.Exchange("MouseIcon", label.m_mouse.icon); },
+        +[](Label& label, PropExchange& form) {
+            form.Exchange(Properties().Find(kMouseIcon).name(), label.m_mouse.icon);
+        },
         kChiselColor,
         kWordWrap,
     };
