@@ -2,6 +2,7 @@
 
 #include "edit/edit_shell.h"
 
+#include "edit/common_names.h"
 #include "edit/page_ids.h"
 #include "resources/edit/about_boxes.h"
 #include "shared/control_module.h"
@@ -136,18 +137,21 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
         property(Id(Shared::kDataChanged), "DataChanged", &Edit::m_bDataChanged, &Edit::SetDataChanged).hidden(),
 
         // For the pages.
-        property(Id(Shared::kHdnHeight), "HdnHeight", [](Edit& edit) { return edit.GetControlSize().cy; }).hidden(),
-        property(Id(Shared::kHdnWidth), "HdnWidth", [](Edit& edit) { return edit.GetControlSize().cx; }).hidden(),
+        property(Id(Shared::kHdnHeight), common_name::kHdnHeight,
+                 [](Edit& edit) { return edit.GetControlSize().cy; })
+            .hidden(),
+        property(Id(Shared::kHdnWidth), common_name::kHdnWidth, [](Edit& edit) { return edit.GetControlSize().cx; })
+            .hidden(),
         property(Id(Shared::kHdnDataPropCount), "HdnDataPropCount",
                  [](Edit& edit) -> int16_t { return edit.HasValue() ? 3 : 2; })
             .hidden(),
 
-        FontRow(Shared::kFontName, "FontName", FontAttribute::Name),
-        FontRow(Shared::kFontSize, "FontSize", FontAttribute::Size),
-        FontRow(Shared::kFontBold, "FontBold", FontAttribute::Bold),
-        FontRow(Shared::kFontItalic, "FontItalic", FontAttribute::Italic),
-        FontRow(Shared::kFontUnderline, "FontUnderline", FontAttribute::Underline),
-        FontRow(Shared::kFontStrikeThru, "FontStrikeThru", FontAttribute::Strikethrough),
+        FontRow(Shared::kFontName, common_name::kFontName, FontAttribute::Name),
+        FontRow(Shared::kFontSize, common_name::kFontSize, FontAttribute::Size),
+        FontRow(Shared::kFontBold, common_name::kFontBold, FontAttribute::Bold),
+        FontRow(Shared::kFontItalic, common_name::kFontItalic, FontAttribute::Italic),
+        FontRow(Shared::kFontUnderline, common_name::kFontUnderline, FontAttribute::Underline),
+        FontRow(Shared::kFontStrikeThru, common_name::kFontStrikeThru, FontAttribute::Strikethrough),
 
         // Stored by each control, among its own properties, and converted from an older set.
         Plain(property(DISPID_BORDERSTYLE, "BorderStyle", &Edit::m_borderStyle, &Edit::SetBorderStyle)

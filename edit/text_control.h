@@ -77,7 +77,7 @@ private:
     bool IsComplete() override;
     bool IsInRange() override { return true; }
     void SaveUndo() override { m_undo = RawData(); }
-    void RestoreUndo() override;
+    bool RestoreUndo() override;
     bool ApplyText(const std::string& text) override;
     RawDataResult ApplyRawData(const std::string& raw) override;
     void ResetCaret() override;

@@ -87,7 +87,11 @@ private:
     bool IsComplete() override { return IsValidDate(Type(), m_value); }
     bool IsInRange() override;
     void SaveUndo() override { m_undo = m_value; }
-    void RestoreUndo() override;
+    bool RestoreUndo() override {
+        m_value = m_undo;
+        return true;
+    }
+    void ShowUndoneValue() override { RebuildTexts(); }
     bool ApplyText(const std::string& text) override;
     RawDataResult ApplyRawData(const std::string& raw) override;
 

@@ -119,12 +119,6 @@ void CMXDateCtrl::ParseRawText() {
     if (std::exchange(m_value, typed) != typed) NotifyDataChange(kValueProperty);
 }
 
-void CMXDateCtrl::RestoreUndo() {
-    m_value = m_undo;
-    SetEntryModified(false);
-    RebuildTexts();
-}
-
 bool CMXDateCtrl::ApplyText(const std::string& text) {
     const Date before = std::exchange(m_value, Format().ParseDateText(text, m_value, Today().year));
     ReportValueAhead();

@@ -102,7 +102,11 @@ void CMXEditEngine::ResetEditingState() {
 void CMXEditEngine::Undo() {
     if (!m_control.HasFocus() || !m_entryModified) return;
     if (HasSelection()) ClearSelection();
-    RestoreUndo();
+    if (RestoreUndo()) {
+        // The currency edit goes on counting as modified.
+        m_entryModified = m_type == EngineType::Currency;
+        ShowUndoneValue();
+    }
     RevealCaret();
 }
 

@@ -56,7 +56,10 @@ protected:
     virtual bool IsComplete() = 0;
     virtual bool IsInRange() = 0;
     virtual void SaveUndo() = 0;
-    virtual void RestoreUndo() = 0;
+    /// Puts back what `SaveUndo` kept; false when that is what the control holds, and nothing is undone.
+    virtual bool RestoreUndo() = 0;
+    /// After an undo, once the entry has stopped counting as modified: reports and shows the value put back.
+    virtual void ShowUndoneValue() {}
     /// Takes a text in display form; false when it is refused or changes nothing.
     virtual bool ApplyText(const std::string& text) = 0;
     virtual RawDataResult ApplyRawData(const std::string& raw) = 0;
@@ -115,7 +118,7 @@ protected:
     /// The one place where an edit or a written text fires Change.
     void MarkModified();
     bool IsEntryModified() const { return m_entryModified; }
-    /// Without reporting anything, as the start of editing, an undo, a reset and the Modified property do.
+    /// Without reporting anything, as a reset, an older stored form and the Modified property do.
     void SetEntryModified(bool modified) { m_entryModified = modified; }
     void NotifyParent(uint16_t code) const;
     /// After the value was replaced: to the first input position, or without the focus to 0.

@@ -3,6 +3,7 @@
 #include "edit/label/label_control.h"
 
 #include "edit/common_keys.h"
+#include "edit/common_names.h"
 #include "edit/page_ids.h"
 #include "resources/edit/about_boxes.h"
 #include "resources/edit/bitmaps.h"
@@ -49,12 +50,12 @@ std::vector<PropertyRow<CMXLabelCtrl>> CMXLabelCtrl::Rows() {
         plain(kChiselColor, "ChiselColor", &Label::m_chiselColor, builtIn.chiselColor, &Label::SetChiselColor)
             .savedAs(IDS_KEY_CHISELCOLOR)
             .onPage(row::longInteger(218)),
-        fontMember(kFontName, "FontName", FontAttribute::Name, {ReportChange}),
-        fontMember(kFontBold, "FontBold", FontAttribute::Bold, {ReportChange}),
-        fontMember(kFontItalic, "FontItalic", FontAttribute::Italic, {ReportChange}),
-        fontMember(kFontStrikeThru, "FontStrikeThru", FontAttribute::Strikethrough, {ReportChange}),
-        fontMember(kFontUnderline, "FontUnderline", FontAttribute::Underline, {ReportChange}),
-        fontMember(kFontSize, "FontSize", FontAttribute::Size, {ReportChange}),
+        fontMember(kFontName, common_name::kFontName, FontAttribute::Name, {ReportChange}),
+        fontMember(kFontBold, common_name::kFontBold, FontAttribute::Bold, {ReportChange}),
+        fontMember(kFontItalic, common_name::kFontItalic, FontAttribute::Italic, {ReportChange}),
+        fontMember(kFontStrikeThru, common_name::kFontStrikeThru, FontAttribute::Strikethrough, {ReportChange}),
+        fontMember(kFontUnderline, common_name::kFontUnderline, FontAttribute::Underline, {ReportChange}),
+        fontMember(kFontSize, common_name::kFontSize, FontAttribute::Size, {ReportChange}),
         Choice(kAlignment, "Alignment", &Label::m_alignment, builtIn.alignment, kRight, IDS_BAD_ALIGNMENT)
             .ofEnum("enumJU")
             .savedAs(IDS_KEY_ALIGNMENT)
@@ -91,10 +92,10 @@ std::vector<PropertyRow<CMXLabelCtrl>> CMXLabelCtrl::Rows() {
         plain(kWordWrap, "WordWrap", &Label::m_wordWrap, builtIn.wordWrap, &Label::SetWordWrap)
             .savedAs(IDS_KEY_WORDWRAP)
             .onPage(row::check(general_page::kWordWrap)),
-        property(kHdnHeight, "HdnHeight", [](Label& label) { return label.GetControlSize().cy; })
+        property(kHdnHeight, common_name::kHdnHeight, [](Label& label) { return label.GetControlSize().cy; })
             .ofType("OLE_YSIZE_PIXELS")
             .hidden(),
-        property(kHdnWidth, "HdnWidth", [](Label& label) { return label.GetControlSize().cx; })
+        property(kHdnWidth, common_name::kHdnWidth, [](Label& label) { return label.GetControlSize().cx; })
             .ofType("OLE_XSIZE_PIXELS")
             .hidden(),
         // Stored before the rest with a default of its own, and read from the saved defaults as one or none.
@@ -206,7 +207,9 @@ void CMXLabelCtrl::DoPropExchange(PropExchange& exchange) {
         kChiselText,
         kLabelStyle,
         kMousePointer,
-        +[](Label& label, PropExchange& form) { form.Exchange("MouseIcon", label.m_mouse.icon); },
+        +[](Label& label, PropExchange& form) {
+            form.Exchange(Properties().Find(kMouseIcon).name(), label.m_mouse.icon);
+        },
         kChiselColor,
         kWordWrap,
     };

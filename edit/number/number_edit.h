@@ -155,10 +155,12 @@ protected:
     void BuildDisplayText() override { UpdateText(m_value == Number{} && !m_showZero ? "" : FormattedValue()); }
     void SaveUndo() override { m_undo = m_value; }
 
-    void RestoreUndo() override {
+    bool RestoreUndo() override {
         m_value = m_undo;
-        // The currency edit goes on counting as modified.
-        SetEntryModified(GetEngineType() == EngineType::Currency);
+        return true;
+    }
+
+    void ShowUndoneValue() override {
         BoundPropertyChanged(kValueProperty);
         RebuildTexts();
     }

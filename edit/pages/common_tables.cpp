@@ -5,13 +5,16 @@
 
 namespace {
 
+using namespace common_name;
+
 bool IsFixedField(EngineType type) {
     return type == EngineType::Date || type == EngineType::Time;
 }
 
 SavedKeys EditKeys(EngineType type) {
     using enum Shared;
-    SavedKeys keys{{IDS_KEY_BACKCOLOR, "BackColor"}, {IDS_KEY_FORECOLOR, "ForeColor"}};
+    SavedKeys keys{{IDS_KEY_BACKCOLOR, StockName(DISPID_BACKCOLOR)},
+                   {IDS_KEY_FORECOLOR, StockName(DISPID_FORECOLOR)}};
     for (const Shared member : {kBorderStyle, kBorderEffect, kDataProperty, kJustification, kMousePointer})
         keys.push_back(SavedKeyOf(member));
     if (!IsFixedField(type)) keys.push_back(SavedKeyOf(kAutoScroll));
@@ -49,14 +52,14 @@ BuiltInValue BuiltInOf(Shared member) {
 }
 
 Rows ColorRows() {
-    return {row::longInteger("BackColor", 215), row::longInteger("ForeColor", 216)};
+    return {row::longInteger(StockName(DISPID_BACKCOLOR), 215), row::longInteger(StockName(DISPID_FORECOLOR), 216)};
 }
 
 Rows BehaviorRows(const CarrierIds& ids, const Rows& beforeReadOnly) {
     using enum Shared;
     const Rows first{
         Shown(kBorderEffect, row::integer(233)),          Shown(kBorderStyle, row::integer(232)),
-        Shown(kDataProperty, row::integer(234)),          row::check("Enabled", ids.enabled),
+        Shown(kDataProperty, row::integer(234)),          row::check(StockName(DISPID_ENABLED), ids.enabled),
         Shown(kEOLTab, row::check(ids.eolTab)),           Shown(kErrorBeep, row::check(ids.errorBeep)),
         Shown(kFocusSelect, row::check(ids.focusSelect)), Shown(kInsert, row::check(ids.insert)),
         Shown(kJustification, row::integer(235)),         Shown(kMousePointer, row::integer(ids.mousePointer)),
@@ -66,34 +69,34 @@ Rows BehaviorRows(const CarrierIds& ids, const Rows& beforeReadOnly) {
 
 Rows FontAndSizeRows() {
     return {
-        row::check("FontBold", 268),    row::check("FontItalic", 269),     row::text("FontName", 266),
-        row::real("FontSize", 267),     row::check("FontStrikethru", 272), row::check("FontUnderline", 270),
-        row::integer("HdnHeight", 273), row::integer("HdnWidth", 274),
+        row::check(kFontBold, 268),    row::check(kFontItalic, 269),     row::text(kFontName, 266),
+        row::real(kFontSize, 267),     row::check(kFontStrikeThru, 272), row::check(kFontUnderline, 270),
+        row::integer(kHdnHeight, 273), row::integer(kHdnWidth, 274),
     };
 }
 
 SavedKeys FontSavedKeys() {
     return {
-        {IDS_KEY_FONTNAME, "FontName"},           {IDS_KEY_FONTSIZE, "FontSize"},
-        {IDS_KEY_FONTBOLD, "FontBold"},           {IDS_KEY_FONTITALIC, "FontItalic"},
-        {IDS_KEY_FONTUNDERLINE, "FontUnderline"}, {IDS_KEY_FONTSTRIKETHRU, "FontStrikethru"},
+        {IDS_KEY_FONTNAME, kFontName},           {IDS_KEY_FONTSIZE, kFontSize},
+        {IDS_KEY_FONTBOLD, kFontBold},           {IDS_KEY_FONTITALIC, kFontItalic},
+        {IDS_KEY_FONTUNDERLINE, kFontUnderline}, {IDS_KEY_FONTSTRIKETHRU, kFontStrikeThru},
     };
 }
 
 SavedKeys SizeSavedKeys() {
-    return {{IDS_KEY_HEIGHT, "HdnHeight"}, {IDS_KEY_WIDTH, "HdnWidth"}};
+    return {{IDS_KEY_HEIGHT, kHdnHeight}, {IDS_KEY_WIDTH, kHdnWidth}};
 }
 
 BuiltInValues BuiltInColorsAndFont() {
     return {
-        {"BackColor", kEditBuiltIns.backColor},
-        {"ForeColor", kEditBuiltIns.foreColor},
-        {"FontName", ThisModule().LoadString(IDS_DEFAULT_FONT)},
-        {"FontSize", FONTDESC{}.points()},
-        {"FontBold", false},
-        {"FontItalic", false},
-        {"FontUnderline", false},
-        {"FontStrikethru", false},
+        {StockName(DISPID_BACKCOLOR), kEditBuiltIns.backColor},
+        {StockName(DISPID_FORECOLOR), kEditBuiltIns.foreColor},
+        {kFontName, ThisModule().LoadString(IDS_DEFAULT_FONT)},
+        {kFontSize, FONTDESC{}.points()},
+        {kFontBold, false},
+        {kFontItalic, false},
+        {kFontUnderline, false},
+        {kFontStrikeThru, false},
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit/common_names.h"
 #include "edit/edit_shell.h"
 #include "edit/page_ids.h"
 #include "edit/pages/pages.h"
@@ -24,6 +25,11 @@ std::vector<T> Join(std::initializer_list<std::vector<T>> stretches) {
     std::vector<T> all;
     for (const std::vector<T>& stretch : stretches) all.insert(all.end(), stretch.begin(), stretch.end());
     return all;
+}
+
+/// The name of a stock member, such as BackColor, for a page's row, saved key or built-in value.
+inline std::string_view StockName(DISPID id) {
+    return stockMember(id).name;
 }
 
 constexpr PageHelp EditHelp(std::string_view description, uint32_t context) {

@@ -16,7 +16,7 @@ PageDesign Design() {
         Shown(Shared::kJustification, row::index(kJustification)),
         Shown(Shared::kRawData, row::text(IDC_RAWDATA)),
         Shown(Shared::kReadOnly, row::check(kReadOnly)),
-        row::check("Enabled", kEnabled),
+        row::check(StockName(DISPID_ENABLED), kEnabled),
         Shown(Shared::kMousePointer, row::index(kMousePointer)),
         Shown(Shared::kText, row::text(IDC_TEXT)),
         Shown(Shared::kHdnDataPropCount, row::integer(276)),

@@ -77,8 +77,8 @@ Rows CurrencyRows() {
         ClosingRows(),
     });
     // This page alone writes these two the other way round.
-    std::iter_swap(std::ranges::find(rows, "FontStrikethru", &PageRow::property),
-                   std::ranges::find(rows, "FontUnderline", &PageRow::property));
+    std::iter_swap(std::ranges::find(rows, common_name::kFontStrikeThru, &PageRow::property),
+                   std::ranges::find(rows, common_name::kFontUnderline, &PageRow::property));
     return rows;
 }
 

@@ -58,11 +58,11 @@ void CMXTextCtrl::PrepareFocus(int inputPositions) {
     if (inputPositions < kNoLimit) m_undo = m_undo.substr(0, inputPositions);
 }
 
-void CMXTextCtrl::RestoreUndo() {
-    if (m_undo == RawData()) return;
+bool CMXTextCtrl::RestoreUndo() {
+    if (m_undo == RawData()) return false;
     UpdateRawData(m_undo);
     SetCaretPosition(std::min<int>(CaretPosition(), Saturate<int16_t>(RawData().size())));
-    SetEntryModified(false);
+    return true;
 }
 
 bool CMXTextCtrl::ApplyText(const std::string& text) {

@@ -100,7 +100,8 @@ private:
         m_undo = m_value;
         m_undoEntry = m_heldEntry;
     }
-    void RestoreUndo() override;
+    bool RestoreUndo() override;
+    void ShowUndoneValue() override;
     bool ApplyText(const std::string& text) override;
     RawDataResult ApplyRawData(const std::string& raw) override;
 

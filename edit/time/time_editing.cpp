@@ -123,10 +123,13 @@ void CMXTimeCtrl::FormatRawText() {
     UpdateRawData(m_value == kEmptyTime && !m_heldEntry.empty() ? m_heldEntry : Format().RawText(m_value));
 }
 
-void CMXTimeCtrl::RestoreUndo() {
+bool CMXTimeCtrl::RestoreUndo() {
     m_value = m_undo;
     m_heldEntry = m_undoEntry;
-    SetEntryModified(false);
+    return true;
+}
+
+void CMXTimeCtrl::ShowUndoneValue() {
     ReportValueAhead();
     RebuildTexts();
 }
