@@ -103,8 +103,7 @@ void CMXEditEngine::Undo() {
     if (!m_control.HasFocus() || !m_entryModified) return;
     if (HasSelection()) ClearSelection();
     if (RestoreUndo()) {
-        // The currency edit goes on counting as modified.
-        m_entryModified = m_type == EngineType::Currency;
+        m_entryModified = StaysModifiedAfterUndo();
         ShowUndoneValue();
     }
     RevealCaret();

@@ -71,6 +71,8 @@ protected:
     virtual bool HasFixedParts() const { return false; }
     /// Whether a deletion that leaves an incomplete entry is undone.
     virtual bool KeepsOnlyCompleteDeletions() const { return false; }
+    /// Whether an undo leaves the entry counting as modified.
+    virtual bool StaysModifiedAfterUndo() const { return false; }
     /// Holds more characters than its positions, as a stored text longer than the field does. Any edit would cut
     /// the rest unseen, so every one is refused as at a full field.
     virtual bool IsOverfull() { return false; }

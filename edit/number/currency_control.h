@@ -62,6 +62,8 @@ private:
     void ParseRawText() override { UpdateValue(EnteredAmount()); }
     void FormatRawText() override;
     bool IsReadable() override;
+    /// An undone amount still counts as typed.
+    bool StaysModifiedAfterUndo() const override { return true; }
 
     std::string m_fmtCurrency = kCurrencyBuiltIns.fmtCurrency;
 };
