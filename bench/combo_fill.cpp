@@ -9,8 +9,12 @@ void FillCombo(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         CallMethod(*combo, "Clear");
         for (int64_t i = 0; i < state.range(); ++i) {
+            // One allocation for the text, which the argument then takes over.
             const std::string number = std::to_string(i);
-            Variant item{std::string{number}.append("\tName ").append(number).append("\tCity ").append(number)};
+            std::string text;
+            text.reserve(3 * number.size() + 12);
+            text.append(number).append("\tName ").append(number).append("\tCity ").append(number);
+            Variant item{std::move(text)};
             Variant index;
             ThrowIfFailed(combo->Invoke(addItem, InvokeKind::Method, {&item, 1}, &index, nullptr));
         }

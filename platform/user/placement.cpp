@@ -78,7 +78,8 @@ void ShowWindow(HWND hwnd, bool show) {
 }
 
 RECT GetWindowRect(HWND hwnd) {
-    return IsWindow(hwnd) ? FindWindow(hwnd)->OnScreen() : RECT{};
+    const WindowObject* window = FindWindow(hwnd);
+    return window ? window->OnScreen() : RECT{};
 }
 
 RECT GetClientRect(HWND hwnd) {

@@ -162,19 +162,23 @@ std::vector<HWND> GetChildWindows(HWND hwnd) {
 }
 
 std::string_view GetClassName(HWND hwnd) {
-    return IsWindow(hwnd) ? FindWindow(hwnd)->className : std::string_view{};
+    const WindowObject* window = FindWindow(hwnd);
+    return window ? window->className : std::string_view{};
 }
 
 int GetDlgCtrlID(HWND hwnd) {
-    return IsWindow(hwnd) ? FindWindow(hwnd)->id : 0;
+    const WindowObject* window = FindWindow(hwnd);
+    return window ? window->id : 0;
 }
 
 uint32_t GetWindowStyle(HWND hwnd) {
-    return IsWindow(hwnd) ? FindWindow(hwnd)->style : 0;
+    const WindowObject* window = FindWindow(hwnd);
+    return window ? window->style : 0;
 }
 
 uint32_t GetWindowExStyle(HWND hwnd) {
-    return IsWindow(hwnd) ? FindWindow(hwnd)->exStyle : 0;
+    const WindowObject* window = FindWindow(hwnd);
+    return window ? window->exStyle : 0;
 }
 
 void SetWindowStyle(HWND hwnd, uint32_t style) {

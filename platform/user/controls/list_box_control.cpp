@@ -16,6 +16,12 @@ int IndexOf(const MSG& msg) {
 
 }  // namespace
 
+LRESULT ListBoxControl::HandleMessage(const MSG& msg) {
+    // Anything but a further insertion may look at the bar, or at what it is worked out from.
+    if (m_rangeBehind && msg.message != LB_ADDSTRING && msg.message != LB_INSERTSTRING) Refresh();
+    return ScrollingControl::HandleMessage(msg);
+}
+
 LRESULT ListBoxControl::OnMessage(const MSG& msg) {
     if (const auto result = OnItemMessage(msg)) return *result;
     if (OnInput(msg)) return 0;
@@ -73,7 +79,7 @@ int ListBoxControl::Insert(int index, std::string_view text) {
     if (m_items.size() == ListItems::kCapacity) return LB_ERRSPACE;
     m_items.Insert(index, text);
     if (m_selected >= index) ++m_selected;
-    Refresh();
+    RefreshGrown();
     return index;
 }
 
@@ -128,6 +134,7 @@ void ListBoxControl::SetTop(int top) {
 }
 
 void ListBoxControl::Refresh() {
+    m_rangeBehind = false;
     if (!m_redraw) return;
     const int rows = VisibleRows();
     const int greatest = std::max(0, m_items.size() - rows);
@@ -138,6 +145,24 @@ void ListBoxControl::Refresh() {
              .page = std::max(1, rows - 1),
              .hasBar = (greatest > 0 && HasStyle(WS_VSCROLL)) || HasStyle(LBS_DISABLENOSCROLL)});
     Invalidate();
+}
+
+// An insertion leaves the top row where it is and only raises the greatest scroll position, which the bar
+// shows at its next painting; whether there is a bar changes the client area, which anyone can see at once.
+void ListBoxControl::RefreshGrown() {
+    if (!m_redraw || !BarStaysAsItIs()) return Refresh();
+    m_rangeBehind = true;
+    Invalidate();
+}
+
+bool ListBoxControl::BarStaysAsItIs() const {
+    const uint32_t style = GetWindowStyle(hwnd());
+    const bool always = style & LBS_DISABLENOSCROLL;
+    const bool wanted = style & WS_VSCROLL;
+    const Axis& axis = AxisOf(Scroller::Direction::Vertical);
+    // The greatest position only grows with the items, so once above 0 it stays there.
+    if (wanted && !always && axis.greatest == 0) return false;
+    return axis.hasBar == (wanted || always);
 }
 
 void ListBoxControl::Paint(HDC dc) {

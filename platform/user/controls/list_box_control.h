@@ -6,6 +6,9 @@
 
 /// The procedure of the class "ListBox".
 class ListBoxControl : public ScrollingControl {
+public:
+    LRESULT HandleMessage(const MSG& msg) override;
+
 protected:
     LRESULT OnMessage(const MSG& msg) override;
 
@@ -40,6 +43,9 @@ private:
     void SetTop(int top);
     /// Brings the top row, the scroll bar and the picture up to date.
     void Refresh();
+    /// After an insertion: leaves the scroll range behind while the bar stays as it is.
+    void RefreshGrown();
+    bool BarStaysAsItIs() const;
     void PaintRow(HDC dc, int index, const RECT& rect);
 
     bool OnInput(const MSG& msg);
@@ -57,5 +63,7 @@ private:
     /// The window's height before it was cut to whole rows.
     int m_wantedHeight = 0;
     bool m_redraw = true;
+    /// Items came in since the scroll range was last worked out, and nothing has looked at it.
+    bool m_rangeBehind = false;
     bool m_dragging = false;
 };

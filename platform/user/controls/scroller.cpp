@@ -103,8 +103,7 @@ void Scroller::Press(POINT onScreen) {
     if (*part != SB_THUMBTRACK) Repeat(kFirstRepeatMilliseconds);
 }
 
-bool Scroller::Track(const MSG& msg) {
-    if (!m_grip) return false;
+bool Scroller::TrackPress(const MSG& msg) {
     if (msg.message == WM_CANCELMODE || GetCapture() != m_hwnd) {
         Release();
         return false;

@@ -29,7 +29,7 @@ public:
     /// The left button went down on the bar, which holds the mouse until the button comes up.
     void Press(POINT onScreen);
     /// Sees the window's messages first, and answers true for those that belong to a press.
-    bool Track(const MSG& msg);
+    bool Track(const MSG& msg) { return m_grip && TrackPress(msg); }
     /// Scrolls as a press of an arrow would: by lines, negative ones down, and then the end of the scroll. An
     /// inactive bar, or one held by a press, does nothing.
     void TurnWheel(int lines);
@@ -56,6 +56,7 @@ private:
     /// SB_THUMBTRACK stands for the thumb.
     std::optional<ScrollCode> PartAt(POINT onScreen) const;
 
+    bool TrackPress(const MSG& msg);
     void PaintShaft(HDC dc) const;
     void Redraw() const;
     void Move(POINT onScreen);

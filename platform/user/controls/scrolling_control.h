@@ -24,6 +24,9 @@ protected:
 
     /// The bars show it at the next painting.
     void SetAxis(Scroller::Direction direction, const Axis& axis);
+    const Axis& AxisOf(Scroller::Direction direction) const {
+        return direction == Scroller::Direction::Vertical ? m_vertical.axis : m_horizontal.axis;
+    }
 
 private:
     struct Bar {

@@ -92,6 +92,23 @@ TEST_F(ListBox, GetsAScrollBarWithTheFirstItemThatDoesNotFit) {
     EXPECT_THAT(Told(), ElementsAre(LBN_SELCHANGE, LBN_DBLCLK));
 }
 
+TEST_F(ListBox, ItsBarShowsTheItemsAddedSinceItWasLastPainted) {
+    const auto bar = [] {
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 70; ++y) pixels.push_back(PixelAt({91, y}));
+        return pixels;
+    };
+    Send(LB_ADDSTRING, 0, "quince");
+    Send(LB_SETCURSEL, 4);
+    const std::vector<COLORREF> atTheEnd = bar();
+    // Sorted after the others, so that the top row stays where it is and the thumb moves up.
+    for (int i = 0; i < 30; ++i) Send(LB_ADDSTRING, 0, "zucchini");
+    const std::vector<COLORREF> grown = bar();
+    EXPECT_NE(grown, atTheEnd);
+    Send(LB_SETITEMHEIGHT, 0, 15);
+    EXPECT_EQ(bar(), grown);
+}
+
 TEST_F(ListBox, TheWheelScrollsItsBarThreeRowsANotch) {
     for (const auto* text : {"quince", "sloe", "tayberry", "ugli"}) Send(LB_ADDSTRING, 0, text);
     const auto rowOnTop = [&] {
