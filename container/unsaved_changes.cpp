@@ -82,19 +82,40 @@ std::string UnsavedChanges::DescribeFailure(const Site& site, HRESULT code, cons
 std::string UnsavedChanges::DescribeRefusal(const DataSource& source, const std::string& description) const {
     const Notifier::Refusal& refusal = source.refusal();
     const Ref<Site> refuser = m_form.SiteOf(refusal.listener);
-    if (!refuser) return Conceal(description);
+    if (!refuser) return DescribeRowRefusal(refusal, description);
     const std::optional<std::string> value = ShownValue(*refuser);
     // Where it would have undone another control's change, both are named.
     const Ref<Site> other = m_form.SiteOf(refusal.other);
     const std::string field = (other ? FieldName(*other) + " and " : "") + FieldName(*refuser);
-    // The control failed without a word from the source, as when its field names no column.
-    if (refusal.reason.empty()) return field + ": " + (value ? *value : "its value") + " could not be written";
+    // The control failed without a word from the source, as it does when its field names no column.
+    if (refusal.reason.empty()) {
+        const std::string dataField = TextOf(*refuser, "DataField");
+        const std::string failure = field + ": " + (value ? *value : "its value") + " could not be written";
+        if (source.HasColumn(dataField)) return failure;
+        return failure + ": The table has no column " + dataField;
+    }
     const std::string reason = Conceal(refusal.reason);
     // Words about a hidden value may give it away in a way that only the source knows of.
     const auto givesAway = [&](const std::string& secret) { return reason.find(secret) != std::string::npos; };
     if (std::ranges::any_of(SecretsOf(*refuser), givesAway)) return field + ": its value could not be written";
-    // The source speaks of the value as it was written, which the control may show otherwise.
+    // The source speaks of the value as it was written, which the control may show otherwise; words that speak of
+    // no value, such as those for a row that has gone, are given the one that it shows.
+    if (value && reason.find('"') == std::string::npos)
+        return field + ": " + *value + " could not be written: " + reason;
     return field + " could not be written: " + reason;
+}
+
+std::string UnsavedChanges::DescribeRowRefusal(const Notifier::Refusal& refusal,
+                                               const std::string& description) const {
+    std::vector<std::string> fields;
+    for (const IUnknown* writer : refusal.writers) {
+        if (const Ref<Site> site = m_form.SiteOf(writer))
+            fields.push_back(FieldName(*site) + " " + ShownValue(*site).value_or("\"***\""));
+    }
+    if (fields.empty()) return Conceal(description);
+    std::string changes = fields.front();
+    for (size_t i = 1; i < fields.size(); ++i) changes += (i + 1 == fields.size() ? " and " : ", ") + fields[i];
+    return changes + " could not be saved: " + Conceal(description);
 }
 
 std::string UnsavedChanges::FieldName(const Site& site) const {

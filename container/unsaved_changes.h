@@ -19,6 +19,9 @@ public:
 
 private:
     std::string DescribeRefusal(const DataSource& source, const std::string& description) const;
+    /// A save that the source refused as a whole, as a database does a row: the fields that it wrote, with their
+    /// values, and the source's words.
+    std::string DescribeRowRefusal(const Notifier::Refusal& refusal, const std::string& description) const;
     /// By its label, or else its name, and by the column that it shows.
     std::string FieldName(const Site& site) const;
     /// Its text in quotes; nothing for a hidden one.

@@ -1,5 +1,7 @@
 #include "container/data/data_source.h"
 
+#include "platform/kernel/ansi.h"
+
 DataSource::DataSource(std::shared_ptr<Database> database, std::string table)
     : TableCursor(std::make_shared<Table>(std::move(database), std::move(table)), Position{1}) {
     m_editor.Remember();
@@ -66,6 +68,11 @@ void DataSource::Requery() {
 
 void DataSource::SaveChanges() {
     Check(m_notifier.Attempt([&] { m_editor.LeaveRow(DBEVENT_CURRENT_ROW_CHANGED, DBREASON_MOVE, [] {}); }));
+}
+
+bool DataSource::HasColumn(std::string_view name) const {
+    return std::ranges::any_of(
+        m_table->columns(), [&](const Column& column) { return EqualsIgnoreCase(Utf8ToAnsi(column.name), name); });
 }
 
 size_t DataSource::RowNumber() const {

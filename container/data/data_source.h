@@ -30,6 +30,8 @@ public:
     OleError Explain(HRESULT code) const { return m_notifier.Explain(code); }
     HRESULT lastFailure() const { return m_notifier.lastFailure(); }
     const Notifier::Refusal& refusal() const { return m_notifier.refusal(); }
+    /// Whether a bound control finds a column by that name, as it does, whatever the case of its letters.
+    bool HasColumn(std::string_view name) const;
 
     /// From 1. The beginning is 0; the end, and a row that is being added, come after the last row.
     size_t RowNumber() const;

@@ -72,6 +72,10 @@ HRESULT Notifier::Attempt(const std::function<void()>& work) {
     return FAILED(CatchErrors(work, &m_lastFailure)) ? m_lastFailure.scode : S_OK;
 }
 
+void Notifier::NameWriters(std::vector<const IUnknown*> writers) {
+    if (!m_refusal.listener) m_refusal.writers = std::move(writers);
+}
+
 OleError Notifier::Explain(HRESULT code) const {
     return {code,
             code == m_lastFailure.scode ? m_lastFailure.description : "A bound control could not write its field"};

@@ -50,6 +50,9 @@ public:
         std::string reason;
         /// Another listener whose change the refused one would have undone, if that was the reason.
         const IUnknown* other = nullptr;
+        /// Where the source refused a save by itself, the listeners whose fields that save wrote, in the order of
+        /// their columns.
+        std::vector<const IUnknown*> writers;
     };
 
     explicit Notifier(IUnknown& source) : Facet(source), m_listeners(source) {}
@@ -71,6 +74,8 @@ public:
     const IUnknown* asked() const { return m_asked; }
     /// Names another listener beside the one that is being told, if that one fails now.
     void BlameAlso(const IUnknown* other) { m_alsoBlamed = other; }
+    /// Names the listeners whose fields a save wrote, if it failed without a listener's refusal.
+    void NameWriters(std::vector<const IUnknown*> writers);
 
 private:
     ConnectionPoint<INotifyDBEvents> m_listeners;

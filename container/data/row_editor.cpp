@@ -86,6 +86,7 @@ void RowEditor::Save(EmptyRow emptyRow) {
         operation.Perform([&] { Store(); });
     } catch (const OleError& error) {
         if (error.code() == DB_E_UPDATEINPROGRESS) throw;  // the edit is the outer save's to end
+        NameWriters();
         // Told once, the person may store the values over the other change, or move off and back to see it.
         if (error.code() == DB_E_DATACHANGED) Remember();
         // What was typed into a row that somebody else has deleted goes with it, as with a row deleted here.
@@ -100,6 +101,14 @@ void RowEditor::Save(EmptyRow emptyRow) {
         if (!adding && m_changes.empty()) EndEdit();
         throw;
     }
+}
+
+void RowEditor::NameWriters() {
+    std::vector<const IUnknown*> writers;
+    for (const auto& [column, giver] : m_givers) {
+        if (giver && std::ranges::find(writers, giver) == writers.end()) writers.push_back(giver);
+    }
+    m_notifier.NameWriters(std::move(writers));
 }
 
 void RowEditor::Store() {

@@ -30,6 +30,8 @@ private:
 
     void Save(EmptyRow emptyRow);
     void Store();
+    /// Tells the notifier whose fields the save that is failing wrote.
+    void NameWriters();
     /// Refuses what the database would keep otherwise than it was given.
     void RequireKept(std::span<const SqlValue> kept) const;
     /// Deletes the current row, which somebody else may have done already, and ends the edit.

@@ -46,7 +46,7 @@ await '"Ann"'
 retype 110 new 'note.KeyPress(119)'
 retype 20 bad 'name.KeyPress(100)'
 ask_to_close
-await "message \"This change cannot be saved:\\nCHECK constraint failed: name <> 'bad'\\n\\nClose without saving it?\""
+await "message \"This change cannot be saved:\\nname (field name) \\\"bad\\\" could not be saved: CHECK constraint failed: name <> 'bad'\\n\\nClose without saving it?\""
 # No keeps the window, which takes the correction; then nothing is left to ask about.
 xdotool key Return
 retype 20 Anne 'name.KeyPress(101)'
@@ -80,10 +80,11 @@ await '"Ann"'
 xdotool mousemove 40 110 click 1 type Di
 await 'customer.KeyPress(105)'
 ask_to_close
-await 'message "This change cannot be saved:\n'
+refused='message "This change cannot be saved:\nCustomer (field customer) \"Di\" could not be saved: NOT NULL constraint failed: orders.code\n'
+await "$refused"
 xdotool key Return
 ask_to_close
-await_count 2 'message "This change cannot be saved:\n'
+await_count 2 "$refused"
 xdotool key Tab Return
 wait $! || fail "closing the window gave status $?"
 [[ $(read_back orders.db "SELECT customer FROM orders") == '"Ann"' ]] || fail "the refused row was kept"
@@ -96,7 +97,7 @@ printf 'database "orders.db"\nsql "DELETE FROM orders"\n' >other.mx
 xdotool mousemove 150 20 click 1 key End type x
 await 'customer.KeyPress(120)'
 ask_to_close
-await 'message "This change cannot be saved:\n'
+await 'message "This change cannot be saved:\nCustomer (field customer): \"Annx\" could not be written: The row has been deleted\n'
 xdotool key Tab Return
 wait $! || fail "closing the window gave status $?"
 

@@ -31,7 +31,7 @@ read_back '"Anne"'
 
 cp form.mx typed.mx
 printf 'key Ctrl+Z\nset name.Text "bad"\n' >>typed.mx
-expect 0 "mxcontainer: given up at the end of the script. CHECK constraint failed" \
+expect 0 "mxcontainer: given up at the end of the script. name (field name) \"bad\" could not be saved: CHECK constraint failed: name <> 'bad'" \
     "$bin/mxcontainer" --headless typed.mx
 read_back '"Ann"'
 
