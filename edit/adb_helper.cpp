@@ -14,9 +14,13 @@ bool HasReason(DBReasons reasons, DBREASON reason) {
     return std::ranges::find(reasons, reason) != reasons.end();
 }
 
+/// Saves a row that is already in the table.
+bool SavesChangedRow(uint32_t events, DBReasons reasons) {
+    return (events & DBEVENT_CURRENT_ROW_DATA_CHANGED) && HasReason(reasons, DBREASON_MODIFIED);
+}
+
 bool SavesRow(uint32_t events, DBReasons reasons) {
-    return ((events & DBEVENT_CURRENT_ROW_DATA_CHANGED) && HasReason(reasons, DBREASON_MODIFIED)) ||
-           HasReason(reasons, DBREASON_INSERTED);
+    return SavesChangedRow(events, reasons) || HasReason(reasons, DBREASON_INSERTED);
 }
 
 bool BringsOtherData(uint32_t events, DBReasons reasons) {
@@ -199,8 +203,12 @@ HRESULT ADBHelper::NDB_AboutToDo(uint32_t /*events*/, DBReasons /*reasons*/) {
     return S_OK;
 }
 
-HRESULT ADBHelper::NDB_FailedToDo(uint32_t /*events*/, DBReasons /*reasons*/) {
+HRESULT ADBHelper::NDB_FailedToDo(uint32_t events, DBReasons reasons) {
     if (std::exchange(m_awaitingSave, false)) m_bDataChanged = true;
+    // The row may have been refused because somebody else has changed it. A field that nobody has typed into here
+    // shows that change now, so that what is typed and saved next goes over what the person has seen.
+    else if (!m_bDataChanged && SavesChangedRow(events, reasons) && FindCurrentRow(m_dataSource.get()) == S_OK)
+        RefreshFromSource();
     return S_OK;
 }
 
