@@ -131,6 +131,19 @@ void ADBHelper::RefreshFromSource() {
         }
     });
     m_bDataChanged = false;
+    NoteShown();
+}
+
+void ADBHelper::NoteShown() {
+    m_unfaithful.reset();
+    const auto check = Query<ICursorShownField>(m_dataSource);
+    const auto cursor = Query<ICursor>(m_dataSource);
+    const auto column = cursor ? FindColumn(*cursor, m_dataField) : std::nullopt;
+    if (!check || !column) return;
+    CatchErrors([&] {
+        Variant shown = GetFieldValue(GetDataProperty(), column->type);
+        if (check->ShowsAsStored(column->id, shown) != S_OK) m_unfaithful = std::move(shown);
+    });
 }
 
 HRESULT ADBHelper::BeginRowUpdate() {
@@ -159,7 +172,12 @@ HRESULT ADBHelper::WriteField(std::optional<DataProperty> form) {
     const auto cursor = Query<ICursor>(updater);
     const auto column = cursor ? FindColumn(*cursor, m_dataField) : std::nullopt;
     if (!column) return E_FAIL;
-    return updater->SetColumn(column->id, form ? GetFieldValue(*form, column->type) : Variant{GetEntryText()});
+    const HRESULT result =
+        updater->SetColumn(column->id, form ? GetFieldValue(*form, column->type) : Variant{GetEntryText()});
+    if (FAILED(result) || !form || !m_unfaithful) return result;
+    // The source says in its words why the field cannot take the change, unless it holds another value by now.
+    const auto check = Query<ICursorShownField>(updater);
+    return check ? check->CheckShown(column->id, *m_unfaithful) : result;
 }
 
 HRESULT ADBHelper::RefuseEntry() {
