@@ -14,9 +14,13 @@ bool HasReason(DBReasons reasons, DBREASON reason) {
     return std::ranges::find(reasons, reason) != reasons.end();
 }
 
+/// Saves a row that is already in the table.
+bool SavesChangedRow(uint32_t events, DBReasons reasons) {
+    return (events & DBEVENT_CURRENT_ROW_DATA_CHANGED) && HasReason(reasons, DBREASON_MODIFIED);
+}
+
 bool SavesRow(uint32_t events, DBReasons reasons) {
-    return ((events & DBEVENT_CURRENT_ROW_DATA_CHANGED) && HasReason(reasons, DBREASON_MODIFIED)) ||
-           HasReason(reasons, DBREASON_INSERTED);
+    return SavesChangedRow(events, reasons) || HasReason(reasons, DBREASON_INSERTED);
 }
 
 bool BringsOtherData(uint32_t events, DBReasons reasons) {
@@ -127,6 +131,19 @@ void ADBHelper::RefreshFromSource() {
         }
     });
     m_bDataChanged = false;
+    NoteShown();
+}
+
+void ADBHelper::NoteShown() {
+    m_unfaithful.reset();
+    const auto check = Query<ICursorShownField>(m_dataSource);
+    const auto cursor = Query<ICursor>(m_dataSource);
+    const auto column = cursor ? FindColumn(*cursor, m_dataField) : std::nullopt;
+    if (!check || !column) return;
+    CatchErrors([&] {
+        Variant shown = GetFieldValue(GetDataProperty(), column->type);
+        if (check->ShowsAsStored(column->id, shown) != S_OK) m_unfaithful = std::move(shown);
+    });
 }
 
 HRESULT ADBHelper::BeginRowUpdate() {
@@ -155,7 +172,12 @@ HRESULT ADBHelper::WriteField(std::optional<DataProperty> form) {
     const auto cursor = Query<ICursor>(updater);
     const auto column = cursor ? FindColumn(*cursor, m_dataField) : std::nullopt;
     if (!column) return E_FAIL;
-    return updater->SetColumn(column->id, form ? GetFieldValue(*form, column->type) : Variant{GetEntryText()});
+    const HRESULT result =
+        updater->SetColumn(column->id, form ? GetFieldValue(*form, column->type) : Variant{GetEntryText()});
+    if (FAILED(result) || !form || !m_unfaithful) return result;
+    // The source says in its words why the field cannot take the change, unless it holds another value by now.
+    const auto check = Query<ICursorShownField>(updater);
+    return check ? check->CheckShown(column->id, *m_unfaithful) : result;
 }
 
 HRESULT ADBHelper::RefuseEntry() {
@@ -199,8 +221,12 @@ HRESULT ADBHelper::NDB_AboutToDo(uint32_t /*events*/, DBReasons /*reasons*/) {
     return S_OK;
 }
 
-HRESULT ADBHelper::NDB_FailedToDo(uint32_t /*events*/, DBReasons /*reasons*/) {
+HRESULT ADBHelper::NDB_FailedToDo(uint32_t events, DBReasons reasons) {
     if (std::exchange(m_awaitingSave, false)) m_bDataChanged = true;
+    // The row may have been refused because somebody else has changed it. A field that nobody has typed into here
+    // shows that change now, so that what is typed and saved next goes over what the person has seen.
+    else if (!m_bDataChanged && SavesChangedRow(events, reasons) && FindCurrentRow(m_dataSource.get()) == S_OK)
+        RefreshFromSource();
     return S_OK;
 }
 

@@ -68,9 +68,15 @@ private:
     /// the refusal says less.
     HRESULT RefuseEntry();
     Variant GetFieldValue(DataProperty form, VARTYPE columnType);
+    /// Keeps what the control would write back of the field that it has just taken, where the source finds that
+    /// it would not keep the field as it is.
+    void NoteShown();
 
     XNotifyDBEvents m_xNotifyDBEvents{*this};
     Connection m_connection;
     /// The source has taken the value, but has not saved the row yet.
     bool m_awaitingSave = false;
+    /// What the control would write back untouched of a field that it does not show as it is stored. A change to
+    /// such a field is refused, by the source, since saving it would lose what was not shown.
+    std::optional<Variant> m_unfaithful;
 };

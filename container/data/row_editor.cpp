@@ -67,6 +67,19 @@ HRESULT RowEditor::Delete() {
     });
 }
 
+HRESULT RowEditor::ShowsAsStored(const DBCOLUMNID& column, const Variant& shown) {
+    try {
+        RequireShown(column, shown);
+        return S_OK;
+    } catch (const OleError& error) {
+        return error.code() == DB_E_SCHEMAVIOLATION ? S_FALSE : error.code();
+    }
+}
+
+HRESULT RowEditor::CheckShown(const DBCOLUMNID& column, const Variant& shown) {
+    return m_notifier.Attempt([&] { RequireShown(column, shown); });
+}
+
 void RowEditor::LeaveRow(uint32_t events, DBREASON reason, const std::function<void()>& action) {
     Notifier::Operation operation{m_notifier, events | DBEVENT_CURRENT_ROW_CHANGED, reason};
     if (m_mode != EditMode::None) Save(EmptyRow::Drop);
@@ -132,6 +145,21 @@ void RowEditor::RequireKept(std::span<const SqlValue> kept) const {
     auto next = kept.begin();
     for (const auto& [column, sent] : m_changes)
         ::RequireKept(m_table.columns()[column], m_given.at(column), sent, *next++);
+}
+
+void RowEditor::RequireShown(const DBCOLUMNID& column, const Variant& shown) {
+    const size_t index = ColumnIndex(column, m_table.columns().size());
+    const auto row = m_mode == EditMode::Add ? std::nullopt : m_position.Row(m_table.rows());
+    const auto values = row ? m_table.Find(*row) : std::nullopt;
+    if (!values) return;
+    const SqlValue& stored = values->at(index);
+    std::optional<SqlValue> sent;
+    try {
+        sent = Convert(index, shown, stored);
+    } catch (const OleError&) {
+        // A value that the column would not take at all is no more like the field.
+    }
+    RequireShownAsStored(m_table.columns()[index], shown, sent, stored);
 }
 
 void RowEditor::DropRow() {

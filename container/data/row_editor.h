@@ -5,7 +5,7 @@
 #include "container/data/table.h"
 
 /// The writing half of a data source. While a row is being added, the cursor stands at the end.
-class RowEditor : public Facet<ICursorUpdateARow> {
+class RowEditor : public Facet<ICursorUpdateARow, ICursorShownField> {
 public:
     RowEditor(IUnknown& source, Table& table, Position& position, Notifier& notifier)
         : Facet(source), m_table(table), m_position(position), m_notifier(notifier) {}
@@ -15,6 +15,8 @@ public:
     HRESULT SetColumn(const DBCOLUMNID& column, const Variant& value) override;
     HRESULT Update() override;
     HRESULT Delete() override;
+    HRESULT ShowsAsStored(const DBCOLUMNID& column, const Variant& shown) override;
+    HRESULT CheckShown(const DBCOLUMNID& column, const Variant& shown) override;
 
     EditMode mode() const { return m_mode; }
 
@@ -34,6 +36,8 @@ private:
     void NameWriters();
     /// Refuses what the database would keep otherwise than it was given.
     void RequireKept(std::span<const SqlValue> kept) const;
+    /// Refuses a change to a field of the current row that a control shows as `shown`, otherwise than it is stored.
+    void RequireShown(const DBCOLUMNID& column, const Variant& shown);
     /// Deletes the current row, which somebody else may have done already, and ends the edit.
     void DropRow();
     void EndEdit();

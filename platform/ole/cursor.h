@@ -168,3 +168,15 @@ struct ICursorUpdateARow : IUnknown {
     /// Leaves the cursor between the row's neighbours.
     virtual HRESULT Delete() = 0;
 };
+
+/// This system's own, beside the row update: a source that offers it tells a control whether writing a field of
+/// the current row back as the control shows it, untouched, would keep what the field holds. A null field, and a
+/// row not stored yet, hold nothing to lose. A control that finds no such source writes as ever.
+struct ICursorShownField : IUnknown {
+    static constexpr IID kIid = "{5B3E9C14-7A2D-4F61-B8C0-93D27E6A41F5}"_guid;
+
+    /// S_FALSE where it would not. Tells the listeners nothing, and leaves the source's last failure as it was.
+    virtual HRESULT ShowsAsStored(const DBCOLUMNID& column, const Variant& shown) = 0;
+    /// Fails where it would not, in the source's words, as SetColumn fails for a value that the column refuses.
+    virtual HRESULT CheckShown(const DBCOLUMNID& column, const Variant& shown) = 0;
+};

@@ -191,6 +191,33 @@ TEST_F(BoundEdit, ASaveOverAChangeThatItHasNotSeenIsRefusedOnce) {
     EXPECT_EQ(Run("get u.Text\ncursor other next\ncursor other previous\nget u.Text"), "\"Annie\"\n\"Anna\"\n");
 }
 
+TEST_F(BoundEdit, ARefusedSaveOverAnotherChangeShowsItWhereNothingWasTyped) {
+    m_other.Execute("UPDATE people SET code = 'Oslo' WHERE name = 'Ann'");
+    Run("new c MXTEXT.MXTextCtrl.1 10 40 160 24\nset c.DataField \"code\"\nset c.DataSource s\nset t.DataSource s");
+    const auto firstRow = [&] { return m_other.Prepare("SELECT name, code FROM people").Run()[0]; };
+    for (const char* save : {"cursor s next", "cursor s update"}) {
+        SCOPED_TRACE(save);
+        TypeAtTheEnd();
+        m_other.Execute("UPDATE people SET code = 'Bergen' WHERE rowid = 1");
+        EXPECT_THAT(Run(save), HasSubstr("0x80040E0D"));
+        EXPECT_EQ(Run("get c.Text\nget c.DataChanged\nget t.Text\nget t.DataChanged"),
+                  "\"Bergen\"\nfalse\n\"Anna\"\ntrue\n");
+        // What is typed now is typed over what the other program stored, and saved over it.
+        Run("focus c\nkey End\ntype \"s\"");
+        EXPECT_EQ(Run(save + std::string{"\ncursor s first\nget c.Text\nget t.Text"}), "\"Bergens\"\n\"Anna\"\n");
+        EXPECT_EQ(firstRow(), (SqlRow{"Anna", "Bergens"}));
+        m_other.Execute("UPDATE people SET name = 'Ann', code = 'Oslo' WHERE rowid = 1");
+        Run("cursor s requery");
+    }
+
+    // A change that is given up after the refusal leaves the other one to be seen from the row.
+    TypeAtTheEnd();
+    m_other.Execute("UPDATE people SET name = 'Annie' WHERE rowid = 1");
+    EXPECT_THAT(Run("cursor s next"), HasSubstr("0x80040E0D"));
+    EXPECT_EQ(Run("set t.DataChanged false\ncursor s next\ncursor s previous\nget t.Text"), "\"Annie\"\n");
+    EXPECT_EQ(firstRow(), (SqlRow{"Annie", "Oslo"}));
+}
+
 TEST_F(BoundEdit, NoFailingCallSavesOverAChangeUnseen) {
     for (int nth = 1;; ++nth) {
         const FailingSource source{container(), "s", nth};

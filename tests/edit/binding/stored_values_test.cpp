@@ -286,3 +286,93 @@ TEST_F(StoredValues, ATimeBoundByItsTextStoresItsTimeWhateverItsDesignators) {
               "\"10:30:00 vm\"\n\" 2:30:00 vm\"\n");
     EXPECT_EQ(m_other.Prepare("SELECT at FROM times").Run().at(0).at(0), SqlValue{"02:30:00"});
 }
+
+namespace {
+
+/// A field, and a control that takes it as it is stored or otherwise.
+struct Shown {
+    const char* control;
+    int dataProperty;
+    /// Set on the control before it is bound.
+    const char* settings;
+    const char* type;
+    const char* stored;
+    /// At the start of the field, or else a command that changes it.
+    const char* typed;
+    /// Why what is typed is refused: the control shows something other than what the field holds. Null where it
+    /// is saved.
+    const char* refusal;
+};
+
+TEST_F(StoredValues, AFieldThatTheControlShowsOtherwiseThanItIsStoredTakesNoChange) {
+    constexpr const char* kDate = "MXTEXT.MXDateCtrl.1";
+    constexpr const char* kNotShown = ": a change there would be saved over what is not shown";
+    int number = 0;
+    for (const Shown& field : std::initializer_list<Shown>{
+             {kDate, 0, "", "TEXT", "'1961-04-12'", "0515", kNotShown},
+             {kDate, 2, "", "TEXT", "'4/12/1961'", "set c.Text \"5/15/1970\"", kNotShown},
+             {kDate, 1, "", "TEXT", "'4/12/1961'", "set c.Text \"5/15/1970\"", kNotShown},
+             // Whatever it would write is refused already: a year without its century.
+             {kText, 0, "set c.Mask \"##/##/##\"", "DATE", "'1961-04-12'", "1", "has no century"},
+             {kText, 0, "set c.Mask \"##/##/##\"", "TEXT", "'1961-04-12'", "1", kNotShown},
+             {kText, 0, "set c.Mask \"###\"", "TEXT", "'12345'", "1", kNotShown},
+             {kLong, 0, "", "REAL", "1234.5", "1", kNotShown},
+             {kLong, 2, "", "REAL", "1234.5", "1", kNotShown},
+             {kLong, 0, "", "TEXT", "'1234.5'", "1", kNotShown},
+             {kLong, 1, "", "TEXT", "'1234.5'", "1", kNotShown},
+             {kLong, 2, "", "TEXT", "'1234.5'", "1", kNotShown},
+             {kLong, 2, "", "INTEGER", "'12 apples'", "1", kNotShown},
+             {kCurrency, 2, "", "REAL", "0.12345", "1", kNotShown},
+             {kCurrency, 2, "", "TEXT", "'0.12345'", "1", kNotShown},
+             // Shown as it is stored, or with nothing stored, a field takes changes as ever.
+             {kLong, 2, "", "REAL", "1234", "1", nullptr},
+             {kLong, 0, "", "TEXT", "'1234'", "1", nullptr},
+             {kCurrency, 0, "", "TEXT", "'42'", "1", nullptr},
+             {kDouble, 2, "", "REAL", "1234.5", "1", nullptr},
+             {kDouble, 2, "", "TEXT", "'1234.5'", "1", nullptr},
+             {kDate, 2, "", "DATE", "'1961-04-12'", "05", nullptr},
+             {kDate, 0, "", "TEXT", "'4/12/1961'", "05", nullptr},
+             {kText, 0, "", "TEXT", "'Ann'", "1", nullptr},
+             {kLong, 2, "", "REAL", "NULL", "1", nullptr},
+             {kDate, 0, "", "TEXT", "NULL", "set c.Text \"5/15/1970\"", nullptr},
+         }) {
+        const std::string table = "shown" + std::to_string(++number);
+        SCOPED_TRACE(table + ": " + field.control + " by " + std::to_string(field.dataProperty) + " on " +
+                     field.type + " " + field.stored);
+        m_other.Execute("CREATE TABLE " + table + "(f " + field.type + "); INSERT INTO " + table + " VALUES (" +
+                        field.stored + ")");
+        const auto stored = [&] { return m_other.Prepare("SELECT f FROM " + table).Run().at(0).at(0); };
+        const SqlValue before = stored();
+        Run("remove c\nsource " + table + " \"" + table + "\"\nnew c " + field.control + " 10 10 200 24\n" +
+            field.settings + "\nset c.DataField \"f\"\nset c.DataProperty " + std::to_string(field.dataProperty) +
+            "\nset c.DataSource " + table);
+        const std::string shown = Run("get c.Text");
+        const std::string typed = field.typed;
+        const std::string answer =
+            Run((typed.starts_with("set ") ? typed : "focus c\nkey Home\ntype \"" + typed + "\"\nfocus form") +
+                "\ncursor " + table + " update");
+        if (!field.refusal) {
+            EXPECT_EQ(answer, "");
+            EXPECT_NE(stored(), before) << shown;
+            continue;
+        }
+        EXPECT_THAT(answer, testing::StartsWith("error 0x80040E13 \"")) << shown;
+        EXPECT_THAT(answer, testing::HasSubstr(field.refusal));
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(Run("get c.DataChanged"), "true\n");
+    }
+}
+TEST_F(StoredValues, ARefusalOfAFieldShownOtherwiseNamesWhatIsStoredAndWhatIsShown) {
+    m_other.Execute("CREATE TABLE born(day TEXT); INSERT INTO born VALUES ('1961-04-12')");
+    Run("source b \"born\"\nnew c MXTEXT.MXDateCtrl.1 10 10 200 24\nset c.DataField \"day\"\n"
+        "set c.DataProperty 0\nset c.DataSource b");
+    EXPECT_EQ(
+        Run("get c.Text\nfocus c\nkey Home\ntype \"0515\"\nfocus form\ncursor b update"),
+        "\"_/4/12\"\nerror 0x80040E13 \"The field day holds \\\"1961-04-12\\\", which its control would write "
+        "back as \\\"_/4/2012\\\": a change there would be saved over what is not shown\"\n");
+    EXPECT_EQ(m_other.Prepare("SELECT day FROM born").Run().at(0).at(0), SqlValue{"1961-04-12"});
+    // Given up, the change leaves the field as it was; the control still shows it as before.
+    EXPECT_EQ(Run("set c.DataChanged false\ncursor b update\nget c.Text"), "\"_/4/12\"\n");
+}
+
+}  // namespace
