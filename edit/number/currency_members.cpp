@@ -15,7 +15,9 @@ constexpr size_t kOlderSymbol = 0x2A;
 /// The page saves a limit as it shows it, in the user's format. One with a point reads the same everywhere.
 CY ReadLimit(const CMXSettingsStore& settings, int key, CY usual) {
     const std::string text = settings.ReadCString(key);
-    return CurrencyFromString(text).value_or(Variant{text}.TryAs<CY>().value_or(usual));
+    if (text.empty()) return usual;
+    if (const std::optional<CY> amount = CurrencyFromString(text)) return *amount;
+    return Variant{text}.TryAs<CY>().value_or(usual);
 }
 
 }  // namespace
