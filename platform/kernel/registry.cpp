@@ -1,6 +1,7 @@
 #include "platform/kernel/registry.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/kernel/ansi.h"
 #include "platform/kernel/files.h"
@@ -47,6 +48,33 @@ std::string TextOf(const Lines& lines) {
     std::string text;
     for (const std::string& line : lines) text.append(line).push_back('\n');
     return text;
+}
+
+constexpr uint64_t kHashStart = 14695981039346656037u;
+
+/// Takes one more character into a hash that is the same for keys that differ only in case.
+uint64_t Hashed(uint64_t hash, char c) {
+    return (hash ^ static_cast<uint8_t>(AnsiLower(c))) * 1099511628211u;
+}
+
+uint64_t HashOf(std::string_view key) {
+    uint64_t hash = kHashStart;
+    for (const char c : key) hash = Hashed(hash, c);
+    return hash;
+}
+
+/// Marks the keys that a line has: what comes before each `=`, and before a blank in front of one.
+template <class Marks>
+void MarkKeysOf(std::string_view line, Marks& marks) {
+    uint64_t hash = kHashStart;    // of the line up to here
+    uint64_t before = kHashStart;  // up to the character before
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '=') {
+            marks.set(hash % marks.size());
+            if (i > 0 && IsBlank(line[i - 1])) marks.set(before % marks.size());
+        }
+        before = std::exchange(hash, Hashed(hash, line[i]));
+    }
 }
 
 /// The first line of the key, or the end.
@@ -170,9 +198,26 @@ const Lines& RegistryBatch::LaidLines() {
     if (!m_laid || text != m_base) {
         m_base = std::move(text);
         m_lines = LinesOf(m_base);
+        m_keyMarks.reset();
+        for (const std::string& line : m_lines) MarkKeysOf(line, m_keyMarks);
         m_applied = 0;
         m_laid = true;
     }
-    for (; m_applied < m_changes.size(); ++m_applied) Apply(m_lines, m_changes[m_applied]);
+    for (; m_applied < m_changes.size(); ++m_applied) Lay(m_changes[m_applied]);
     return m_lines;
+}
+
+void RegistryBatch::Lay(const RegistryChange& change) {
+    if (!change.value) {
+        Apply(m_lines, change);  // the marks of the lines that it takes stay: a mark only costs a look
+        return;
+    }
+    const bool maybeThere = m_keyMarks.test(HashOf(change.key) % m_keyMarks.size());
+    std::string entry = change.key + " = " + *change.value;
+    MarkKeysOf(entry, m_keyMarks);
+    if (maybeThere) {
+        Apply(m_lines, change);
+    } else {
+        m_lines.push_back(std::move(entry));
+    }
 }

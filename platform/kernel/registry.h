@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,7 @@ private:
     void Gather(const std::vector<RegistryChange>& changes);
     /// The lines of the file as it is now, with the changes gathered so far.
     const std::vector<std::string>& LaidLines();
+    void Lay(const RegistryChange& change);
 
     std::vector<RegistryChange> m_changes;
     /// The file's text on which the changes were last laid, and the lines that they gave, with how many of the
@@ -56,6 +58,10 @@ private:
     std::string m_base;
     std::vector<std::string> m_lines;
     size_t m_applied = 0;
+    /// Marks for the keys that those lines have, by their folded hash. A value for a key without its mark goes to
+    /// the end without a look through all the lines, as most of a registration's do; a mark that another key
+    /// shares only costs that look.
+    std::bitset<1 << 16> m_keyMarks;
     bool m_laid = false;
     bool m_readable = false;
 };

@@ -319,4 +319,31 @@ TEST_F(Profiles, ABatchOfRegistryChangesIsSeenAtOnceAndWrittenAtItsEnd) {
     EXPECT_EQ(ReadFile("REG.DAT"), "old = 0\na = 1\nb = 1\n");
 }
 
+void CommitAlone(const RegistryChange& change) {
+    Registry registry;
+    change.value ? registry.SetValue(change.key, *change.value) : registry.DeleteKey(change.key);
+    ASSERT_TRUE(registry.Commit());
+}
+
+TEST_F(Profiles, ABatchLaysChangesAsWritingEachOnItsOwnWould) {
+    const std::pair<const char*, std::vector<RegistryChange>> cases[] = {
+        {"Key = 1\nx = 0\n", {{"KEY", "2"}, {"key", "3"}, {"x\\y", "4"}}},
+        {"a  = 1\n", {{"a ", "2"}, {"a", "3"}}},
+        {"", {{"a", "b = c"}, {"a = b", "d"}, {"A = B", "e"}, {"a =", "f"}}},
+        {"a = 1\r\nb = 2\r\n",
+         {{"b", std::nullopt}, {"B", "3"}, {"a\\c", "4"}, {"A", std::nullopt}, {"a\\C", "5"}}},
+    };
+    for (const auto& [file, changes] : cases) {
+        WriteFile("REG.DAT", file);
+        for (const RegistryChange& change : changes) CommitAlone(change);
+        const std::string alone = ReadFile("REG.DAT");
+
+        WriteFile("REG.DAT", file);
+        RegistryBatch batch;
+        for (const RegistryChange& change : changes) CommitAlone(change);
+        ASSERT_TRUE(batch.Commit());
+        EXPECT_EQ(ReadFile("REG.DAT"), alone) << file;
+    }
+}
+
 }  // namespace
