@@ -1,5 +1,7 @@
 #include "platform/user/controls/scroll_bar_control.h"
 
+#include "platform/user/painting.h"
+
 LRESULT ScrollBarControl::OnMessage(const MSG& msg) {
     if (!m_scroller) Create();
     if (m_scroller->Track(msg)) return 0;
@@ -12,10 +14,7 @@ LRESULT ScrollBarControl::OnMessage(const MSG& msg) {
             m_scroller->TurnWheel(WheelLines(msg.wParam));
             break;
         case SBM_GETPOS: return m_scroller->position();
-        case SBM_SETPOS:
-            m_scroller->SetPosition(Saturate<int16_t>(msg.lParam));
-            Invalidate();
-            break;
+        case SBM_SETPOS: MoveThumb(Saturate<int16_t>(msg.lParam)); break;
         case SBM_SETRANGE:
             m_scroller->SetRange(Saturate<int16_t>(msg.lParam));
             Invalidate();
@@ -23,6 +22,16 @@ LRESULT ScrollBarControl::OnMessage(const MSG& msg) {
         default: return SystemControl::OnMessage(msg);
     }
     return 0;
+}
+
+/// All else stays as it is: what the thumb leaves and what it comes to are drawn again.
+void ScrollBarControl::MoveThumb(int position) {
+    const std::optional<RECT> left = m_scroller->ThumbArea();
+    m_scroller->SetPosition(position);
+    const std::optional<RECT> reached = m_scroller->ThumbArea();
+    if (!left || !reached) return Invalidate();
+    InvalidateRect(hwnd(), left, false);
+    InvalidateRect(hwnd(), reached, false);
 }
 
 void ScrollBarControl::Create() {

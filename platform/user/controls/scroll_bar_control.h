@@ -9,6 +9,7 @@ private:
     LRESULT OnMessage(const MSG& msg) override;
     void Paint(HDC dc) override { m_scroller->Paint(dc); }
     void Create();
+    void MoveThumb(int position);
 
     std::optional<Scroller> m_scroller;
 };

@@ -83,6 +83,11 @@ void Scroller::Paint(HDC dc) const {
     if (const auto thumb = Thumb()) DrawBlankButton(dc, RectOf(*thumb));
 }
 
+std::optional<RECT> Scroller::ThumbArea() const {
+    const auto thumb = Thumb();
+    return thumb ? std::optional{RectOf(*thumb)} : std::nullopt;
+}
+
 void Scroller::PaintShaft(HDC dc) const {
     const RECT shaft = RectOf({ArrowLength() - SharedLine(), length() - ArrowLength() + SharedLine()});
     FillRect(dc, shaft, GetSysColor(HasNewLook() ? COLOR_3DLIGHT : COLOR_SCROLLBAR));

@@ -25,6 +25,8 @@ public:
     int position() const { return m_position; }
 
     void Paint(HDC dc) const;
+    /// Where the thumb is drawn, if the bar shows one.
+    std::optional<RECT> ThumbArea() const;
 
     /// The left button went down on the bar, which holds the mouse until the button comes up.
     void Press(POINT onScreen);
