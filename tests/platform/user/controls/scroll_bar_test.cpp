@@ -1,6 +1,8 @@
 #include "platform/user/controls/scroll_bar.h"
 
 #include "platform/kernel/clock.h"
+#include "platform/kernel/system.h"
+#include "platform/user/painting.h"
 #include "tests/platform/user/controls/control_test.h"
 
 namespace {
@@ -75,6 +77,28 @@ TEST_F(ScrollBar, RepeatsOnlyWhileTheMouseStaysOnTheHeldArrow) {
     Mouse(MouseAction::Up, {60, 140});
     wait(500);
     EXPECT_THAT(Told(), ElementsAre(SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL));
+}
+
+std::vector<COLORREF> PixelsOf(RECT area) {
+    RunUntilIdle();
+    std::vector<COLORREF> pixels;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) pixels.push_back(Framebuffer().at({x, y}));
+    return pixels;
+}
+
+TEST_F(ScrollBar, AMovedThumbLeavesTheBarAsDrawingItWholeWould) {
+    const RECT bar = RECT::Of({17, 149});
+    for (const uint16_t version : {kWindows310, kWindows395}) {
+        SetVersion(version);
+        InvalidateRect(m_control);  // in the look of that version
+        for (const int position : {0, 100, 3, 97, 97, 50, 51}) {
+            SetScrollPos(m_control, position);
+            const std::vector<COLORREF> moved = PixelsOf(bar);
+            InvalidateRect(m_control);
+            EXPECT_EQ(moved, PixelsOf(bar)) << version << ' ' << position;
+        }
+    }
 }
 
 }  // namespace
