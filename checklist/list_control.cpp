@@ -33,15 +33,6 @@ ControlClass CMXListCtrl::DescribeClass(std::string_view progId, CoClassInfo typ
     };
 }
 
-CMXListCtrl::Row CMXListCtrl::choiceProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field,
-                                             int16_t builtIn, auto last, int messageId) {
-    return plain(id, name, field, builtIn, [=](CMXListCtrl& list, int16_t value) {
-        list.Require(value >= 0 && value <= static_cast<int16_t>(last), messageId);
-        list.*field = value;
-        list.Changed(id);
-    });
-}
-
 CMXListCtrl::Row CMXListCtrl::lengthProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field,
                                              int16_t builtIn, auto setter) {
     const auto get = [field](CMXListCtrl& list) { return ToContainerUnits(list.GetControlSite(), list.*field); };
@@ -86,19 +77,19 @@ std::vector<CMXListCtrl::Row> CMXListCtrl::WithSharedRows(std::vector<Row> rows)
             .storedByHand()
             .savedAs(IDS_KEY_BORDERSTYLE)
             .onPage(row::index(IDC_BORDERSTYLE)),
-        choiceProperty(kBorderEffect, "BorderEffect", &List::m_borderEffect, builtIn.borderEffect,
-                       FrameEffect::Inset, IDS_BAD_BORDEREFFECT)
+        Row::choice(kBorderEffect, "BorderEffect", &List::m_borderEffect, builtIn.borderEffect, FrameEffect::Inset,
+                    IDS_BAD_BORDEREFFECT, Reports)
             .ofEnum("enumBE")
             .savedAs(keys.borderEffect)
             .onPage(row::index(IDC_BORDEREFFECT)),
-        choiceProperty(kAlignment, "Alignment", &List::m_alignment, builtIn.alignment, Alignment::Center,
-                       IDS_BAD_ALIGNMENT)
+        Row::choice(kAlignment, "Alignment", &List::m_alignment, builtIn.alignment, Alignment::Center,
+                    IDS_BAD_ALIGNMENT, Reports)
             .ofEnum("enumA")
             .savedAs(keys.alignment)
             .resetOnPageTo(std::nullopt)
             .onPage(row::index(IDC_ALIGNMENT)),
-        choiceProperty(kItemAlignment, "ItemAlignment", &List::m_itemAlignment, builtIn.itemAlignment,
-                       Alignment::Right, IDS_BAD_ITEMALIGNMENT)
+        Row::choice(kItemAlignment, "ItemAlignment", &List::m_itemAlignment, builtIn.itemAlignment,
+                    Alignment::Right, IDS_BAD_ITEMALIGNMENT, Reports)
             .ofEnum("enumIA")
             .savedAs(keys.itemAlignment)
             .onPage(row::index(IDC_ITEMALIGNMENT)),

@@ -173,8 +173,7 @@ private:
     /// What is giving the list the focus, while it does.
     enum class FocusCause { Other, Press, Mnemonic };
 
-    static Row choiceProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field, int16_t builtIn,
-                              auto last, int messageId);
+    static void Reports(CMXListCtrl& list, const Written& written) { list.Changed(written.id); }
     /// Kept in pixels, shown and saved in the container's units.
     static Row lengthProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field, int16_t builtIn,
                               auto setter);

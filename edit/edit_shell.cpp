@@ -32,18 +32,12 @@ PropertyRow<Edit> FontRow(Shared id, std::string_view name, FontAttribute attrib
 
 }  // namespace
 
-PropertyRow<Edit> Edit::Flag(Shared id, std::string_view name, bool CMXEditEngine::*field, bool builtIn,
-                             int stringId, std::optional<Shared> reported) {
-    const auto put = [=](Edit& edit, BOOL value) {
-        edit.*field = edit.RequireBool(value, stringId);
-        edit.Accepted(reported.value_or(id));
-    };
-    return Plain(property(Id(id), name, field, put), field, builtIn);
-}
-
 std::vector<PropertyRow<Edit>> Edit::Rows() {
     using Row = PropertyRow<Edit>;
     const EditBuiltIns& builtIn = kEditBuiltIns;
+    // The edits take a Boolean as a short, without the high word of the long that it comes in.
+    const auto accepts = [](Edit& edit, const Written& written) { edit.Accepted(written.name); };
+    const auto acceptsAsDisplayOnly = [](Edit& edit, const Written&) { edit.Accepted(Shared::kDisplayOnly); };
     const auto setModified = [](Edit& edit, BOOL modified) {
         edit.SetEntryModified(edit.RequireBool(modified, IDS_BAD_MODIFIED));
         edit.Accepted(Shared::kModified);
@@ -72,22 +66,27 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
     const Place<Edit, std::string> dataField = [](Edit& edit) -> std::string& { return edit.m_dataField; };
 
     return RowsOf<Edit>(
-        Flag(Shared::kAutoScroll, "AutoScroll", &Edit::m_autoScroll, builtIn.autoScroll, IDS_BAD_AUTOSCROLL)
+        Row::flag<int16_t>(Id(Shared::kAutoScroll), "AutoScroll", &Edit::m_autoScroll, builtIn.autoScroll,
+                           IDS_BAD_AUTOSCROLL, accepts)
             .savedAs(IDS_KEY_AUTOSCROLL),
-        Flag(Shared::kReadOnly, "ReadOnly", &Edit::m_readOnly, builtIn.readOnly, IDS_BAD_READONLY,
-             Shared::kDisplayOnly)
+        Row::flag<int16_t>(Id(Shared::kReadOnly), "ReadOnly", &Edit::m_readOnly, builtIn.readOnly, IDS_BAD_READONLY,
+                           acceptsAsDisplayOnly)
             .savedAs(IDS_KEY_READONLY),
-        Row{Flag(Shared::kDisplayOnly, "DisplayOnly", &Edit::m_readOnly, builtIn.readOnly, IDS_BAD_READONLY)
+        Row{Row::flag<int16_t>(Id(Shared::kDisplayOnly), "DisplayOnly", &Edit::m_readOnly, builtIn.readOnly,
+                               IDS_BAD_READONLY, accepts)
                 .member()
                 .runTimeRead()},
-        Flag(Shared::kEOLTab, "EOLTab", &Edit::m_eolTab, builtIn.eolTab, IDS_BAD_EOLTAB).savedAs(IDS_KEY_EOLTAB),
-        Flag(Shared::kErrorBeep, "ErrorBeep", &Edit::m_errorBeep, builtIn.errorBeep, IDS_BAD_ERRORBEEP)
+        Row::flag<int16_t>(Id(Shared::kEOLTab), "EOLTab", &Edit::m_eolTab, builtIn.eolTab, IDS_BAD_EOLTAB, accepts)
+            .savedAs(IDS_KEY_EOLTAB),
+        Row::flag<int16_t>(Id(Shared::kErrorBeep), "ErrorBeep", &Edit::m_errorBeep, builtIn.errorBeep,
+                           IDS_BAD_ERRORBEEP, accepts)
             .savedAs(IDS_KEY_ERRORBEEP),
-        Flag(Shared::kFocusSelect, "FocusSelect", &Edit::m_focusSelect, builtIn.focusSelect, IDS_BAD_FOCUSSELECT)
+        Row::flag<int16_t>(Id(Shared::kFocusSelect), "FocusSelect", &Edit::m_focusSelect, builtIn.focusSelect,
+                           IDS_BAD_FOCUSSELECT, accepts)
             .savedAs(IDS_KEY_FOCUSSELECT),
         // Stored without a built-in value: a stored form that lacks it leaves it as it is.
-        Flag(Shared::kHideSelection, "HideSelection", &Edit::m_hideSelection, builtIn.hideSelection,
-             IDS_BAD_HIDESELECTION)
+        Row::flag<int16_t>(Id(Shared::kHideSelection), "HideSelection", &Edit::m_hideSelection,
+                           builtIn.hideSelection, IDS_BAD_HIDESELECTION, accepts)
             .storedWithoutBuiltIn()
             .savedAs(IDS_KEY_HIDESELECTION),
         // Stored with the engine's entry.

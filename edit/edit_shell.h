@@ -162,8 +162,6 @@ protected:
 
 private:
     static std::vector<PropertyRow<CMXEditShell>> Rows();
-    static PropertyRow<CMXEditShell> Flag(Shared id, std::string_view name, bool CMXEditEngine::*field,
-                                          bool builtIn, int stringId, std::optional<Shared> reported = {});
 
     bool HasValue() const { return GetEngineType() != EngineType::Text; }
     bool CopiesRawData() const override { return GetDataProperty() == DataProperty::RawData; }

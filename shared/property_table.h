@@ -4,6 +4,7 @@
 
 #include "platform/framework/prop_exchange.h"
 #include "platform/ole/members.h"
+#include "shared/mouse_pointer.h"
 #include "shared/page_design.h"
 #include "shared/settings_store.h"
 
@@ -47,6 +48,22 @@ T ReadSavedValue(const CMXSettingsStore& settings, int key, const T& absent) {
     }
 }
 
+template <class C, class T>
+Place<C, T> PlaceOf(T C::*field) {
+    return [field](C& control) -> T& { return control.*field; };
+}
+
+/// The property that a write was accepted for, as a row's change action is told it.
+struct Written {
+    DISPID id;
+    std::string_view name;
+};
+
+/// What a control does once a row's kind has checked and stored a write: its report of the change, with whatever
+/// that write makes stale.
+template <class C>
+using ChangeAction = std::function<void(C&, const Written&)>;
+
 template <class C>
 class PropertyRow {
 public:
@@ -61,6 +78,64 @@ public:
           m_stored(m_member.name),
           m_value(std::make_shared<const Value<T>>(std::move(place), builtIn, std::move(storing))),
           m_builtIn(Variant{std::move(builtIn)}) {}
+
+    // The kinds of property. Each takes its number, name, data member and built-in value, then what it accepts,
+    // the refusal (a string of the library's, shown with error 380) and the change action, in that order. The
+    // data member may be one of a base of the control's.
+
+    /// A Boolean, which takes 1 for true and refuses any other value but 0. A control that takes a Boolean in a
+    /// short checks it as `CheckedAs`.
+    template <class CheckedAs = BOOL, class Owner>
+    static PropertyRow flag(DISPID id, std::string_view name, bool Owner::*field, bool builtIn, int refusal,
+                            ChangeAction<C> changed) {
+        const auto put = [=](C& control, BOOL value) {
+            const auto checked = static_cast<CheckedAs>(value);
+            if (checked < 0 || checked > 1) control.ThrowError(CTL_E_INVALIDPROPERTYVALUE, refusal);
+            control.*field = checked != 0;
+            changed(control, {id, name});
+        };
+        return {property(id, name, field, put), PlaceOf<C, bool>(field), builtIn};
+    }
+    /// One of the choices 0 to `last`.
+    template <class Owner>
+    static PropertyRow choice(DISPID id, std::string_view name, int16_t Owner::*field, int16_t builtIn, auto last,
+                              int refusal, ChangeAction<C> changed) {
+        return ranged<int16_t>(id, name, field, builtIn, 0, static_cast<int>(last), refusal, std::move(changed));
+    }
+    /// A number from `lowest` to `highest`.
+    template <class T, class Owner>
+    static PropertyRow range(DISPID id, std::string_view name, T Owner::*field, std::type_identity_t<T> builtIn,
+                             auto lowest, auto highest, int refusal, ChangeAction<C> changed) {
+        return ranged<T>(id, name, field, builtIn, lowest, highest, refusal, std::move(changed));
+    }
+    /// A colour, which takes any value; `place` says where the control keeps it.
+    static PropertyRow color(DISPID id, std::string_view name, Place<C, OLE_COLOR> place, OLE_COLOR builtIn,
+                             ChangeAction<C> changed) {
+        const Member member = property(
+            id, name, [place](C& control) { return place(control); },
+            [=](C& control, OLE_COLOR value) {
+                place(control) = value;
+                changed(control, {id, name});
+            });
+        return {member, place, builtIn};
+    }
+    /// A text of at most `longest` characters.
+    template <class Owner>
+    static PropertyRow text(DISPID id, std::string_view name, std::string Owner::*field, std::string builtIn,
+                            size_t longest, int refusal, ChangeAction<C> changed) {
+        const auto put = [=](C& control, const std::string& value) {
+            if (value.size() > longest) control.ThrowError(CTL_E_INVALIDPROPERTYVALUE, refusal);
+            control.*field = value;
+            changed(control, {id, name});
+        };
+        return {property(id, name, field, put), PlaceOf<C, std::string>(field), std::move(builtIn)};
+    }
+    /// A picture, which the control stores by hand; `setter` takes a new one.
+    template <class Holder, class Owner>
+    static PropertyRow picture(DISPID id, std::string_view name, Holder Owner::*field, auto setter) {
+        return Member{property(
+            id, name, [field](C& control) { return ReadPicture(control, control.*field); }, setter)};
+    }
 
     DISPID id() const { return m_member.id; }
     std::string_view name() const { return m_member.name; }
@@ -177,6 +252,18 @@ private:
         Storing<C, T> storing;
     };
 
+    /// A number that is refused outside `lowest` to `highest`, taken as an `Argument`.
+    template <class Argument, class T, class Owner>
+    static PropertyRow ranged(DISPID id, std::string_view name, T Owner::*field, T builtIn, auto lowest,
+                              auto highest, int refusal, ChangeAction<C> changed) {
+        const auto put = [=](C& control, Argument value) {
+            if (value < lowest || value > highest) control.ThrowError(CTL_E_INVALIDPROPERTYVALUE, refusal);
+            control.*field = value;
+            changed(control, {id, name});
+        };
+        return {property(id, name, field, put), PlaceOf<C, T>(field), builtIn};
+    }
+
     PropertyRow&& with(auto attribute, auto... arguments) && {
         m_member = std::invoke(attribute, m_member, arguments...);
         return std::move(*this);
@@ -196,11 +283,6 @@ private:
     std::optional<Variant> m_builtIn;
     std::optional<Variant> m_pageBuiltIn;
 };
-
-template <class C, class T>
-Place<C, T> PlaceOf(T C::*field) {
-    return [field](C& control) -> T& { return control.*field; };
-}
 
 /// A plain property of a data member, which `setter` writes.
 template <class C, class T>

@@ -30,14 +30,9 @@ uint8_t MnemonicKey(std::string_view caption) {
 
 }  // namespace
 
-PropertyRow<CMXLabelCtrl> CMXLabelCtrl::Choice(DISPID id, std::string_view name, int16_t CMXLabelCtrl::*field,
-                                               int16_t builtIn, int highest, int stringId) {
-    return plain(id, name, field, builtIn, [=](CMXLabelCtrl& label, int16_t value) {
-        if (value < 0 || value > highest) label.ThrowError(CTL_E_INVALIDPROPERTYVALUE, stringId);
-        label.*field = value;
-        label.RedrawLabel();
-        label.Accepted(id);
-    });
+void CMXLabelCtrl::Redraws(CMXLabelCtrl& label, const Written& written) {
+    label.RedrawLabel();
+    label.Accepted(written.id);
 }
 
 std::vector<PropertyRow<CMXLabelCtrl>> CMXLabelCtrl::Rows() {
@@ -56,26 +51,28 @@ std::vector<PropertyRow<CMXLabelCtrl>> CMXLabelCtrl::Rows() {
         fontMember(kFontStrikeThru, common_name::kFontStrikeThru, FontAttribute::Strikethrough, {ReportChange}),
         fontMember(kFontUnderline, common_name::kFontUnderline, FontAttribute::Underline, {ReportChange}),
         fontMember(kFontSize, common_name::kFontSize, FontAttribute::Size, {ReportChange}),
-        Choice(kAlignment, "Alignment", &Label::m_alignment, builtIn.alignment, kRight, IDS_BAD_ALIGNMENT)
+        Row::choice(kAlignment, "Alignment", &Label::m_alignment, builtIn.alignment, kRight, IDS_BAD_ALIGNMENT,
+                    Redraws)
             .ofEnum("enumJU")
             .savedAs(IDS_KEY_ALIGNMENT)
             .onPage(row::index(general_page::kAlignment)),
-        Choice(kBackgroundStyle, "BackgroundStyle", &Label::m_backgroundStyle, builtIn.backgroundStyle,
-               kTextureBack, IDS_BAD_BACKGROUNDSTYLE)
+        Row::choice(kBackgroundStyle, "BackgroundStyle", &Label::m_backgroundStyle, builtIn.backgroundStyle,
+                    kTextureBack, IDS_BAD_BACKGROUNDSTYLE, Redraws)
             .ofEnum("enumLB")
             .savedAs(IDS_KEY_BACKGROUNDSTYLE)
             .onPage(row::index(general_page::kBackgroundStyle)),
-        Choice(kBorderEffect, "BorderEffect", &Label::m_borderEffect, builtIn.borderEffect, kDrop,
-               IDS_BAD_BORDEREFFECT)
+        Row::choice(kBorderEffect, "BorderEffect", &Label::m_borderEffect, builtIn.borderEffect, kDrop,
+                    IDS_BAD_BORDEREFFECT, Redraws)
             .ofEnum("enumBE")
             .savedAs(IDS_KEY_BORDEREFFECT)
             .onPage(row::index(general_page::kBorderEffect)),
-        Choice(kChiselText, "ChiselText", &Label::m_chiselText, builtIn.chiselText, kRaised, IDS_BAD_CHISELTEXT)
+        Row::choice(kChiselText, "ChiselText", &Label::m_chiselText, builtIn.chiselText, kRaised,
+                    IDS_BAD_CHISELTEXT, Redraws)
             .ofEnum("enumCT")
             .savedAs(IDS_KEY_CHISELTEXT)
             .onPage(row::index(general_page::kChiselText)),
-        Choice(kLabelStyle, "LabelStyle", &Label::m_labelStyle, builtIn.labelStyle, kVerticalBump,
-               IDS_BAD_LABELSTYLE)
+        Row::choice(kLabelStyle, "LabelStyle", &Label::m_labelStyle, builtIn.labelStyle, kVerticalBump,
+                    IDS_BAD_LABELSTYLE, Redraws)
             .ofEnum("enumLS")
             .savedAs(IDS_KEY_LABELSTYLE)
             .onPage(row::index(general_page::kLabelStyle)),
@@ -99,8 +96,8 @@ std::vector<PropertyRow<CMXLabelCtrl>> CMXLabelCtrl::Rows() {
             .ofType("OLE_XSIZE_PIXELS")
             .hidden(),
         // Stored before the rest with a default of its own, and read from the saved defaults as one or none.
-        Choice(DISPID_BORDERSTYLE, "BorderStyle", &Label::m_borderStyle, builtIn.borderStyle, 1,
-               IDS_BAD_BORDERSTYLE)
+        Row::choice(DISPID_BORDERSTYLE, "BorderStyle", &Label::m_borderStyle, builtIn.borderStyle, 1,
+                    IDS_BAD_BORDERSTYLE, Redraws)
             .ofEnum("enumBS")
             .storedByHand()
             .savedAs(IDS_KEY_BORDERSTYLE, builtIn.borderStyle)

@@ -54,8 +54,6 @@ private:
                                              int32_t builtIn, int stringId);
     static PropertyRow<CMXTimeCtrl> DesignatorRow(Id id, std::string_view name,
                                                   std::string CMXTimeCtrl::*designator, std::string_view builtIn);
-    static PropertyRow<CMXTimeCtrl> FormatRow(Id id, std::string_view name, int16_t CMXTimeCtrl::*field,
-                                              int16_t builtIn, int highest, int stringId);
 
     /// From the properties, and from WIN.INI as it is now.
     TimeFormat Format() const;

@@ -36,11 +36,6 @@ PropertyRow<CMXTimeCtrl> CMXTimeCtrl::DesignatorRow(Id id, std::string_view name
     return {memberProperty(id, name, designator, changed), PlaceOf(designator), std::string{builtIn}};
 }
 
-PropertyRow<CMXTimeCtrl> CMXTimeCtrl::FormatRow(Id id, std::string_view name, int16_t CMXTimeCtrl::*field,
-                                                int16_t builtIn, int highest, int stringId) {
-    return {FormatMember(id, name, field, highest, stringId), PlaceOf(field), builtIn};
-}
-
 std::vector<PropertyRow<CMXTimeCtrl>> CMXTimeCtrl::Rows() {
     using Edit = CMXTimeCtrl;
     using Row = PropertyRow<Edit>;
@@ -52,16 +47,17 @@ std::vector<PropertyRow<CMXTimeCtrl>> CMXTimeCtrl::Rows() {
             .onPage(time(IDC_MINVALUE)),
         LimitRow(kMaxValue, "MaxValue", &Edit::m_maxValue, builtIn.maxValue, IDS_BAD_TIME_MAXVALUE)
             .onPage(time(IDC_MAXVALUE)),
-        FormatRow(kFmtLeadingZero, "FmtLeadingZero", &Edit::m_fmtLeadingZero, builtIn.fmtLeadingZero, kYes,
-                  IDS_BAD_FMTLEADINGZERO)
+        Row::choice(kFmtLeadingZero, "FmtLeadingZero", &Edit::m_fmtLeadingZero, builtIn.fmtLeadingZero, kYes,
+                    IDS_BAD_FMTLEADINGZERO, Reformats)
             .ofEnum("enumFmtLeadingZero")
             .savedAs(IDS_KEY_FMTLEADINGZERO)
             .onPage(row::index(time_page::kLeadingZero)),
-        FormatRow(kFmtSeconds, "FmtSeconds", &Edit::m_fmtSeconds, builtIn.fmtSeconds, 1, IDS_BAD_FMTSECONDS)
+        Row::choice(kFmtSeconds, "FmtSeconds", &Edit::m_fmtSeconds, builtIn.fmtSeconds, 1, IDS_BAD_FMTSECONDS,
+                    Reformats)
             .ofEnum("enumFmtSeconds")
             .savedAs(IDS_KEY_FMTSECONDS)
             .onPage(row::index(time_page::kSeconds)),
-        FormatRow(kFmtHours, "FmtHours", &Edit::m_fmtHours, builtIn.fmtHours, kYes, IDS_BAD_FMTHOURS)
+        Row::choice(kFmtHours, "FmtHours", &Edit::m_fmtHours, builtIn.fmtHours, kYes, IDS_BAD_FMTHOURS, Reformats)
             .ofEnum("enumFmtHours")
             .savedAs(IDS_KEY_FMTHOURS)
             .onPage(row::index(time_page::kHours)),
