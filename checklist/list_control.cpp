@@ -44,7 +44,8 @@ std::vector<CMXListCtrl::Row> CMXListCtrl::WithSharedRows(std::vector<Row> rows)
     constexpr FontMemberOptions kStockFont{.afterWrite = AfterFontWrite};
     const auto getItemFont = [](List& list) { return list.m_itemFont.object(); };
     const auto font = [&](DISPID id, std::string_view name, FontAttribute attribute, int key, auto pageBuiltIn) {
-        return Row{fontMember(id, name, attribute, kStockFont)}.savedAs(key, pageBuiltIn);
+        return Row{fontMember(id, name, attribute, kStockFont)}.savedAs(key).readByHand().resetOnPageTo(
+            pageBuiltIn);
     };
     const ListBuiltIns& builtIn = kListBuiltIns;
     const SettingsKeys& keys = ThisList().keys;
@@ -96,7 +97,9 @@ std::vector<CMXListCtrl::Row> CMXListCtrl::WithSharedRows(std::vector<Row> rows)
         // A stored set without it gives the list's name; a reset, the container's name for the control.
         plain(kCaption, "Caption", &List::m_frameCaption, std::string{ThisList().defaultCaption},
               &List::SetFrameCaption)
-            .savedAs(IDS_KEY_CAPTION, std::nullopt)
+            .savedAs(IDS_KEY_CAPTION)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::text(IDC_CAPTION).atMost(kLongestText)),
         lengthProperty(kItemGap, "ItemGap", &List::m_itemGap, builtIn.itemGap, &List::SetItemGap)
             .savedAs(keys.itemGap)

@@ -35,7 +35,7 @@ struct CMXCmdCtrl::Members {
         const Member member = fontMember(id, name, attribute, {[](Control& control, DISPID changed) {
                                              static_cast<Self&>(control).PropertyChanged(changed, Stale::Layout);
                                          }});
-        return Row{member}.savedAs(savedKey, std::move(builtIn));
+        return Row{member}.savedAs(savedKey).readByHand().resetOnPageTo(std::move(builtIn));
     }
 
     static bool IsChiselled(const Self& button) { return button.m_chiselText != 0; }
@@ -173,10 +173,14 @@ std::vector<PropertyRow<CMXCmdCtrl>> CMXCmdCtrl::Members::Rows() {
         Row::picture(kMouseIcon, "MouseIcon", &Self::m_mouseIcon, &Self::SetMouseIcon),
         // The page's hidden size is what a new button is made with.
         Row{property(kHdnHeight, "HdnHeight", GetHeight).hidden()}
-            .savedAs(IDS_KEY_HEIGHT, std::nullopt)
+            .savedAs(IDS_KEY_HEIGHT)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::integer(241)),
         Row{property(kHdnWidth, "HdnWidth", GetWidth).hidden()}
-            .savedAs(IDS_KEY_WIDTH, std::nullopt)
+            .savedAs(IDS_KEY_WIDTH)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::integer(242)),
         property(kBookmark, "Bookmark", &Self::m_bookmark, &Self::SetBookmark).withHelp(67),
         Row::choice(kAppearance, "Appearance", &Self::m_appearance, builtIn.appearance, 1, IDS_BAD_APPEARANCE,
@@ -184,10 +188,14 @@ std::vector<PropertyRow<CMXCmdCtrl>> CMXCmdCtrl::Members::Rows() {
             .ofEnum("enumAP")
             .hidden(),
         Row{stockMember(DISPID_BACKCOLOR)}
-            .savedAs(IDS_KEY_BACKCOLOR, builtIn.backColor)
+            .savedAs(IDS_KEY_BACKCOLOR)
+            .readByHand()
+            .resetOnPageTo(builtIn.backColor)
             .onPage(row::longInteger(224)),
         Row{stockMember(DISPID_FORECOLOR)}
-            .savedAs(IDS_KEY_FORECOLOR, builtIn.foreColor)
+            .savedAs(IDS_KEY_FORECOLOR)
+            .readByHand()
+            .resetOnPageTo(builtIn.foreColor)
             .onPage(row::longInteger(225)),
         stockMember(DISPID_FONT), Row{stockMember(DISPID_CAPTION)}.onPage(row::text(IDC_CAPTION)),
         stockMember(DISPID_HWND),

@@ -20,12 +20,6 @@ constexpr DISPID Id(Shared member) {
     return static_cast<DISPID>(member);
 }
 
-/// A plain property of the engine's or the shell's, stored under its name.
-template <class T>
-PropertyRow<Edit> Plain(Member member, T CMXEditEngine::*field, T builtIn) {
-    return {std::move(member), PlaceOf<Edit, T>(field), builtIn};
-}
-
 PropertyRow<Edit> FontRow(Shared id, std::string_view name, FontAttribute attribute) {
     return fontMember(Id(id), name, attribute, {ReportChange});
 }
@@ -62,56 +56,64 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
     const auto getMouseIcon = [](Edit& edit) { return ReadPicture(edit, edit.m_mouse.icon); };
     const auto getMousePointer = [](Edit& edit) { return edit.m_mouse.pointer; };
     const Place<Edit, int16_t> pointer = [](Edit& edit) -> int16_t& { return edit.m_mouse.pointer; };
-    const Place<Edit, int16_t> dataProperty = [](Edit& edit) -> int16_t& { return edit.m_dataProperty; };
-    const Place<Edit, std::string> dataField = [](Edit& edit) -> std::string& { return edit.m_dataField; };
 
+    // The rows of the style, which the older generation kept under a single key, are read in the reset by a rule of
+    // their own.
     return RowsOf<Edit>(
         Row::flag<int16_t>(Id(Shared::kAutoScroll), "AutoScroll", &Edit::m_autoScroll, builtIn.autoScroll,
                            IDS_BAD_AUTOSCROLL, accepts)
-            .savedAs(IDS_KEY_AUTOSCROLL),
+            .savedAs(IDS_KEY_AUTOSCROLL)
+            .readByHand(),
         Row::flag<int16_t>(Id(Shared::kReadOnly), "ReadOnly", &Edit::m_readOnly, builtIn.readOnly, IDS_BAD_READONLY,
                            acceptsAsDisplayOnly)
-            .savedAs(IDS_KEY_READONLY),
+            .savedAs(IDS_KEY_READONLY)
+            .readByHand(),
         Row{Row::flag<int16_t>(Id(Shared::kDisplayOnly), "DisplayOnly", &Edit::m_readOnly, builtIn.readOnly,
                                IDS_BAD_READONLY, accepts)
                 .member()
                 .runTimeRead()},
         Row::flag<int16_t>(Id(Shared::kEOLTab), "EOLTab", &Edit::m_eolTab, builtIn.eolTab, IDS_BAD_EOLTAB, accepts)
-            .savedAs(IDS_KEY_EOLTAB),
+            .savedAs(IDS_KEY_EOLTAB)
+            .readByHand(),
         Row::flag<int16_t>(Id(Shared::kErrorBeep), "ErrorBeep", &Edit::m_errorBeep, builtIn.errorBeep,
                            IDS_BAD_ERRORBEEP, accepts)
-            .savedAs(IDS_KEY_ERRORBEEP),
+            .savedAs(IDS_KEY_ERRORBEEP)
+            .readByHand(),
         Row::flag<int16_t>(Id(Shared::kFocusSelect), "FocusSelect", &Edit::m_focusSelect, builtIn.focusSelect,
                            IDS_BAD_FOCUSSELECT, accepts)
-            .savedAs(IDS_KEY_FOCUSSELECT),
+            .savedAs(IDS_KEY_FOCUSSELECT)
+            .readByHand(),
         // Stored without a built-in value: a stored form that lacks it leaves it as it is.
         Row::flag<int16_t>(Id(Shared::kHideSelection), "HideSelection", &Edit::m_hideSelection,
                            builtIn.hideSelection, IDS_BAD_HIDESELECTION, accepts)
             .storedWithoutBuiltIn()
-            .savedAs(IDS_KEY_HIDESELECTION),
+            .savedAs(IDS_KEY_HIDESELECTION)
+            .notWrittenByPage(),
         // Stored with the engine's entry.
         property(Id(Shared::kModified), kModifiedProperty, &Edit::IsEntryModified, setModified).runTimeRead(),
-        Plain(property(Id(Shared::kInsert), "Insert", &Edit::m_insert, &Edit::SetInsert), &Edit::m_insert,
-              builtIn.insert)
-            .savedAs(IDS_KEY_INSERT),
-        Plain(property(Id(Shared::kBorderEffect), "BorderEffect", &Edit::m_borderEffect, &Edit::SetBorderEffect)
-                  .ofEnum("enumBE"),
-              &Edit::m_borderEffect, builtIn.borderEffect)
-            .savedAs(IDS_KEY_BORDEREFFECT),
-        // An older stored form delivers a block under its name. What a reset gives depends on the control.
-        Plain(property(Id(Shared::kJustification), "Justification", &Edit::m_justification, &Edit::SetJustification)
-                  .ofEnum("enumJU"),
-              &Edit::m_justification, builtIn.storedJustification)
+        Row::plain(Id(Shared::kInsert), "Insert", &Edit::m_insert, builtIn.insert, &Edit::SetInsert)
+            .savedAs(IDS_KEY_INSERT)
+            .readByHand(),
+        Row::plain(Id(Shared::kBorderEffect), "BorderEffect", &Edit::m_borderEffect, builtIn.borderEffect,
+                   &Edit::SetBorderEffect)
+            .ofEnum("enumBE")
+            .savedAs(IDS_KEY_BORDEREFFECT)
+            .readByHand(),
+        // An older stored form delivers a block under its name. What a reset gives depends on the kind of edit.
+        Row::plain(Id(Shared::kJustification), "Justification", &Edit::m_justification, builtIn.storedJustification,
+                   &Edit::SetJustification)
+            .ofEnum("enumJU")
             .storedByHand()
-            .savedAs(IDS_KEY_JUSTIFICATION, std::nullopt),
+            .savedAs(IDS_KEY_JUSTIFICATION)
+            .readByHand()
+            .resetOnPageTo(std::nullopt),
         Row{property(Id(Shared::kMousePointer), "MousePointer", getMousePointer, &Edit::SetMousePointer)
                 .ofEnum("enumMP"),
             pointer, builtIn.mousePointer}
             .savedAs(IDS_KEY_MOUSEPOINTER),
         property(Id(Shared::kMouseIcon), "MouseIcon", getMouseIcon, &Edit::SetMouseIcon),
         // Stored by each control among its own properties.
-        Row{property(Id(Shared::kToolTip), "ToolTip", &Edit::m_toolTip, &Edit::SetToolTip),
-            PlaceOf<Edit, std::string>(&Edit::m_toolTip), std::string{}}
+        Row::plain(Id(Shared::kToolTip), "ToolTip", &Edit::m_toolTip, std::string{}, &Edit::SetToolTip)
             .storedByHand(),
 
         // Stored with the engine's entry.
@@ -125,14 +127,15 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
             .ofType("ICursor")
             .bindable(),
         // Stored by each control, after its own properties.
-        Row{memberProperty(Id(Shared::kDataField), "DataField", &Edit::m_dataField, acceptField), dataField,
-            std::string{}}
+        Row::plainMember(Id(Shared::kDataField), "DataField", &Edit::m_dataField, std::string{}, acceptField)
             .storedByHand(),
-        // What a reset gives depends on the control.
-        Row{property(Id(Shared::kDataProperty), "DataProperty", &Edit::m_dataProperty, &Edit::SetDataProperty)
-                .ofEnum("enumDPV"),
-            dataProperty, builtIn.storedDataProperty}
-            .savedAs(IDS_KEY_DATAPROPERTY, std::nullopt),
+        // What a reset gives depends on the kind of edit.
+        Row::plain(Id(Shared::kDataProperty), "DataProperty", &Edit::m_dataProperty, builtIn.storedDataProperty,
+                   &Edit::SetDataProperty)
+            .ofEnum("enumDPV")
+            .savedAs(IDS_KEY_DATAPROPERTY)
+            .readByHand()
+            .resetOnPageTo(std::nullopt),
         property(Id(Shared::kDataChanged), "DataChanged", &Edit::m_bDataChanged, &Edit::SetDataChanged).hidden(),
 
         // For the pages.
@@ -153,11 +156,12 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
         FontRow(Shared::kFontStrikeThru, common_name::kFontStrikeThru, FontAttribute::Strikethrough),
 
         // Stored by each control, among its own properties, and converted from an older set.
-        Plain(property(DISPID_BORDERSTYLE, "BorderStyle", &Edit::m_borderStyle, &Edit::SetBorderStyle)
-                  .ofEnum("enumBS"),
-              &Edit::m_borderStyle, builtIn.borderStyle)
+        Row::plain(DISPID_BORDERSTYLE, "BorderStyle", &Edit::m_borderStyle, builtIn.borderStyle,
+                   &Edit::SetBorderStyle)
+            .ofEnum("enumBS")
             .storedByHand()
-            .savedAs(IDS_KEY_BORDERSTYLE),
+            .savedAs(IDS_KEY_BORDERSTYLE)
+            .readByHand(),
         // Stored with the engine's entry; each control gives its flags.
         property(DISPID_TEXT, kTextProperty, &Edit::GetText, &Edit::SetText).asDefault());
 }

@@ -68,6 +68,9 @@ public:
         return Properties().Find(static_cast<DISPID>(member));
     }
     static std::string_view Name(Shared member) { return RowOf(member).name(); }
+    /// What a reset gives Justification and DataProperty, and "Reset Default" puts into their rows: it depends on
+    /// the kind of edit.
+    static int16_t BuiltInOfKind(Shared member, EngineType type);
 
     /// The property of the value in every edit that has one. Each declares its own, with the shell's reports.
     static constexpr std::string_view kValueProperty = "Value";

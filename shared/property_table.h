@@ -130,6 +130,18 @@ public:
         };
         return {property(id, name, field, put), PlaceOf<C, std::string>(field), std::move(builtIn)};
     }
+    /// A property of a data member that `setter` writes, with behaviour of its own.
+    template <class T, class Owner>
+    static PropertyRow plain(DISPID id, std::string_view name, T Owner::*field, std::type_identity_t<T> builtIn,
+                             auto setter) {
+        return {property(id, name, field, setter), PlaceOf<C, T>(field), std::move(builtIn)};
+    }
+    /// A property of a data member that takes any value, after which `changed` is called on the object.
+    template <class T, class Owner>
+    static PropertyRow plainMember(DISPID id, std::string_view name, T Owner::*field,
+                                   std::type_identity_t<T> builtIn, auto changed) {
+        return {memberProperty(id, name, field, changed), PlaceOf<C, T>(field), std::move(builtIn)};
+    }
     /// A picture, which the control stores by hand; `setter` takes a new one.
     template <class Holder, class Owner>
     static PropertyRow picture(DISPID id, std::string_view name, Holder Owner::*field, auto setter) {
@@ -146,10 +158,16 @@ public:
     bool IsOnPage(int page) const { return m_page && m_pageIndex == page; }
     /// Whether the page's "Save As Default" and "Reset Default" do its jobs for it.
     bool IsSavedByPage(int page) const { return IsOnPage(page) && !m_pageByHand; }
+    /// Whether "Save As Default" writes its key, from a page that shows it.
+    bool IsWrittenByPage() const { return m_savedKey && !m_pageByHand && !m_notWrittenByPage; }
     /// What a new control has, for a plain property.
     const std::optional<Variant>& builtIn() const { return m_builtIn; }
-    /// What the page's "Reset Default" puts into its row; empty when it leaves the row alone.
-    const std::optional<Variant>& pageBuiltIn() const { return m_pageBuiltIn; }
+    /// What the page's "Reset Default" puts into its row; empty when it leaves the row alone. Unless the row says
+    /// otherwise, that is the built-in value of a row with a saved key.
+    std::optional<Variant> pageBuiltIn() const {
+        if (m_resetOnPage) return *m_resetOnPage;
+        return m_savedKey ? m_builtIn : std::nullopt;
+    }
 
     /// Stored under another name than its own.
     PropertyRow&& storedAs(std::string_view name) && {
@@ -166,24 +184,28 @@ public:
         m_byHand = true;
         return std::move(*this);
     }
-    /// A saved default: the reset reads it, with the built-in value for an absent key. If the property is on the
-    /// page, the page's "Save As Default" writes it, and "Reset Default" puts the built-in value into its row.
+    /// A saved default, under the key of that string: the reset reads it, with the built-in value for an absent
+    /// key. If the property is on the page, the page's "Save As Default" writes it, and "Reset Default" puts the
+    /// built-in value into its row.
     PropertyRow&& savedAs(int keyId) && {
         m_savedKey = keyId;
-        if (m_builtIn) m_pageBuiltIn = m_builtIn;
         return std::move(*this);
     }
-    /// For a saved default whose reset is written by hand: "Reset Default" puts `value` into the row, or leaves it
-    /// alone when there is none.
-    PropertyRow&& savedAs(int keyId, std::optional<Variant> pageBuiltIn) && {
-        m_savedKey = keyId;
+    /// The reset reads its saved default by hand, by a rule of its own, and the table leaves it alone.
+    PropertyRow&& readByHand() && {
         m_readByHand = true;
-        m_pageBuiltIn = std::move(pageBuiltIn);
         return std::move(*this);
     }
-    /// "Reset Default" puts this into its row on the page, or leaves the row alone when there is none.
+    /// "Reset Default" puts this into its row on the page, or leaves the row alone when there is none, whatever
+    /// the row's built-in value.
     PropertyRow&& resetOnPageTo(std::optional<Variant> value) && {
-        m_pageBuiltIn = std::move(value);
+        m_resetOnPage = std::move(value);
+        return std::move(*this);
+    }
+    /// "Save As Default" leaves it out, though the reset reads its key and "Reset Default" puts the built-in value
+    /// into its row.
+    PropertyRow&& notWrittenByPage() && {
+        m_notWrittenByPage = true;
         return std::move(*this);
     }
     /// The page saves and resets it by hand, as it shows it in other units than it is kept in.
@@ -212,9 +234,15 @@ public:
     void Exchange(C& control, PropExchange& exchange) const {
         m_value->Exchange(control, exchange, m_stored, m_storedWithBuiltIn);
     }
-    /// Nothing for a row without a saved key, or whose saved default is read by hand.
+    /// Whether the table's reset reads its saved default.
+    bool IsReadByTable() const { return m_savedKey && m_value && !m_readByHand; }
+    /// Its saved default, with the built-in value for an absent key. Nothing for a row without a saved key.
     void ReadSaved(C& control, const CMXSettingsStore& settings) const {
-        if (m_savedKey && m_value && !m_readByHand) m_value->ReadSaved(control, settings, m_savedKey);
+        if (m_savedKey && m_value) m_value->ReadSaved(control, settings, m_savedKey);
+    }
+    /// Its built-in value, for a plain property.
+    void Reset(C& control) const {
+        if (m_value) m_value->Reset(control);
     }
 
 private:
@@ -224,6 +252,7 @@ private:
         virtual void Exchange(C& control, PropExchange& exchange, std::string_view name,
                               bool withBuiltIn) const = 0;
         virtual void ReadSaved(C& control, const CMXSettingsStore& settings, int key) const = 0;
+        virtual void Reset(C& control) const = 0;
     };
 
     template <class T>
@@ -246,6 +275,8 @@ private:
             T& value = place(control);
             value = ReadSavedValue(settings, key, std::same_as<T, std::string> ? value : builtIn);
         }
+
+        void Reset(C& control) const override { place(control) = builtIn; }
 
         Place<C, T> place;
         T builtIn;
@@ -280,21 +311,23 @@ private:
     std::optional<PageRow> m_page;
     int m_pageIndex = 0;
     bool m_pageByHand = false;
+    bool m_notWrittenByPage = false;
     std::optional<Variant> m_builtIn;
-    std::optional<Variant> m_pageBuiltIn;
+    /// Given by the row: what "Reset Default" puts into its page's row, if anything.
+    std::optional<std::optional<Variant>> m_resetOnPage;
 };
 
-/// A plain property of a data member, which `setter` writes.
+/// The same as `PropertyRow<C>::plain`, for a data member of the control's own class.
 template <class C, class T>
 PropertyRow<C> plain(DISPID id, std::string_view name, T C::*field, std::type_identity_t<T> builtIn, auto setter) {
-    return {property(id, name, field, setter), PlaceOf(field), std::move(builtIn)};
+    return PropertyRow<C>::plain(id, name, field, std::move(builtIn), setter);
 }
 
-/// A plain property of a data member that takes any value, after which `changed` is called on the object.
+/// The same as `PropertyRow<C>::plainMember`, for a data member of the control's own class.
 template <class C, class T>
 PropertyRow<C> plainMember(DISPID id, std::string_view name, T C::*field, std::type_identity_t<T> builtIn,
                            auto changed) {
-    return {memberProperty(id, name, field, changed), PlaceOf(field), std::move(builtIn)};
+    return PropertyRow<C>::plainMember(id, name, field, std::move(builtIn), changed);
 }
 
 /// Rows as a table takes them, each moved into place.
@@ -330,6 +363,8 @@ public:
         return *found;
     }
 
+    const std::vector<PropertyRow<C>>& Rows() const { return m_rows; }
+
     std::vector<Member> Members() const {
         std::vector<Member> members;
         for (const PropertyRow<C>& row : m_rows) members.push_back(row.member());
@@ -351,7 +386,9 @@ public:
     }
 
     void ReadSaved(C& control, const CMXSettingsStore& settings) const {
-        for (const PropertyRow<C>& row : m_rows) row.ReadSaved(control, settings);
+        for (const PropertyRow<C>& row : m_rows) {
+            if (row.IsReadByTable()) row.ReadSaved(control, settings);
+        }
     }
 
     // A control's pages are numbered from 0.
@@ -366,18 +403,32 @@ public:
     std::vector<SavedKey> SavedKeys(std::span<const DISPID> order, int page = 0) const {
         std::vector<SavedKey> keys;
         const auto isSaved = [page](const PropertyRow<C>& row) {
-            return row.IsSavedByPage(page) && row.savedKey();
+            return row.IsOnPage(page) && row.IsWrittenByPage();
         };
         for (const PropertyRow<C>* row : InOrder(order, isSaved)) keys.push_back({row->savedKey(), row->name()});
         return keys;
     }
 
-    std::vector<BuiltInValue> PageBuiltIns(int page = 0) const {
+    std::vector<BuiltInValue> PageBuiltIns(std::span<const DISPID> order, int page = 0) const {
         std::vector<BuiltInValue> values;
-        for (const PropertyRow<C>& row : m_rows) {
-            if (row.IsSavedByPage(page) && row.pageBuiltIn()) values.push_back({row.name(), *row.pageBuiltIn()});
-        }
+        const auto isReset = [page](const PropertyRow<C>& row) {
+            return row.IsSavedByPage(page) && row.pageBuiltIn();
+        };
+        for (const PropertyRow<C>* row : InOrder(order, isReset))
+            values.push_back({row->name(), *row->pageBuiltIn()});
         return values;
+    }
+    std::vector<BuiltInValue> PageBuiltIns(int page = 0) const { return PageBuiltIns({}, page); }
+
+    // For rows that pages of several controls show, each with a page row of its own: what a page that shows
+    // `shown` saves, in that order.
+    std::vector<SavedKey> SavedKeysShown(std::span<const PageRow> shown, std::span<const DISPID> order) const {
+        std::vector<SavedKey> keys;
+        const auto isSaved = [shown](const PropertyRow<C>& row) {
+            return row.IsWrittenByPage() && std::ranges::find(shown, row.name(), &PageRow::property) != shown.end();
+        };
+        for (const PropertyRow<C>* row : InOrder(order, isSaved)) keys.push_back({row->savedKey(), row->name()});
+        return keys;
     }
 
     /// The page's drop-down lists of the library's enumerations: those of the properties of such a type.
@@ -395,7 +446,9 @@ private:
     /// The rows that have the fact: those of the order first, then the others in the table's order.
     std::vector<const PropertyRow<C>*> InOrder(std::span<const DISPID> order, auto fact) const {
         std::vector<const PropertyRow<C>*> rows;
-        for (const DISPID id : order) rows.push_back(&Find(id));
+        for (const DISPID id : order) {
+            if (const PropertyRow<C>& row = Find(id); std::invoke(fact, row)) rows.push_back(&row);
+        }
         for (const PropertyRow<C>& row : m_rows) {
             if (std::invoke(fact, row) && std::ranges::find(order, row.id()) == order.end()) rows.push_back(&row);
         }

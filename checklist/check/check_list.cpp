@@ -57,29 +57,41 @@ std::vector<CMXListCtrl::Row> CMXChkCtrl::Rows() {
             .hidden()
             .savedAs(keys.listIndex),
         Row{itemFontValue(kItemFontBold, "ItemFontBold", &FontValues::bold, IsBoolean, IDS_BAD_ITEMFONTBOLD)}
-            .savedAs(keys.itemFont.bold, std::nullopt)
+            .savedAs(keys.itemFont.bold)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::check(237)),
         Row{itemFontValue(kItemFontItalic, "ItemFontItalic", &FontValues::italic, IsBoolean,
                           IDS_BAD_ITEMFONTITALIC)}
-            .savedAs(keys.itemFont.italic, std::nullopt)
+            .savedAs(keys.itemFont.italic)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::check(242)),
         Row{property(kItemFontName, "ItemFontName", getItemFontName, &List::SetItemFontName).hidden()}
-            .savedAs(keys.itemFont.name, std::nullopt)
+            .savedAs(keys.itemFont.name)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::text(233)),
         Row{itemFontValue(kItemFontStrikethru, "ItemFontStrikethru", &FontValues::strikethru, IsBoolean,
                           IDS_BAD_ITEMFONTSTRIKETHRU)}
-            .savedAs(keys.itemFont.strikethrough, std::nullopt)
+            .savedAs(keys.itemFont.strikethrough)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::check(243)),
         Row{itemFontValue(kItemFontUnderline, "ItemFontUnderline", &FontValues::underline, IsBoolean,
                           IDS_BAD_ITEMFONTUNDERLINE)}
-            .savedAs(keys.itemFont.underline, std::nullopt)
+            .savedAs(keys.itemFont.underline)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::check(244)),
         property(kListCount, "ListCount", &List::GetListCount).hidden(),
         property(kValue, "Value", &List::GetValue, &List::SetValue).defaultBound().asDefault(),
         property(kHdnHeight, "HdnHeight", &List::GetHdnHeight).hidden(),
         property(kHdnWidth, "HdnWidth", &List::GetHdnWidth).hidden(),
         Row{itemFontValue(kItemFontSize, "ItemFontSize", &FontValues::size, IsItemFontSize, IDS_BAD_ITEMFONTSIZE)}
-            .savedAs(keys.itemFont.size, std::nullopt)
+            .savedAs(keys.itemFont.size)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::real(236)),
         plain(kToolTip, "ToolTip", &List::m_toolTip, builtIn.toolTip, &List::SetToolTip)
             .onPage(row::text(IDC_TOOLTIP).atMost(kLongestText)),
@@ -90,7 +102,9 @@ std::vector<CMXListCtrl::Row> CMXChkCtrl::Rows() {
             .onPage(row::index(IDC_MOUSEPOINTER)),
         property(kMouseIcon, "MouseIcon", &List::GetMouseIcon, &List::SetMouseIcon),
         Row{property(kContents, "Contents", &List::m_contents, &List::SetContents)}
-            .savedAs(IDS_KEY_CONTENTS, builtIn.contents)
+            .savedAs(IDS_KEY_CONTENTS)
+            .readByHand()
+            .resetOnPageTo(builtIn.contents)
             .onPage(row::text(IDC_CONTENTS), kContentsPage),
         method(kClear, "Clear", &List::Clear),
         method(kRemoveItem, "RemoveItem", &List::RemoveItem).taking({"index"}),

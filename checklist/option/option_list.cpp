@@ -37,7 +37,8 @@ std::vector<CMXListCtrl::Row> CMXOptCtrl::Rows() {
         .font = [](Control& control) -> FontHolder& { return static_cast<List&>(control).m_itemFont; },
     };
     const auto itemFont = [&](DISPID id, std::string_view name, FontAttribute attribute, int key) {
-        return Row{fontMember(id, name, attribute, kItemFont)}.savedAs(key, std::nullopt);
+        return Row{fontMember(id, name, attribute, kItemFont)}.savedAs(key).readByHand().resetOnPageTo(
+            std::nullopt);
     };
     const SettingsKeys& keys = ThisList().keys;
     const ListBuiltIns& builtIn = kListBuiltIns;
@@ -60,7 +61,9 @@ std::vector<CMXListCtrl::Row> CMXOptCtrl::Rows() {
         property(kHdnWidth, "hdnWidth", &List::GetHdnWidth).hidden(),
         itemFont(kItemFontSize, "ItemFontSize", FontAttribute::Size, keys.itemFont.size).onPage(row::real(236)),
         Row{property(kContents, "Contents", &List::m_contents, &List::SetContents)}
-            .savedAs(IDS_KEY_CONTENTS, builtIn.contents)
+            .savedAs(IDS_KEY_CONTENTS)
+            .readByHand()
+            .resetOnPageTo(builtIn.contents)
             .onPage(row::text(IDC_CONTENTS), kContentsPage),
         plain(kToolTip, "ToolTip", &List::m_toolTip, builtIn.toolTip, &List::SetToolTip)
             .onPage(row::text(IDC_TOOLTIP).atMost(kLongestText)),

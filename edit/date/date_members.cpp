@@ -28,7 +28,9 @@ PropertyRow<CMXDateCtrl> CMXDateCtrl::LimitRow(Id id, std::string_view name, Dat
     const auto get = [limit](CMXDateCtrl& edit) { return DateToSerial(edit.Type(), edit.*limit); };
     const int key = id == kMinValue ? IDS_KEY_MINVALUE : IDS_KEY_MAXVALUE;
     return PropertyRow<CMXDateCtrl>{property(id, name, get, put)}
-        .savedAs(key, DateToSerial(DateTypeOf(kDateBuiltIns.dateType), builtIn))
+        .savedAs(key)
+        .readByHand()
+        .resetOnPageTo(DateToSerial(DateTypeOf(kDateBuiltIns.dateType), builtIn))
         .onPage(row::longInteger(id == kMinValue ? IDC_MINVALUE : IDC_MAXVALUE));
 }
 
@@ -41,11 +43,15 @@ std::vector<PropertyRow<CMXDateCtrl>> CMXDateCtrl::Rows() {
                         LimitRow(kMaxValue, "MaxValue", &Edit::m_maxValue, builtIn.maxValue, IDS_BAD_DATE_MAXVALUE),
                         // Stored by the shell, and read in the reset with the separator.
                         Row{FillCharMember(kFillChar)}
-                            .savedAs(IDS_KEY_FILLCHAR, TextOf(kEditBuiltIns.fillChar))
+                            .savedAs(IDS_KEY_FILLCHAR)
+                            .readByHand()
+                            .resetOnPageTo(TextOf(kEditBuiltIns.fillChar))
                             .onPage(row::text(date_page::kFillChar).atMost(1)),
                         // Stored as a character.
                         Row{SeparatorMember(kFmtSeparator)}
-                            .savedAs(IDS_KEY_FMTSEPARATOR, TextOf(builtIn.fmtSeparator))
+                            .savedAs(IDS_KEY_FMTSEPARATOR)
+                            .readByHand()
+                            .resetOnPageTo(TextOf(builtIn.fmtSeparator))
                             .onPage(row::text(date_page::kSeparator).atMost(1)),
                         Row::choice(kFmtControl, "FmtControl", &Edit::m_fmtControl, builtIn.fmtControl,
                                     DateFormat::kYearMonthDay, IDS_BAD_DATE_FMTCONTROL, Reformats)

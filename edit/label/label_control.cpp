@@ -100,12 +100,22 @@ std::vector<PropertyRow<CMXLabelCtrl>> CMXLabelCtrl::Rows() {
                     IDS_BAD_BORDERSTYLE, Redraws)
             .ofEnum("enumBS")
             .storedByHand()
-            .savedAs(IDS_KEY_BORDERSTYLE, builtIn.borderStyle)
+            .savedAs(IDS_KEY_BORDERSTYLE)
+            .readByHand()
+            .resetOnPageTo(builtIn.borderStyle)
             .onPage(row::index(general_page::kBorderStyle)),
         Row{stockMember(DISPID_CAPTION).defaultBound().asDefault()}.onPage(row::text(general_page::kCaption)),
         Row{stockMember(DISPID_ENABLED)}.onPage(row::check(general_page::kEnabled)), stockMember(DISPID_FONT),
-        Row{stockMember(DISPID_BACKCOLOR)}.savedAs(IDS_KEY_BACKCOLOR, std::nullopt).onPage(row::longInteger(261)),
-        Row{stockMember(DISPID_FORECOLOR)}.savedAs(IDS_KEY_FORECOLOR, std::nullopt).onPage(row::longInteger(262)),
+        Row{stockMember(DISPID_BACKCOLOR)}
+            .savedAs(IDS_KEY_BACKCOLOR)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
+            .onPage(row::longInteger(261)),
+        Row{stockMember(DISPID_FORECOLOR)}
+            .savedAs(IDS_KEY_FORECOLOR)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
+            .onPage(row::longInteger(262)),
         stockMember(DISPID_HWND),
         method(DISPID_ABOUTBOX, "AboutBox", [](Label&) { ShowAboutBox(EditAboutBox(kLabelSection)); }));
 }

@@ -27,7 +27,7 @@ PageDesign Design() {
     const PropertyTable<DateEdit>& table = DateEdit::Properties();
     return {{"MXDate specific", kDialog, rows, EditHelp("Customize MX Date's properties", 4004)},
             table.EnumLists(),
-            EditDefaults(EngineType::Date, table.SavedKeys(kSavedOrder), table.PageBuiltIns())};
+            EditDefaults(EngineType::Date, rows, table.SavedKeys(kSavedOrder), table.PageBuiltIns())};
 }
 
 class CMXDatePropPage : public CMXPropPage {

@@ -30,8 +30,7 @@ PageDesign Design() {
     const PropertyTable<Text>& table = Text::Properties();
     return {{"MXText Specific", kDialog, rows, EditHelp("Customize MX Texts's properties", 4009)},
             {},
-            EditDefaults(EngineType::Text, table.SavedKeys(kSavedOrder),
-                         Join({table.PageBuiltIns(), {BuiltInOf(Shared::kHideSelection)}}), kButtons)};
+            EditDefaults(EngineType::Text, rows, table.SavedKeys(kSavedOrder), table.PageBuiltIns(), kButtons)};
 }
 
 struct CMXText2PropPage : CMXPropPage {

@@ -31,7 +31,7 @@ PageDesign Design() {
     const PropertyTable<Time>& table = Time::Properties();
     return {{"MXTime specific", kDialog, rows, EditHelp("Customize MX Times's properties", 4007)},
             table.EnumLists(),
-            EditDefaults(EngineType::Time, table.SavedKeys(kSavedOrder), table.PageBuiltIns())};
+            EditDefaults(EngineType::Time, rows, table.SavedKeys(kSavedOrder), table.PageBuiltIns())};
 }
 
 struct CMXTimePropPage : CMXPropPage {

@@ -22,8 +22,10 @@ PropertyRow<CMXTimeCtrl> CMXTimeCtrl::LimitRow(Id id, std::string_view name, int
         edit.Accepted(name);
     };
     // Read in the reset by hand, as a long.
-    return PropertyRow<CMXTimeCtrl>{property(id, name, limit, set), PlaceOf(limit), builtIn}.savedAs(
-        id == kMinValue ? IDS_KEY_MINVALUE : IDS_KEY_MAXVALUE, builtIn);
+    return PropertyRow<CMXTimeCtrl>{property(id, name, limit, set), PlaceOf(limit), builtIn}
+        .savedAs(id == kMinValue ? IDS_KEY_MINVALUE : IDS_KEY_MAXVALUE)
+        .readByHand()
+        .resetOnPageTo(builtIn);
 }
 
 PropertyRow<CMXTimeCtrl> CMXTimeCtrl::DesignatorRow(Id id, std::string_view name,
@@ -63,18 +65,26 @@ std::vector<PropertyRow<CMXTimeCtrl>> CMXTimeCtrl::Rows() {
             .onPage(row::index(time_page::kHours)),
         // Stored by the shell, and read in the reset with the separator.
         Row{FillCharMember(kFillChar)}
-            .savedAs(IDS_KEY_FILLCHAR, TextOf(kEditBuiltIns.fillChar))
+            .savedAs(IDS_KEY_FILLCHAR)
+            .readByHand()
+            .resetOnPageTo(TextOf(kEditBuiltIns.fillChar))
             .onPage(row::text(time_page::kFillChar).atMost(1)),
         // Stored as a character.
         Row{SeparatorMember(kFmtSeparator)}
-            .savedAs(IDS_KEY_FMTSEPARATOR, TextOf(builtIn.fmtSeparator))
+            .savedAs(IDS_KEY_FMTSEPARATOR)
+            .readByHand()
+            .resetOnPageTo(TextOf(builtIn.fmtSeparator))
             .onPage(row::text(time_page::kSeparator).atMost(1)),
         // A text of the saved defaults that is empty gives the built-in one.
         DesignatorRow(kFmtAM, "FmtAM", &Edit::m_fmtAM, builtIn.fmtAM)
-            .savedAs(IDS_KEY_FMTAM, std::string{builtIn.fmtAM})
+            .savedAs(IDS_KEY_FMTAM)
+            .readByHand()
+            .resetOnPageTo(std::string{builtIn.fmtAM})
             .onPage(row::text(time_page::kAM).atMost(kLongestDesignator)),
         DesignatorRow(kFmtPM, "FmtPM", &Edit::m_fmtPM, builtIn.fmtPM)
-            .savedAs(IDS_KEY_FMTPM, std::string{builtIn.fmtPM})
+            .savedAs(IDS_KEY_FMTPM)
+            .readByHand()
+            .resetOnPageTo(std::string{builtIn.fmtPM})
             .onPage(row::text(time_page::kPM).atMost(kLongestDesignator)),
         Row{property(kValue, kValueProperty, &Edit::GetValue, &Edit::SetValue), PlaceOf(&Edit::m_value), int32_t{0}}
             .onPage(time(IDC_VALUE)),
