@@ -1,0 +1,43 @@
+#include "tests/edit/pages/row_facts.h"
+
+#include "edit/date/date_control.h"
+#include "edit/label/label_control.h"
+#include "edit/number/currency_control.h"
+#include "edit/number/double_control.h"
+#include "edit/number/long_control.h"
+#include "edit/text_control.h"
+#include "edit/time/time_control.h"
+
+namespace {
+
+template <class C>
+std::vector<RowFacts> FactsOf(const PropertyTable<C>& table) {
+    std::vector<RowFacts> facts;
+    for (const PropertyRow<C>& row : table.Rows()) {
+        if (row.savedKey() || row.pageRow())
+            facts.push_back({std::string{row.name()}, row.savedKey() != 0, row.IsWrittenByPage(), row.IsOnPage(0)});
+    }
+    return facts;
+}
+
+/// With the shared rows of the members that the edit has.
+template <class C>
+std::vector<RowFacts> WithShared() {
+    std::vector<RowFacts> facts = FactsOf(C::Properties());
+    for (RowFacts& row : FactsOf(CMXEditShell::Properties())) {
+        if (C::Class().type.dispatch.Find(row.name)) facts.push_back(std::move(row));
+    }
+    return facts;
+}
+
+}  // namespace
+
+std::vector<RowFacts> EditRows(std::string_view progId) {
+    if (progId == "MXTEXT.MXTextCtrl.1") return WithShared<CMXTextCtrl>();
+    if (progId == "MXTEXT.MXDateCtrl.1") return WithShared<CMXDateCtrl>();
+    if (progId == "MXTEXT.MXTimeCtrl.1") return WithShared<CMXTimeCtrl>();
+    if (progId == "MXTEXT.MXLongCtrl.1") return WithShared<CMXLongCtrl>();
+    if (progId == "MXTEXT.MXDoubleCtrl.1") return WithShared<CMXDoubleCtrl>();
+    if (progId == "MXTEXT.MXCurrencyCtrl.1") return WithShared<CMXCurrencyCtrl>();
+    return FactsOf(CMXLabelCtrl::Properties());
+}
