@@ -143,12 +143,7 @@ void CMXListCtrl::Touch() {
     InvalidateControl();
 }
 
-void CMXListCtrl::Changed(std::string_view name) {
-    Touch();
-    BoundPropertyChanged(name);
-}
-
-void CMXListCtrl::Changed(DISPID id) {
+void CMXListCtrl::Accepted(DISPID id) {
     Touch();
     BoundPropertyChanged(id);
 }
@@ -164,24 +159,24 @@ void CMXListCtrl::Require(bool valid, int messageId) const {
 
 void CMXListCtrl::SetFrameCaption(const std::string& caption) {
     m_frameCaption = caption;
-    Changed(kCaption);
+    Accepted(kCaption);
 }
 
 void CMXListCtrl::SetBorderStyle(int16_t style) {
     Require(style == 0 || style == 1, IDS_BAD_BORDERSTYLE);
     m_borderStyle = style;
-    Changed(kBorderStyle);
+    Accepted(kBorderStyle);
 }
 
 void CMXListCtrl::SetThreeD(BOOL threeD) {
     Require(IsBoolean(threeD), IDS_BAD_THREED);
     m_threeD = threeD;
-    Changed(kThreeD);
+    Accepted(kThreeD);
 }
 
 void CMXListCtrl::SetShadowColor(OLE_COLOR color) {
     m_shadowColor = color;
-    Changed(kShadowColor);
+    Accepted(kShadowColor);
 }
 
 void CMXListCtrl::SetItemForeColor(OLE_COLOR color) {
@@ -196,7 +191,7 @@ void CMXListCtrl::SetItemFont(const Ref<IFont>& font) {
 
 void CMXListCtrl::SetLength(DISPID id, int16_t& pixels, float length) {
     pixels = ToPixels(GetControlSite(), length);
-    Changed(id);
+    Accepted(id);
 }
 
 void CMXListCtrl::SetItemGap(float gap) {
@@ -233,7 +228,7 @@ void CMXListCtrl::SetMouseIcon(const Ref<IPicture>& icon) {
     if (!IsIconOrNothing(icon)) ThrowError(CTL_E_INVALIDPICTURE, IDS_BAD_MOUSEICON);
     m_mouseIcon.SetPicture(icon);
     SetModifiedFlag();
-    BoundPropertyChanged("MouseIcon");
+    BoundPropertyChanged(ThisList().mouseIconId);
 }
 
 std::optional<std::string> CMXListCtrl::OnGetDisplayString(DISPID id) {

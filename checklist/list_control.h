@@ -114,9 +114,8 @@ protected:
 
     /// Marks the control modified and repaints it.
     void Touch();
-    /// The same, and reports the property.
-    void Changed(std::string_view name);
-    void Changed(DISPID id);
+    /// The end of every accepted write: the same, and the report of the property.
+    void Accepted(DISPID id);
     static void AfterFontWrite(Control& control, DISPID id);
     static bool IsBoolean(BOOL value) { return value >= -1 && value <= 1; }
     void Require(bool valid, int messageId) const;
@@ -173,7 +172,7 @@ private:
     /// What is giving the list the focus, while it does.
     enum class FocusCause { Other, Press, Mnemonic };
 
-    static void Reports(CMXListCtrl& list, const Written& written) { list.Changed(written.id); }
+    static void Reports(CMXListCtrl& list, const Written& written) { list.Accepted(written.id); }
     /// Kept in pixels, shown and saved in the container's units.
     static Row lengthProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field, int16_t builtIn,
                               auto setter);

@@ -16,12 +16,12 @@ struct CMXCmdCtrl::Members {
 
     /// The report of a change, with what it makes stale.
     static ChangeAction<Self> Redraws(Stale stale) {
-        return [stale](Self& button, const Written& written) { button.PropertyChanged(written.id, stale); };
+        return [stale](Self& button, const Written& written) { button.Accepted(written.id, stale); };
     }
     /// The same for a colour, which repaints only if `isShown` tells that the button is drawn with it just now.
     static ChangeAction<Self> RedrawsIfShown(bool (*isShown)(const Self&)) {
         return [isShown](Self& button, const Written& written) {
-            button.PropertyChanged(written.id, !isShown || isShown(button) ? Stale::Pixels : Stale::Nothing);
+            button.Accepted(written.id, !isShown || isShown(button) ? Stale::Pixels : Stale::Nothing);
         };
     }
     static Row color(DISPID id, std::string_view name, OLE_COLOR ButtonColors::*field,
@@ -33,7 +33,7 @@ struct CMXCmdCtrl::Members {
     /// Saved and reset with the stock font.
     static Row font(DISPID id, std::string_view name, FontAttribute attribute, int savedKey, Variant builtIn) {
         const Member member = fontMember(id, name, attribute, {[](Control& control, DISPID changed) {
-                                             static_cast<Self&>(control).PropertyChanged(changed, Stale::Layout);
+                                             static_cast<Self&>(control).Accepted(changed, Stale::Layout);
                                          }});
         return Row{member}.savedAs(savedKey).readByHand().resetOnPageTo(std::move(builtIn));
     }
@@ -48,7 +48,7 @@ struct CMXCmdCtrl::Members {
     static int32_t GetWidth(const Self& button) { return button.GetControlSize().cx; }
     static void OnStyleChanged(Self& button, int16_t style) {
         button.m_style = style;
-        button.PropertyChanged(kStyle, Stale::Layout);
+        button.Accepted(kStyle, Stale::Layout);
     }
     static void AboutBox(Self&) { ShowAboutBox(kButtonAbout); }
 

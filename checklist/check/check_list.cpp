@@ -35,7 +35,7 @@ Member CMXChkCtrl::itemFontValue(DISPID id, std::string_view name, T FontValues:
     const auto put = [=](CMXChkCtrl& list, T value) {
         list.Require(isValid(value), messageId);
         list.m_itemFontValues.*field = value;
-        list.Changed(name);
+        list.Accepted(id);
     };
     return property(id, name, get, put).hidden();
 }
@@ -175,27 +175,27 @@ void CMXChkCtrl::SetValue(int32_t bits) {
         const int32_t needed = item.Bits(index++);
         item.checked = (bits & needed) == needed;
     }
-    Changed("Value");
+    Accepted(kValue);
     DoClick();
 }
 
 void CMXChkCtrl::SetListIndex(int16_t index) {
     StoreListIndex(index);
-    Changed(kListIndex);
+    Accepted(kListIndex);
     DoClick();
 }
 
 void CMXChkCtrl::SetList(int16_t index, const std::string& text) {
     ReplaceText(index, text);
-    BoundPropertyChanged("List");
+    BoundPropertyChanged(kList);
 }
 
 void CMXChkCtrl::SetItemValue(int16_t index, int32_t value) {
     CMXListItem& item = ItemAt(index);
     item.SetText(std::to_string(value), item.caption());
     const bool counts = item.checked;
-    Changed("ItemValue");
-    if (counts) BoundPropertyChanged("Value");
+    Accepted(kItemValue);
+    if (counts) BoundPropertyChanged(kValue);
 }
 
 void CMXChkCtrl::SetSelected(int16_t index, int16_t state) {
@@ -203,22 +203,22 @@ void CMXChkCtrl::SetSelected(int16_t index, int16_t state) {
     Require(state == 0 || state == 1, IDS_BAD_SELECTED);
     const bool checked = state == 1;
     const bool wasChecked = std::exchange(item.checked, checked);
-    Changed("Selected");
-    if (checked != wasChecked) BoundPropertyChanged("Value");
+    Accepted(kSelected);
+    if (checked != wasChecked) BoundPropertyChanged(kValue);
 }
 
 void CMXChkCtrl::RemoveItem(int16_t index) {
     const bool wasChecked = TakeItem(index).checked;
     m_removedSinceEmptied = true;
-    if (wasChecked) BoundPropertyChanged("Value");
+    if (wasChecked) BoundPropertyChanged(kValue);
     Touch();
 }
 
 void CMXChkCtrl::Clear() {
     const bool hadStates = std::exchange(m_removedSinceEmptied, false) || !m_items.empty();
     m_items.clear();
-    if (hadStates) BoundPropertyChanged("Value");
-    Changed("Value");
+    if (hadStates) BoundPropertyChanged(kValue);
+    Accepted(kValue);
 }
 
 void CMXChkCtrl::RebuildItems() {

@@ -161,8 +161,8 @@ void CMXOptCtrl::SetSelected(int16_t index) {
 void CMXOptCtrl::SetItemValue(int16_t index, const std::string& value) {
     CMXListItem& item = ItemAt(index);
     item.SetText(value, item.hasValue() ? item.caption() : "");
-    if (index == m_listIndex) BoundPropertyChanged("Value");
-    Changed("ItemValue");
+    if (index == m_listIndex) BoundPropertyChanged(kValue);
+    Accepted(kItemValue);
 }
 
 void CMXOptCtrl::AddItem(const std::string& text, const Variant& index) {

@@ -58,7 +58,9 @@ void Control::BoundPropertyChanged(DISPID id) {
 }
 
 void Control::BoundPropertyChanged(std::string_view name) {
-    if (const Member* member = m_class.type.dispatch.Find(name)) BoundPropertyChanged(member->id);
+    const Member* member = m_class.type.dispatch.Find(name);
+    if (!member) throw std::logic_error{"the control has no member " + std::string{name}};
+    BoundPropertyChanged(member->id);
 }
 
 void Control::RequestEdit(DISPID id) {
