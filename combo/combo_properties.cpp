@@ -30,7 +30,7 @@ void CMXComboBoxCtrl::DoPropExchange(PropExchange& exchange) {
         kSorted,
         kStyle,
         +[](Combo& combo, PropExchange& form) {
-            form.Exchange("Text", combo.m_strText, combo.AmbientDisplayName());
+            form.Exchange(Properties().Find(DISPID_TEXT).storedName(), combo.m_strText, combo.AmbientDisplayName());
         },
         kTextDisplay,
         kValueCol,
@@ -50,7 +50,7 @@ void CMXComboBoxCtrl::DoPropExchange(PropExchange& exchange) {
 
 void CMXComboBoxCtrl::ExchangeContents(PropExchange& exchange) {
     Bytes block = exchange.IsLoading() ? Bytes{} : ContentsToBlock(m_strContents);
-    exchange.Exchange("Contents", block);
+    exchange.Exchange(Properties().Find(kContents).storedName(), block);
     if (exchange.IsLoading()) m_strContents = ContentsFromBlock(block);
 }
 

@@ -68,7 +68,7 @@ template <class C>
 class PropertyRow {
 public:
     /// A member whose other jobs, if any, are written by hand, or that has a page's row or a saved key only.
-    PropertyRow(Member member) : m_member(std::move(member)) {}
+    PropertyRow(Member member) : m_member(std::move(member)), m_stored(m_member.name) {}
 
     /// A plain property: its value is in `place`, it is stored under its name, and it starts at `builtIn`. A
     /// control may store it in its own way.

@@ -125,7 +125,7 @@ void CMXOptCtrl::DoPropExchange(PropExchange& exchange) {
 /// A stored count is ignored: the items come from Contents.
 void CMXOptCtrl::ExchangeListCount(CMXListCtrl& list, PropExchange& exchange) {
     int16_t count = static_cast<CMXOptCtrl&>(list).GetListCount();
-    exchange.Exchange("ListCount", count, 0);
+    exchange.Exchange(Properties().Find(kListCount).storedName(), count, 0);
 }
 
 void CMXOptCtrl::ReportSelection() {

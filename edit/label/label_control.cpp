@@ -237,7 +237,8 @@ void CMXLabelCtrl::OnResetState() {
     ApplySavedColorsAndFont(*this, settings);
     Properties().ReadSaved(*this, settings);
     m_align = settings.ReadInt(IDS_KEY_ALIGN, kLabelBuiltIns.align);
-    m_borderStyle = settings.ReadInt(IDS_KEY_BORDERSTYLE, kLabelBuiltIns.borderStyle) == 1 ? 1 : 0;
+    const int key = Properties().Find(DISPID_BORDERSTYLE).savedKey();
+    m_borderStyle = settings.ReadInt(key, kLabelBuiltIns.borderStyle) == 1 ? 1 : 0;
     SetCaption(AmbientDisplayName());
 }
 

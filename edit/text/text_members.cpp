@@ -39,7 +39,7 @@ std::vector<PropertyRow<CMXTextCtrl>> CMXTextCtrl::Rows() {
             .savedAs(IDS_KEY_MAXCHARACTERS)
             .readByHand()
             .resetOnPageTo(int16_t{0})
-            .onPage(row::integer(text_page::kMaxLength).within(0, kLongestMask)),
+            .onPage(row::integer(text_page::kMaxLength).within(0, kLongestLimit)),
         Row{useFillChar(kUseFillChar, "UseFillChar"), useFillCharPlace, builtIn.useFillChar}
             .savedAs(IDS_KEY_USEUNDERLINE)
             .onPage(row::check(text_page::kUseFillChar)),
@@ -143,7 +143,7 @@ void CMXTextCtrl::SetCharacters(int16_t flags) {
 }
 
 void CMXTextCtrl::SetMaxLength(int16_t length, std::string_view property) {
-    m_maxLength = RequireRange(length, 0, kNoLimit - 1, IDS_BAD_MAXLENGTH) == 0 ? kNoLimit : length;
+    m_maxLength = RequireRange(length, 0, kLongestLimit, IDS_BAD_MAXLENGTH) == 0 ? kNoLimit : length;
     Accepted(property);
 }
 
