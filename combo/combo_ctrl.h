@@ -77,11 +77,30 @@ public:
         kFontSize,
         kFontStrikethru,
         kFontUnderline,
-        kValue = 31,
-        kMouseIcon = 34,
+        kDropped = 18,
+        kFoundIndex = 25,
+        kListIndex,
+        kNewIndex,
+        kSelLength,
+        kSelStart,
+        kSelText,
+        kValue,
+        kSearchString,
+        kStartSearch,
+        kMouseIcon,
         kMousePointer,
-        kToolTip = 37,
-        kColWidth = 45,
+        kListCount,
+        kToolTip,
+        kAddItem,
+        kClear,
+        kRemoveItem,
+        kSetRedraw,
+        kFindString,
+        kFindStringExact,
+        kSelectString,
+        kColWidth,
+        kItemData,
+        kList,
     };
 
 private:
@@ -128,7 +147,10 @@ private:
     void OnBackColorChanged() override;
     void ReportChange(DISPID id);
     void ReportAtDesignTime(DISPID id);
-    void OnMemberChanged(Id id);
+    /// What a write of a member does besides storing it: `changed` at any time, then `atRunTime` in run mode, then
+    /// the report at design time.
+    using MemberAction = void (*)(CMXComboBoxCtrl&);
+    void OnMemberChanged(Id id, MemberAction changed = nullptr, MemberAction atRunTime = nullptr);
     void ApplyAtRunTime(Id id);
     static bool IsStyle(int16_t value) { return value >= kDropdownCombo && value <= kDropdownList; }
     void SetStyle(int16_t style);
