@@ -205,19 +205,16 @@ void CMXListCtrl::SetSpacing(float spacing) {
     SetLength(kSpacing, m_spacing, spacing);
 }
 
-void CMXListCtrl::SetToolTip(const std::string& text) {
-    m_toolTip = text;
-    m_tip.Hide();
-    SetModifiedFlag();
-    BoundPropertyChanged(ThisList().toolTipId);
+void CMXListCtrl::ToolTipChanged(CMXListCtrl& list, const Written& written) {
+    list.m_tip.Hide();
+    list.SetModifiedFlag();
+    list.BoundPropertyChanged(written.id);
 }
 
-void CMXListCtrl::SetMousePointer(int16_t pointer) {
-    Require(pointer >= 0 && pointer <= kCustomPointer, IDS_BAD_MOUSEPOINTER);
-    m_mousePointer = pointer;
-    if (GetHwnd()) RefreshCursor(GetHwnd());
-    SetModifiedFlag();
-    BoundPropertyChanged(ThisList().mousePointerId);
+void CMXListCtrl::PointerChanged(CMXListCtrl& list, const Written& written) {
+    if (list.GetHwnd()) RefreshCursor(list.GetHwnd());
+    list.SetModifiedFlag();
+    list.BoundPropertyChanged(written.id);
 }
 
 Ref<IPicture> CMXListCtrl::GetMouseIcon() {

@@ -122,8 +122,9 @@ protected:
 
     virtual void SetFrameCaption(const std::string& caption);
     virtual void SetSpacing(float spacing);
-    void SetToolTip(const std::string& text);
-    void SetMousePointer(int16_t pointer);
+    // The change actions of rows that report without a repaint.
+    static void ToolTipChanged(CMXListCtrl& list, const Written& written);
+    static void PointerChanged(CMXListCtrl& list, const Written& written);
     Ref<IPicture> GetMouseIcon();
     void SetMouseIcon(const Ref<IPicture>& icon);
     int32_t GetHdnHeight() const { return GetControlSize().cy; }

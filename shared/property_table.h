@@ -130,6 +130,16 @@ public:
         };
         return {property(id, name, field, put), PlaceOf<C, std::string>(field), std::move(builtIn)};
     }
+    /// A text of any length, which nothing is refused.
+    template <class Owner>
+    static PropertyRow text(DISPID id, std::string_view name, std::string Owner::*field, std::string builtIn,
+                            ChangeAction<C> changed) {
+        const auto put = [=](C& control, const std::string& value) {
+            control.*field = value;
+            changed(control, {id, name});
+        };
+        return {property(id, name, field, put), PlaceOf<C, std::string>(field), std::move(builtIn)};
+    }
     /// A property of a data member that `setter` writes, with behaviour of its own.
     template <class T, class Owner>
     static PropertyRow plain(DISPID id, std::string_view name, T Owner::*field, std::type_identity_t<T> builtIn,

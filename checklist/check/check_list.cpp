@@ -4,6 +4,7 @@
 
 #include "checklist/container_units.h"
 #include "resources/checklist/dialogs.h"
+#include "resources/checklist/enumerations.h"
 
 namespace {
 
@@ -93,9 +94,10 @@ std::vector<CMXListCtrl::Row> CMXChkCtrl::Rows() {
             .readByHand()
             .resetOnPageTo(std::nullopt)
             .onPage(row::real(236)),
-        plain(kToolTip, "ToolTip", &List::m_toolTip, builtIn.toolTip, &List::SetToolTip)
+        Row::text(kToolTip, "ToolTip", &List::m_toolTip, builtIn.toolTip, ToolTipChanged)
             .onPage(row::text(IDC_TOOLTIP).atMost(kLongestText)),
-        plain(kMousePointer, "MousePointer", &List::m_mousePointer, builtIn.mousePointer, &List::SetMousePointer)
+        Row::range(kMousePointer, "MousePointer", &List::m_mousePointer, builtIn.mousePointer, 0, kCustomPointer,
+                   IDS_BAD_MOUSEPOINTER, PointerChanged)
             .ofEnum("enumMP")
             .savedAs(IDS_KEY_MOUSEPOINTER)
             .resetOnPageTo(std::nullopt)

@@ -3,6 +3,7 @@
 #include "checklist/option/option_list.h"
 
 #include "resources/checklist/dialogs.h"
+#include "resources/checklist/enumerations.h"
 #include "shared/font_members.h"
 
 namespace {
@@ -65,9 +66,10 @@ std::vector<CMXListCtrl::Row> CMXOptCtrl::Rows() {
             .readByHand()
             .resetOnPageTo(builtIn.contents)
             .onPage(row::text(IDC_CONTENTS), kContentsPage),
-        plain(kToolTip, "ToolTip", &List::m_toolTip, builtIn.toolTip, &List::SetToolTip)
+        Row::text(kToolTip, "ToolTip", &List::m_toolTip, builtIn.toolTip, ToolTipChanged)
             .onPage(row::text(IDC_TOOLTIP).atMost(kLongestText)),
-        plain(kMousePointer, "MousePointer", &List::m_mousePointer, builtIn.mousePointer, &List::SetMousePointer)
+        Row::range(kMousePointer, "MousePointer", &List::m_mousePointer, builtIn.mousePointer, 0, kCustomPointer,
+                   IDS_BAD_MOUSEPOINTER, PointerChanged)
             .ofEnum("enumMP")
             .savedAs(IDS_KEY_MOUSEPOINTER)
             .resetOnPageTo(std::nullopt)
