@@ -11,17 +11,17 @@
 // A control's properties as one table: a row says everything about a property that is a fact rather than a
 // behaviour, once.
 //
-//     upTo(kWidestBevel, kBevelWidth, "BevelWidth", &Self::m_bevelWidth, builtIn.bevelWidth, IDS_BAD_BEVELWIDTH,
-//          Stale::Layout)
+//     Row::choice(kBevelWidth, "BevelWidth", &Self::m_bevelWidth, builtIn.bevelWidth, kWidestBevel,
+//                 IDS_BAD_BEVELWIDTH, Redraws(Stale::Layout))
 //         .withHelp(71)
 //         .savedAs(IDS_KEY_BEVELWIDTH)
 //         .onPage(row::integer(IDC_BEVELWIDTH).within(1, kWidestBevel)),
 //
-// says its number, name, member and type, the range it takes and the refusal outside it (through the button's
-// small factory `upTo`), its built-in value, its saved key and its page's row; it is stored under its name. From
-// the rows come the dispatch members (and so the type library), the stored form, what the reset reads from the
-// saved defaults, and the pages' rows, saved keys, built-in values and lists of choices. A property with behaviour
-// of its own gives its row a member made by hand, and a job that the row cannot do is written beside the table.
+// says its number, name, member and type, its built-in value, the choices it takes and the refusal outside them,
+// what a write does besides storing, its saved key and its page's row; it is stored under its name. From the rows
+// come the dispatch members (and so the type library), the stored form, what the reset reads from the saved
+// defaults, and the pages' rows, saved keys, built-in values and lists of choices. A property with behaviour of its
+// own gives its row a setter or a member made by hand, and a job that the row cannot do is written beside the table.
 
 /// Where a control keeps a property's value.
 template <class C, class T>
