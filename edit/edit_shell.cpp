@@ -302,10 +302,12 @@ void CMXEditShell::ShowWrittenValue() {
     SetModifiedFlag();
 }
 
+/// DataProperty is loaded and read from the saved defaults unchecked, and the text edit has no Value to report.
 void CMXEditShell::NotifyBoundChange() {
     const std::array kProperties{Name(Shared::kText), Name(Shared::kRawData), kValueProperty};
-    if (m_dataProperty >= 0 && m_dataProperty < std::ssize(kProperties))
-        BoundPropertyChanged(kProperties[m_dataProperty]);
+    if (m_dataProperty < 0 || m_dataProperty >= std::ssize(kProperties)) return;
+    if (const Member* bound = GetClass().type.dispatch.Find(kProperties[m_dataProperty]))
+        BoundPropertyChanged(bound->id);
 }
 
 void CMXEditShell::SetText(const std::string& text) {

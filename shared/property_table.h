@@ -21,7 +21,8 @@
 // what a write does besides storing, its saved key and its page's row; it is stored under its name. From the rows
 // come the dispatch members (and so the type library), the stored form, what the reset reads from the saved
 // defaults, and the pages' rows, saved keys, built-in values and lists of choices. A property with behaviour of its
-// own gives its row a setter or a member made by hand, and a job that the row cannot do is written beside the table.
+// own gives its row a setter or a member made by hand, and a job that the row cannot do is written beside the
+// table.
 
 /// Where a control keeps a property's value.
 template <class C, class T>
