@@ -38,7 +38,6 @@ std::vector<PropertyRow<CMXDateCtrl>> CMXDateCtrl::Rows() {
     using Edit = CMXDateCtrl;
     using Row = PropertyRow<Edit>;
     const DateBuiltIns& builtIn = kDateBuiltIns;
-    // In the order in which "Reset Default" gives the page their built-in values.
     return RowsOf<Edit>(LimitRow(kMinValue, "MinValue", &Edit::m_minValue, builtIn.minValue, IDS_BAD_DATE_MINVALUE),
                         LimitRow(kMaxValue, "MaxValue", &Edit::m_maxValue, builtIn.maxValue, IDS_BAD_DATE_MAXVALUE),
                         // Stored by the shell, and read in the reset with the separator.

@@ -32,7 +32,6 @@ std::vector<PropertyRow<CMXTextCtrl>> CMXTextCtrl::Rows() {
     const Place<Text, int16_t> maxLengthPlace = [](Text& edit) -> int16_t& { return edit.m_maxLength; };
     const Place<Text, bool> useFillCharPlace = [](Text& edit) -> bool& { return edit.m_useFillChar; };
     const Place<Text, int16_t> characters = [](Text& edit) -> int16_t& { return edit.m_characters; };
-    // In the order in which "Reset Default" gives the page their built-in values.
     return RowsOf<Text>(
         // Read in the reset by hand, as 0 stands for no limit. The page shows no limit as 0.
         Row{maxLength(kMaxLength, "MaxLength"), maxLengthPlace, builtIn.maxLength}

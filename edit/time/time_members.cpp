@@ -43,7 +43,6 @@ std::vector<PropertyRow<CMXTimeCtrl>> CMXTimeCtrl::Rows() {
     using Row = PropertyRow<Edit>;
     const TimeBuiltIns& builtIn = kTimeBuiltIns;
     const auto time = [](int item) { return row::longInteger(item).within(kEmptyTime, kLastSecond); };
-    // In the order in which "Reset Default" gives the page their built-in values.
     return RowsOf<Edit>(
         LimitRow(kMinValue, "MinValue", &Edit::m_minValue, builtIn.minValue, IDS_BAD_TIME_MINVALUE)
             .onPage(time(IDC_MINVALUE)),
