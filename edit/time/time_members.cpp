@@ -28,14 +28,9 @@ PropertyRow<CMXTimeCtrl> CMXTimeCtrl::LimitRow(Id id, std::string_view name, int
         .resetOnPageTo(builtIn);
 }
 
-PropertyRow<CMXTimeCtrl> CMXTimeCtrl::DesignatorRow(Id id, std::string_view name,
-                                                    std::string CMXTimeCtrl::*designator,
-                                                    std::string_view builtIn) {
-    const auto changed = [name](CMXTimeCtrl& edit) {
-        edit.InvalidateControl();
-        edit.Accepted(name);
-    };
-    return {memberProperty(id, name, designator, changed), PlaceOf(designator), std::string{builtIn}};
+void CMXTimeCtrl::Redraws(CMXTimeCtrl& edit, const Written& written) {
+    edit.InvalidateControl();
+    edit.Accepted(written.name);
 }
 
 std::vector<PropertyRow<CMXTimeCtrl>> CMXTimeCtrl::Rows() {
@@ -75,15 +70,13 @@ std::vector<PropertyRow<CMXTimeCtrl>> CMXTimeCtrl::Rows() {
             .resetOnPageTo(TextOf(builtIn.fmtSeparator))
             .onPage(row::text(time_page::kSeparator).atMost(1)),
         // A text of the saved defaults that is empty gives the built-in one.
-        DesignatorRow(kFmtAM, "FmtAM", &Edit::m_fmtAM, builtIn.fmtAM)
+        Row::text(kFmtAM, "FmtAM", &Edit::m_fmtAM, std::string{builtIn.fmtAM}, Redraws)
             .savedAs(IDS_KEY_FMTAM)
             .readByHand()
-            .resetOnPageTo(std::string{builtIn.fmtAM})
             .onPage(row::text(time_page::kAM).atMost(kLongestDesignator)),
-        DesignatorRow(kFmtPM, "FmtPM", &Edit::m_fmtPM, builtIn.fmtPM)
+        Row::text(kFmtPM, "FmtPM", &Edit::m_fmtPM, std::string{builtIn.fmtPM}, Redraws)
             .savedAs(IDS_KEY_FMTPM)
             .readByHand()
-            .resetOnPageTo(std::string{builtIn.fmtPM})
             .onPage(row::text(time_page::kPM).atMost(kLongestDesignator)),
         Row{property(kValue, kValueProperty, &Edit::GetValue, &Edit::SetValue), PlaceOf(&Edit::m_value), int32_t{0}}
             .onPage(time(IDC_VALUE)),
