@@ -79,8 +79,7 @@ std::vector<PropertyRow<CMXComboBoxCtrl>> CMXComboBoxCtrl::WindowRows() {
             .onPage(row::integer(IDC_MAXLENGTH)),
         stored(kSorted, "Sorted", &Combo::m_bSorted, builtIn.sorted, nullptr, recreate)
             .onPage(row::check(IDC_SORTED)),
-        withSavedDefault(property(kStyle, "Style", &Combo::m_nStyle, &Combo::SetStyle), &Combo::m_nStyle,
-                         builtIn.style)
+        withSavedDefault(kStyle, "Style", &Combo::m_nStyle, builtIn.style, &Combo::SetStyle)
             .ofEnum("enumStyle")
             .onPage(row::index(IDC_STYLE)),
         stored(kTextDisplay, "TextDisplay", &Combo::m_nTextDisplay, builtIn.textDisplay, nullptr, repaint)
@@ -103,8 +102,8 @@ std::vector<PropertyRow<CMXComboBoxCtrl>> CMXComboBoxCtrl::WindowRows() {
             .ofType(ICursor::kTypeName)
             .bindable(),
         property(kColWidth, "ColWidth", &Combo::GetColWidth, &Combo::SetColWidth),
-        withSavedDefault(property(DISPID_APPEARANCE, "Appearance", &Combo::m_nAppearance, &Combo::SetAppearance),
-                         &Combo::m_nAppearance, builtIn.appearance)
+        withSavedDefault(DISPID_APPEARANCE, "Appearance", &Combo::m_nAppearance, builtIn.appearance,
+                         &Combo::SetAppearance)
             .ofEnum("enumAppearance")
             .hidden());
 }

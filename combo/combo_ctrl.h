@@ -131,6 +131,12 @@ private:
     static std::vector<PropertyRow<CMXComboBoxCtrl>> CommonRows();
     /// Stored with the saved default in the place of the built-in value.
     template <class T>
+    static PropertyRow<CMXComboBoxCtrl> withSavedDefault(DISPID id, std::string_view name,
+                                                         T CMXComboBoxCtrl::*field, std::type_identity_t<T> builtIn,
+                                                         auto setter) {
+        return withSavedDefault(property(id, name, field, setter), field, builtIn);
+    }
+    template <class T>
     static PropertyRow<CMXComboBoxCtrl> withSavedDefault(Member member, T CMXComboBoxCtrl::*field,
                                                          std::type_identity_t<T> builtIn);
     std::optional<PageOfProperty> OnMapPropertyToPage(DISPID id) override;
