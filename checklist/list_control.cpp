@@ -98,7 +98,7 @@ std::vector<CMXListCtrl::Row> CMXListCtrl::WithSharedRows(std::vector<Row> rows)
         plain(kCaption, "Caption", &List::m_frameCaption, std::string{ThisList().defaultCaption},
               &List::SetFrameCaption)
             .savedAs(IDS_KEY_CAPTION)
-            .readByHand()
+            .notReadByReset()
             .resetOnPageTo(std::nullopt)
             .onPage(row::text(IDC_CAPTION).atMost(kLongestText)),
         lengthProperty(kItemGap, "ItemGap", &List::m_itemGap, builtIn.itemGap, &List::SetItemGap)

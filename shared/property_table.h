@@ -213,6 +213,12 @@ public:
         m_resetOnPage = std::move(value);
         return std::move(*this);
     }
+    /// "Save As Default" writes its key, which the reset of a new control does not read.
+    PropertyRow&& notReadByReset() && {
+        m_readByHand = true;
+        m_notReadByReset = true;
+        return std::move(*this);
+    }
     /// "Save As Default" leaves it out, though the reset reads its key and "Reset Default" puts the built-in value
     /// into its row.
     PropertyRow&& notWrittenByPage() && {
@@ -245,6 +251,8 @@ public:
     void Exchange(C& control, PropExchange& exchange) const {
         m_value->Exchange(control, exchange, m_stored, m_storedWithBuiltIn);
     }
+    /// Whether a new control takes its saved default, through the table or by hand.
+    bool IsReadByReset() const { return m_savedKey && !m_notReadByReset; }
     /// Whether the table's reset reads its saved default.
     bool IsReadByTable() const { return m_savedKey && m_value && !m_readByHand; }
     /// Its saved default, with the built-in value for an absent key. Nothing for a row without a saved key.
@@ -323,6 +331,7 @@ private:
     int m_pageIndex = 0;
     bool m_pageByHand = false;
     bool m_notWrittenByPage = false;
+    bool m_notReadByReset = false;
     std::optional<Variant> m_builtIn;
     /// Given by the row: what "Reset Default" puts into its page's row, if anything.
     std::optional<std::optional<Variant>> m_resetOnPage;

@@ -105,7 +105,7 @@ std::vector<CMXListCtrl::Row> CMXChkCtrl::Rows() {
         property(kMouseIcon, "MouseIcon", &List::GetMouseIcon, &List::SetMouseIcon),
         Row{property(kContents, "Contents", &List::m_contents, &List::SetContents)}
             .savedAs(IDS_KEY_CONTENTS)
-            .readByHand()
+            .notReadByReset()
             .resetOnPageTo(builtIn.contents)
             .onPage(row::text(IDC_CONTENTS), kContentsPage),
         method(kClear, "Clear", &List::Clear),

@@ -63,7 +63,7 @@ std::vector<CMXListCtrl::Row> CMXOptCtrl::Rows() {
         itemFont(kItemFontSize, "ItemFontSize", FontAttribute::Size, keys.itemFont.size).onPage(row::real(236)),
         Row{property(kContents, "Contents", &List::m_contents, &List::SetContents)}
             .savedAs(IDS_KEY_CONTENTS)
-            .readByHand()
+            .notReadByReset()
             .resetOnPageTo(builtIn.contents)
             .onPage(row::text(IDC_CONTENTS), kContentsPage),
         Row::text(kToolTip, "ToolTip", &List::m_toolTip, builtIn.toolTip, ToolTipChanged)

@@ -10,21 +10,12 @@
 
 namespace {
 
-template <class C>
-std::vector<RowFacts> FactsOf(const PropertyTable<C>& table) {
-    std::vector<RowFacts> facts;
-    for (const PropertyRow<C>& row : table.Rows()) {
-        if (row.savedKey() || row.pageRow())
-            facts.push_back({std::string{row.name()}, row.savedKey() != 0, row.IsWrittenByPage(), row.IsOnPage(0)});
-    }
-    return facts;
-}
-
 /// With the shared rows of the members that the edit has.
 template <class C>
 std::vector<RowFacts> WithShared() {
     std::vector<RowFacts> facts = FactsOf(C::Properties());
     for (RowFacts& row : FactsOf(CMXEditShell::Properties())) {
+        row.page = 0;
         if (C::Class().type.dispatch.Find(row.name)) facts.push_back(std::move(row));
     }
     return facts;
