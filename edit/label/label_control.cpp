@@ -102,7 +102,6 @@ std::vector<PropertyRow<CMXLabelCtrl>> CMXLabelCtrl::Rows() {
             .storedByHand()
             .savedAs(IDS_KEY_BORDERSTYLE)
             .readByHand()
-            .resetOnPageTo(builtIn.borderStyle)
             .onPage(row::index(general_page::kBorderStyle)),
         Row{stockMember(DISPID_CAPTION).defaultBound().asDefault()}.onPage(row::text(general_page::kCaption)),
         Row{stockMember(DISPID_ENABLED)}.onPage(row::check(general_page::kEnabled)), stockMember(DISPID_FONT),

@@ -55,7 +55,6 @@ std::vector<PropertyRow<CMXCurrencyCtrl>> CMXCurrencyCtrl::Rows() {
             .storedByHand()
             .savedAs(IDS_KEY_FMTCURRENCY)
             .readByHand()
-            .resetOnPageTo(std::string{builtIn.fmtCurrency})
             .onPage(row::text(number_page::kCurrency).atMost(kLongestSymbol)),
         DigitsRow<Edit>(FmtDecDigitsMember(kFmtDecDigits, kHeldDecimals, IDS_BAD_CURRENCY_FMTDECDIGITS),
                         &Edit::m_fmtDecDigits, builtIn.digits.decimals, "NumDecDigits", IDS_KEY_FMTDECDIGITS,

@@ -49,7 +49,6 @@ protected:
         return PropertyRow<C>{std::move(member), PlaceOf<C, Number>(limit), builtIn}
             .savedAs(key)
             .readByHand()
-            .resetOnPageTo(Variant{builtIn})
             .onPage(pageRow);
     }
 
