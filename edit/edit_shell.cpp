@@ -54,7 +54,6 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
     };
     const auto acceptField = [](ADBHelper& edit) { static_cast<Edit&>(edit).Accepted(Shared::kDataField); };
     const auto getMouseIcon = [](Edit& edit) { return ReadPicture(edit, edit.m_mouse.icon); };
-    const auto getMousePointer = [](Edit& edit) { return edit.m_mouse.pointer; };
     const Place<Edit, int16_t> pointer = [](Edit& edit) -> int16_t& { return edit.m_mouse.pointer; };
 
     // The rows of the style, which the older generation kept under a single key, are read in the reset by a rule of
@@ -107,9 +106,8 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
             .savedAs(IDS_KEY_JUSTIFICATION)
             .readByHand()
             .resetOnPageTo(std::nullopt),
-        Row{property(Id(Shared::kMousePointer), "MousePointer", getMousePointer, &Edit::SetMousePointer)
-                .ofEnum("enumMP"),
-            pointer, builtIn.mousePointer}
+        Row::plain(Id(Shared::kMousePointer), "MousePointer", pointer, builtIn.mousePointer, &Edit::SetMousePointer)
+            .ofEnum("enumMP")
             .savedAs(IDS_KEY_MOUSEPOINTER),
         property(Id(Shared::kMouseIcon), "MouseIcon", getMouseIcon, &Edit::SetMouseIcon),
         // Stored by each control among its own properties.

@@ -147,6 +147,14 @@ public:
                              auto setter) {
         return {property(id, name, field, setter), PlaceOf<C, T>(field), std::move(builtIn)};
     }
+    /// The same for a value that the control keeps where `place` says.
+    template <class T>
+    static PropertyRow plain(DISPID id, std::string_view name, Place<C, T> place, std::type_identity_t<T> builtIn,
+                             auto setter) {
+        return {property(
+                    id, name, [place](C& control) -> T { return place(control); }, setter),
+                place, std::move(builtIn)};
+    }
     /// A property of a data member that takes any value, after which `changed` is called on the object.
     template <class T, class Owner>
     static PropertyRow plainMember(DISPID id, std::string_view name, T Owner::*field,

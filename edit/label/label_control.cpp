@@ -76,10 +76,7 @@ std::vector<PropertyRow<CMXLabelCtrl>> CMXLabelCtrl::Rows() {
             .ofEnum("enumLS")
             .savedAs(IDS_KEY_LABELSTYLE)
             .onPage(row::index(general_page::kLabelStyle)),
-        Row{property(
-                kMousePointer, "MousePointer", [](Label& label) { return label.m_mouse.pointer; },
-                &Label::SetMousePointer),
-            pointer, builtIn.mousePointer}
+        Row::plain(kMousePointer, "MousePointer", pointer, builtIn.mousePointer, &Label::SetMousePointer)
             .ofEnum("enumMP")
             .savedAs(IDS_KEY_MOUSEPOINTER)
             .onPage(row::index(general_page::kMousePointer)),
