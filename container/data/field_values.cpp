@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "container/data/date_fields.h"
-#include "container/data/users_setting.h"
 #include "platform/kernel/ansi.h"
+#include "platform/kernel/international.h"
 #include "platform/ole/cursor.h"
 #include "platform/ole/number_text.h"
 
@@ -52,7 +52,7 @@ std::string RealToText(const Variant& real) {
     const char* end = real.type() == VT_R4 ? std::to_chars(text.begin(), text.end(), real.As<float>()).ptr
                                            : std::to_chars(text.begin(), text.end(), real.As<double>()).ptr;
     std::string written{text.data(), static_cast<size_t>(end - text.data())};
-    std::ranges::replace(written, '.', UsersSetting("sDecimal", ".").front());
+    std::ranges::replace(written, '.', InternationalChar("sDecimal"));
     return written;
 }
 
@@ -80,7 +80,7 @@ bool IsBlank(const Variant& value) {
 }
 
 std::string WithoutCurrencySymbol(std::string text) {
-    for (const std::string& symbol : {UsersSetting("sCurrency", ""), std::string{"$"}}) {
+    for (const std::string& symbol : {InternationalText("sCurrency"), std::string{"$"}}) {
         const size_t position = symbol.empty() ? std::string::npos : text.find(symbol);
         if (position == std::string::npos) continue;
         std::erase(text.erase(position, symbol.size()), ' ');
@@ -91,8 +91,8 @@ std::string WithoutCurrencySymbol(std::string text) {
 /// "1,5" is not fifteen: it was written with another decimal character than WIN.INI's.
 void CheckGrouping(std::string_view text) {
     constexpr size_t kGroupDigits = 3;
-    const std::string grouping = UsersSetting("sThousand", ",");
-    if (grouping.empty() || grouping == UsersSetting("sDecimal", ".")) return;
+    const std::string grouping = InternationalText("sThousand");
+    if (grouping.empty() || grouping == InternationalText("sDecimal")) return;
     for (size_t mark = text.find(grouping); mark != std::string_view::npos; mark = text.find(grouping)) {
         text.remove_prefix(mark + 1);
         if (std::ranges::find_if_not(text, IsDigit) - text.begin() != kGroupDigits)
@@ -125,17 +125,15 @@ std::optional<DecimalNumber> PlainNumber(std::string_view text) {
 
 /// Exactly the number that a control's value or text stands for; nothing for what is no number.
 std::optional<DecimalNumber> ExactNumber(const Variant& value) {
-    const auto first = [](const std::string& setting) { return setting.empty() ? '\0' : setting.front(); };
     switch (value.type()) {
         case VT_BSTR:
             return Normalised(DecimalNumber::Parse(WithoutCurrencySymbol(value.As<std::string>()),
-                                                   first(UsersSetting("sDecimal", ".")),
-                                                   first(UsersSetting("sThousand", ","))));
+                                                   InternationalChar("sDecimal"), InternationalChar("sThousand")));
         case VT_R4:
         case VT_R8:
         case VT_DATE: {
             std::string text = RealToText(value);
-            std::ranges::replace(text, UsersSetting("sDecimal", ".").front(), '.');
+            std::ranges::replace(text, InternationalChar("sDecimal"), '.');
             return PlainNumber(text);
         }
         case VT_CY: return PlainNumber(CurrencyToString(value.As<CY>()));

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <span>
 
-#include "container/data/users_setting.h"
 #include "platform/kernel/ansi.h"
 #include "platform/kernel/crt.h"
+#include "platform/kernel/international.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ struct DateStyle {
 };
 
 DateStyle UsersDateStyle() {
-    const std::string picture = UsersSetting("sShortDate", "M/d/yy");
+    const std::string picture = InternationalText("sShortDate");
     const size_t separator = picture.find_first_not_of(kIsoOrder);
     return {picture.starts_with('y')   ? kIsoOrder
             : picture.starts_with('d') ? "dMy"
@@ -109,7 +109,7 @@ std::optional<int> TakeHalfOfDay(std::string_view& text) {
     };
     text = Trim(text);
     for (const auto& [designator, firstHour] :
-         {Half{UsersSetting("s1159", ""), 0}, Half{UsersSetting("s2359", ""), kNoon}, Half{"AM", 0},
+         {Half{InternationalText("s1159"), 0}, Half{InternationalText("s2359"), kNoon}, Half{"AM", 0},
           Half{"PM", kNoon}}) {
         if (designator.empty() || text.size() < designator.size()) continue;
         if (!EqualsIgnoreCase(text.substr(text.size() - designator.size()), designator)) continue;
@@ -200,6 +200,6 @@ std::string Moment::ToIso() const {
 }
 
 std::string Moment::ToUsersText() const {
-    const std::string separator = UsersSetting("sTime", ":");
+    const std::string separator = InternationalText("sTime");
     return Format(*this, UsersDateStyle(), separator.empty() ? ":" : separator);
 }

@@ -103,6 +103,13 @@ TEST_F(FieldValues, TextsFollowTheUsersSettings) {
     EXPECT_EQ(ReadText(Of("DATETIME"), "1995-01-02 13:05"), Variant{"02.01.1995 13.05.00"});
 }
 
+TEST_F(FieldValues, AnEmptySettingHasItsUsualValueUnlessEmptySaysNone) {
+    WriteFile("WIN.INI", "[intl]\nsDecimal=\nsThousand=\nsShortDate=\nsTime=\n");
+    ExpectStored({{"TEXT", 1.5, "1.5"}, {"REAL", "1234.5", 1234.5}});
+    EXPECT_EQ(ReadText(Of("REAL"), 1.5), Variant{"1.5"});
+    EXPECT_EQ(ReadText(Of("DATETIME"), "1995-01-02 13:05"), Variant{"01/02/1995 13:05:00"});
+}
+
 TEST_F(FieldValues, AValueThatWouldBeStoredAsAnotherIsRefused) {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
