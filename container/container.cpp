@@ -3,6 +3,7 @@
 #include "container/script/literals.h"
 #include "container/unsaved_changes.h"
 #include "platform/framework/stock.h"
+#include "platform/kernel/ansi.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/scoped_value.h"
 #include "platform/user/message_box.h"
@@ -45,7 +46,7 @@ bool Container::ConfirmClose() {
     if (losses.empty()) return true;
     if (!m_display) {
         for (const std::string& loss : losses)
-            m_problems << "mxcontainer: given up at the end of the script. " << loss << '\n';
+            m_problems << "mxcontainer: given up at the end of the script. " << AnsiToUtf8(loss) << '\n';
         return true;  // nobody can be asked
     }
     std::string text = losses.size() == 1 ? "This change cannot be saved:" : "These changes cannot be saved:";
