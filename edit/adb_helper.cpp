@@ -108,6 +108,8 @@ HRESULT ADBHelper::ConnectDataSource(IUnknown* source) {
 
 void ADBHelper::DisconnectDataSource() {
     m_awaitingSave = false;
+    m_fieldChanges = FieldChanges::Any;
+    m_tookField = false;
     m_connection.Disconnect();
 }
 
@@ -135,15 +137,33 @@ void ADBHelper::RefreshFromSource() {
 }
 
 void ADBHelper::NoteShown() {
-    m_unfaithful.reset();
-    const auto check = Query<ICursorShownField>(m_dataSource);
+    m_fieldChanges = FieldChanges::Any;
+    m_tookField = false;
+    const auto source = Query<ICursorShownField>(m_dataSource);
     const auto cursor = Query<ICursor>(m_dataSource);
     const auto column = cursor ? FindColumn(*cursor, m_dataField) : std::nullopt;
-    if (!check || !column) return;
+    if (!source || !column) return;
     CatchErrors([&] {
-        Variant shown = GetFieldValue(GetDataProperty(), column->type);
-        if (check->ShowsAsStored(column->id, shown) != S_OK) m_unfaithful = std::move(shown);
+        const Variant shown = GetFieldValue(GetDataProperty(), column->type);
+        // The identity by which the source knows the control when it is told of a save.
+        const auto self = Query<IUnknown>(&m_xNotifyDBEvents);
+        auto changes = FieldChanges::Any;
+        if (FAILED(source->TakeField(column->id, shown, *self, changes))) return;
+        m_fieldChanges = changes;
+        m_takenRaw = GetRawData();
+        m_tookField = true;
     });
+}
+
+bool ADBHelper::HoldsSavable() {
+    // What the control took from its field it may give back, whatever it makes of it: the source takes that as no
+    // change.
+    return (m_tookField && GetRawData() == m_takenRaw) || IsSavable();
+}
+
+FieldChanges ADBHelper::BoundFieldChanges() {
+    if (m_fieldChanges == FieldChanges::WholeOnly && GetRawData() != m_takenRaw) return FieldChanges::Any;
+    return m_fieldChanges;
 }
 
 HRESULT ADBHelper::BeginRowUpdate() {
@@ -157,7 +177,7 @@ HRESULT ADBHelper::BeginRowUpdate() {
     if (FAILED(result) || mode != EditMode::None) return result;
     // Without a row, what was typed has nowhere to go yet: a new row will take it, and a row moved to replaces it.
     result = FindCurrentRow(m_dataSource.get());
-    if (result != S_OK) return FAILED(result) || IsSavable() ? result : E_FAIL;
+    if (result != S_OK) return FAILED(result) || HoldsSavable() ? result : E_FAIL;
     result = updater->BeginUpdate(RowAction::Update);
     // The row has gone since the control showed it, and what was typed into it with it: the move goes on.
     if (result == DB_E_ROWDELETED) {
@@ -172,12 +192,7 @@ HRESULT ADBHelper::WriteField(std::optional<DataProperty> form) {
     const auto cursor = Query<ICursor>(updater);
     const auto column = cursor ? FindColumn(*cursor, m_dataField) : std::nullopt;
     if (!column) return E_FAIL;
-    const HRESULT result =
-        updater->SetColumn(column->id, form ? GetFieldValue(*form, column->type) : Variant{GetEntryText()});
-    if (FAILED(result) || !form || !m_unfaithful) return result;
-    // The source says in its words why the field cannot take the change, unless it holds another value by now.
-    const auto check = Query<ICursorShownField>(updater);
-    return check ? check->CheckShown(column->id, *m_unfaithful) : result;
+    return updater->SetColumn(column->id, form ? GetFieldValue(*form, column->type) : Variant{GetEntryText()});
 }
 
 HRESULT ADBHelper::RefuseEntry() {
@@ -207,7 +222,7 @@ HRESULT ADBHelper::NDB_SyncBefore(uint32_t events, DBReasons reasons) {
     // The save that this begins refuses an entry that cannot be saved.
     if (events & DBEVENT_CURRENT_ROW_CHANGED) return BeginRowUpdate();
     if (!SavesRow(events, reasons)) return S_OK;
-    if (!IsSavable()) return RefuseEntry();
+    if (!HoldsSavable()) return RefuseEntry();
 
     const HRESULT result = WriteField(GetDataProperty());
     if (SUCCEEDED(result)) {

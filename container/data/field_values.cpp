@@ -352,34 +352,28 @@ std::string TwoChanges(const Column& column, const Variant& first, const Variant
            DescribedIn(column, first) + " and " + DescribedIn(column, second);
 }
 
-void RequireShownAsStored(const Column& column, const Variant& shown, const std::optional<SqlValue>& sent,
-                          const SqlValue& stored) {
-    if (std::holds_alternative<SqlNull>(stored)) return;
+bool ShowsAsStored(const Column& column, const Variant& shown, const std::optional<SqlValue>& sent,
+                   const SqlValue& stored) {
+    if (std::holds_alternative<SqlNull>(stored)) return true;
+    const auto* storedText = std::get_if<std::string>(&stored);
+    if (storedText &&
+        (storedText->find('\0') != std::string::npos || AnsiToUtf8(Utf8ToAnsi(*storedText)) != *storedText))
+        return false;
     try {
         // A number and a text are alike only where the text spells exactly that number: a column of texts would
         // take a number rounded otherwise, and the control's own way of writing one is still the number stored.
-        const bool text = (column.kind == ColumnKind::Text || column.kind == ColumnKind::Any) &&
-                          std::holds_alternative<std::string>(stored);
+        const bool text = (column.kind == ColumnKind::Text || column.kind == ColumnKind::Any) && storedText;
         const bool number = shown.type() != VT_BSTR && shown.type() != VT_DATE;
         if (text && (number || shown.type() == VT_BSTR) && SameNumber(ExactNumber(shown), ExactNumber(stored)))
-            return;
-        if (sent && !(text && number) && ComesBack(column, shown, *sent, stored)) return;
+            return true;
+        return sent && !(text && number) && ComesBack(column, shown, *sent, stored);
     } catch (const OleError&) {
         // Not even a value of the column's kind: certainly not the one stored.
+        return false;
     }
-    const bool empty = shown.type() == VT_EMPTY || shown.type() == VT_NULL || Described(shown).empty() ||
-                       Described(shown) == "\"\"";
-    throw OleError{DB_E_SCHEMAVIOLATION, "The field " + Utf8ToAnsi(column.name) + " holds " +
-                                             DescribedKept(stored) + ", which its control would write back as " +
-                                             (empty ? "empty" : Described(shown)) +
-                                             ": a change there would be saved over what is not shown"};
 }
 
-void RequireShownWhole(const Column& column, const Variant& value, const SqlValue& stored) {
-    const auto* text = std::get_if<std::string>(&stored);
-    if (!text || (text->find('\0') == std::string::npos && AnsiToUtf8(Utf8ToAnsi(*text)) == *text)) return;
-    throw OleError{DB_E_SCHEMAVIOLATION,
-                   Refusal(column, value,
-                           "The stored text has characters that cannot be shown here, which saving "
-                           "would lose")};
+void RequireWritable(const Column& column, const Variant& value) {
+    if (column.generated)
+        throw OleError{DB_E_SCHEMAVIOLATION, Refusal(column, value, "The database works the column out by itself")};
 }

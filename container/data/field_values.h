@@ -38,13 +38,12 @@ void RequireKept(const Column& column, const Variant& value, const SqlValue& sen
 /// Two controls that hold changes for one field.
 std::string TwoChanges(const Column& column, const Variant& first, const Variant& second);
 
-/// Throws DB_E_SCHEMAVIOLATION for a change to a field that a control shows otherwise than it is stored: where
-/// `shown`, what the control would write back of it untouched, and `sent`, what ToStored made of that, would not
-/// come back as `stored` by the terms of RequireKept, nor spells the number that a stored text spells. `sent` is
-/// empty where the column would not take `shown`.
-void RequireShownAsStored(const Column& column, const Variant& shown, const std::optional<SqlValue>& sent,
-                          const SqlValue& stored);
+/// Whether a control that would write `shown` back of a field untouched shows what it holds: whether `sent`, what
+/// ToStored made of it, would come back as `stored` by the terms of RequireKept, or spells the number that a stored
+/// text spells. Not where the stored text has characters beyond the control's character set or goes on after a
+/// NUL. `sent` is empty where the column would not take `shown`. A null field holds nothing to lose.
+bool ShowsAsStored(const Column& column, const Variant& shown, const std::optional<SqlValue>& sent,
+                   const SqlValue& stored);
 
-/// Throws DB_E_SCHEMAVIOLATION for a change to a field whose stored text a control cannot show whole: one with
-/// characters beyond its character set, or that goes on after a NUL. Writing it back would lose them.
-void RequireShownWhole(const Column& column, const Variant& value, const SqlValue& stored);
+/// Throws DB_E_SCHEMAVIOLATION for a value given to a column that the database works out by itself.
+void RequireWritable(const Column& column, const Variant& value);

@@ -37,7 +37,9 @@ HRESULT RowEditor::SetColumn(const DBCOLUMNID& column, const Variant& value) {
     return m_notifier.Attempt([&] {
         RequireEdit(m_mode);
         const size_t index = ColumnIndex(column, m_table.columns().size());
-        RequireShownWhole(m_table.columns()[index], value, StoredValue(index));
+        // The field stays as it is, be it one that the control cannot show exactly or cannot write at all.
+        if (m_saving && GivesBackWhatItTook(index, value)) return;
+        RequireWritable(m_table.columns()[index], value);
         SqlValue stored = Convert(index, value, CurrentValue(index));
         // A date and a time may share a field; two values that would undo each other may not.
         const auto given = m_given.find(index);
@@ -67,17 +69,13 @@ HRESULT RowEditor::Delete() {
     });
 }
 
-HRESULT RowEditor::ShowsAsStored(const DBCOLUMNID& column, const Variant& shown) {
-    try {
-        RequireShown(column, shown);
-        return S_OK;
-    } catch (const OleError& error) {
-        return error.code() == DB_E_SCHEMAVIOLATION ? S_FALSE : error.code();
-    }
-}
-
-HRESULT RowEditor::CheckShown(const DBCOLUMNID& column, const Variant& shown) {
-    return m_notifier.Attempt([&] { RequireShown(column, shown); });
+HRESULT RowEditor::TakeField(const DBCOLUMNID& column, const Variant& shown, const IUnknown& taker,
+                             FieldChanges& changes) {
+    return CatchErrors([&] {
+        const size_t index = ColumnIndex(column, m_table.columns().size());
+        changes = ChangesTo(index, shown);
+        m_taken.insert_or_assign({index, &taker}, shown);
+    });
 }
 
 void RowEditor::LeaveRow(uint32_t events, DBREASON reason, const std::function<void()>& action) {
@@ -101,7 +99,7 @@ void RowEditor::Save(EmptyRow emptyRow) {
         if (error.code() == DB_E_UPDATEINPROGRESS) throw;  // the edit is the outer save's to end
         NameWriters();
         // Told once, the person may store the values over the other change, or move off and back to see it.
-        if (error.code() == DB_E_DATACHANGED) Remember();
+        if (error.code() == DB_E_DATACHANGED) RememberRow();
         // What was typed into a row that somebody else has deleted goes with it, as with a row deleted here.
         if (error.code() == DB_E_ROWDELETED && !adding) {
             DropRow();
@@ -137,8 +135,18 @@ void RowEditor::Store() {
 }
 
 void RowEditor::Remember() {
+    m_taken.clear();
+    RememberRow();
+}
+
+void RowEditor::RememberRow() {
     const auto row = m_position.Row(m_table.rows());
     m_asRead = row ? m_table.Find(*row) : std::nullopt;
+}
+
+bool RowEditor::GivesBackWhatItTook(size_t column, const Variant& value) const {
+    const auto taken = m_taken.find({column, m_notifier.asked()});
+    return taken != m_taken.end() && taken->second == value;
 }
 
 void RowEditor::RequireKept(std::span<const SqlValue> kept) const {
@@ -147,19 +155,20 @@ void RowEditor::RequireKept(std::span<const SqlValue> kept) const {
         ::RequireKept(m_table.columns()[column], m_given.at(column), sent, *next++);
 }
 
-void RowEditor::RequireShown(const DBCOLUMNID& column, const Variant& shown) {
-    const size_t index = ColumnIndex(column, m_table.columns().size());
+FieldChanges RowEditor::ChangesTo(size_t column, const Variant& shown) {
+    if (m_table.columns()[column].generated) return FieldChanges::None;
     const auto row = m_mode == EditMode::Add ? std::nullopt : m_position.Row(m_table.rows());
     const auto values = row ? m_table.Find(*row) : std::nullopt;
-    if (!values) return;
-    const SqlValue& stored = values->at(index);
+    if (!values) return FieldChanges::Any;
+    const SqlValue& stored = values->at(column);
     std::optional<SqlValue> sent;
     try {
-        sent = Convert(index, shown, stored);
+        sent = Convert(column, shown, stored);
     } catch (const OleError&) {
         // A value that the column would not take at all is no more like the field.
     }
-    RequireShownAsStored(m_table.columns()[index], shown, sent, stored);
+    return ShowsAsStored(m_table.columns()[column], shown, sent, stored) ? FieldChanges::Any
+                                                                         : FieldChanges::WholeOnly;
 }
 
 void RowEditor::DropRow() {
