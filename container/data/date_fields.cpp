@@ -67,10 +67,15 @@ std::string ToIso(const Moment& moment, const Moment& previous, const SqlValue& 
 std::optional<Moment> ReadMoment(ColumnKind kind, const SqlValue& stored) {
     if (kind != ColumnKind::Date && kind != ColumnKind::DateTime && kind != ColumnKind::Time) return std::nullopt;
     if (const auto* text = std::get_if<std::string>(&stored)) return Moment::FromIso(*text);
-    if (const auto* days = std::get_if<double>(&stored)) return FromNumber(kind, *days);
     const auto* whole = std::get_if<int64_t>(&stored);
-    if (!whole) return std::nullopt;
-    return kind == ColumnKind::Time ? FromSeconds(*whole) : FromNumber(kind, static_cast<double>(*whole));
+    if (whole && kind == ColumnKind::Time) return FromSeconds(*whole);
+    const auto* real = std::get_if<double>(&stored);
+    if (!whole && !real) return std::nullopt;
+    const double number = real ? *real : static_cast<double>(*whole);
+    if (kind == ColumnKind::Time) return FromNumber(kind, number);
+    auto moment = Moment::FromJulianDay(number);
+    if (moment && moment->second == 0) moment->second.reset();
+    return moment;
 }
 
 SqlValue StoreMoment(ColumnKind kind, const Variant& value, const SqlValue& previous, const SqlValue& sample) {
@@ -80,7 +85,8 @@ SqlValue StoreMoment(ColumnKind kind, const Variant& value, const SqlValue& prev
 
     const bool whole = std::holds_alternative<int64_t>(sample);
     if (whole && kind == ColumnKind::Time) return int64_t{moment.second.value_or(0)};
-    if (whole || std::holds_alternative<double>(sample)) return moment.ToDays();
+    if (whole || std::holds_alternative<double>(sample))
+        return kind == ColumnKind::Time ? moment.ToDays() : moment.ToJulianDay();
     if (kind == ColumnKind::DateTime && !before.day) moment.second = moment.second.value_or(0);
     return ToIso(moment, before, previous);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Columns of dates and times. They hold ISO texts or automation dates; a whole number in a column of times counts
-// seconds.
+// Columns of dates and times. They hold ISO texts or, as SQLite's date functions read them, Julian day numbers; a
+// column of times holds automation's fractions of a day, or whole numbers of seconds.
 
 #include "container/data/column.h"
 #include "container/data/moment.h"

@@ -218,11 +218,33 @@ bool ToTruth(const Variant& value) {
     return truth;
 }
 
+/// In a column of no type, a text that spells a number where there was one keeps the field a number, if the
+/// number is written back as the same text.
+std::optional<SqlValue> NumberSpelled(const Column& column, const Variant& value, const SqlValue& previous) {
+    if (value.type() != VT_BSTR ||
+        !(std::holds_alternative<int64_t>(previous) || std::holds_alternative<double>(previous)))
+        return std::nullopt;
+    const auto number = ExactNumber(value);
+    if (!number) return std::nullopt;
+    std::optional<SqlValue> spelled;
+    if (const auto whole = number->exponent >= 0 ? number->Scaled(0) : std::nullopt) {
+        spelled = *whole;
+    } else {
+        try {
+            spelled = value.ChangeType(VT_R8).As<double>();
+        } catch (const OleError&) {
+            return std::nullopt;
+        }
+    }
+    return ReadText(column, *spelled) == value ? spelled : std::nullopt;
+}
+
 SqlValue Convert(const Column& column, const Variant& value, const Surroundings& surroundings) {
     if (value.type() == VT_EMPTY || value.type() == VT_NULL) return SqlNull{};
     if (column.kind != ColumnKind::Any && column.kind != ColumnKind::Text && IsBlank(value)) return SqlNull{};
     switch (column.kind) {
-        case ColumnKind::Any: return StoreAsItIs(RequireFinite(value));
+        case ColumnKind::Any:
+            return NumberSpelled(column, value, surroundings.previous).value_or(StoreAsItIs(RequireFinite(value)));
         case ColumnKind::Text: return StoreAsText(value);
         case ColumnKind::Short:
         case ColumnKind::Long:

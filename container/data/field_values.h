@@ -11,9 +11,11 @@ Variant ReadValue(const Column& column, const SqlValue& stored);
 /// As the user would write it, by WIN.INI. VT_BSTR or VT_NULL.
 Variant ReadText(const Column& column, const SqlValue& stored);
 
-/// What is in the database where a value is about to be stored. Dates and times go by it.
+/// What is in the database where a value is about to be stored. Dates and times go by it, and so do columns of no
+/// type.
 struct Surroundings {
-    /// A date keeps the time of day of this value, and a time its date.
+    /// A date keeps the time of day of this value, and a time its date. In a column of no type, a text that spells
+    /// a number keeps a number a number.
     SqlValue previous;
     /// A value of the same column. Where that is a number, a number is stored; otherwise an ISO text.
     SqlValue sample;

@@ -16,6 +16,8 @@ namespace chrono = std::chrono;
 
 constexpr chrono::sys_days kDayZero{chrono::year{1899} / 12 / 30};
 constexpr int32_t kFirstDay = -657'434;
+/// The Julian day number of midnight on day 0.
+constexpr double kJulianDayZero = 2'415'018.5;
 constexpr int32_t kLastDay = 2'958'465;
 constexpr int kCentury = 100;
 constexpr int kNoon = 12;
@@ -146,6 +148,16 @@ std::optional<Moment> Moment::FromDays(double days) {
     return Moment{static_cast<int32_t>(whole), std::min(second, kSecondsPerDay - 1)};
 }
 
+std::optional<Moment> Moment::FromJulianDay(double julianDay) {
+    const double days = julianDay - kJulianDayZero;
+    if (!(days > kFirstDay - 1 && days < kLastDay + 1)) return std::nullopt;
+    const double day = std::floor(days);
+    const auto second = static_cast<int32_t>(std::lround((days - day) * kSecondsPerDay));
+    // A second rounded up to midnight belongs to the next day.
+    const int32_t carry = second / kSecondsPerDay;
+    return Moment{static_cast<int32_t>(day) + carry, second % kSecondsPerDay};
+}
+
 std::optional<Moment> Moment::FromIso(std::string_view text) {
     Moment moment;
     if (StartsWithShape(text, kIsoDate)) {
@@ -193,6 +205,10 @@ double Moment::ToDays() const {
     while ((days - whole) * kSecondsPerDay < second.value_or(0)) days = std::nextafter(days, whole + 1);
     // Before day 0 the fraction still counts from midnight on.
     return day.value_or(0) < 0 ? -days : days;
+}
+
+double Moment::ToJulianDay() const {
+    return kJulianDayZero + day.value_or(0) + static_cast<double>(second.value_or(0)) / kSecondsPerDay;
 }
 
 std::string Moment::ToIso() const {

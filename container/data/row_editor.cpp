@@ -187,9 +187,8 @@ void RowEditor::EndEdit() {
 }
 
 SqlValue RowEditor::Convert(size_t column, const Variant& value, const SqlValue& previous) {
-    Surroundings surroundings;
+    Surroundings surroundings{.previous = previous};
     if (m_table.columns()[column].type == VT_DATE) {
-        surroundings.previous = previous;
         const bool tellsNothing = previous == SqlValue{} || previous == SqlValue{0};
         surroundings.sample = tellsNothing ? m_table.Sample(column) : previous;
     }

@@ -160,4 +160,36 @@ TEST_F(UnchangedFields, AFieldThatCannotBeWrittenTakesNoTypingAtAll) {
     EXPECT_EQ(m_other.Prepare("SELECT name, upper FROM worked WHERE id = 1").Run().at(0), (SqlRow{"anne", "ANNE"}));
 }
 
+TEST_F(UnchangedFields, EveryOtherClientOfTheTableSeesWhatTheFormShowed) {
+    struct Typed {
+        Field field;
+        const char* shown;
+        SqlRow stored;
+    };
+    for (const auto& [field, shown, stored] : std::initializer_list<Typed>{
+             // 64 bits in a column of integers, such as milliseconds since 1970.
+             {{kText, 0, "INTEGER", "1704067200000", "key End\ntype \"1\""},
+              "\"1704067200000\"\n",
+              {int64_t{17'040'672'000'001}, "integer"}},
+             // A column of no type keeps a number a number.
+             {{kText, 0, "", "42", "key End\nkey Backspace\ntype \"3\""}, "\"42\"\n", {43, "integer"}},
+             {{kText, 0, "", "'42'", "key End\nkey Backspace\ntype \"3\""}, "\"42\"\n", {"43", "text"}},
+             // Numbers of dates are Julian days, as SQLite's own date functions read them.
+             {{kDate, 0, "DATE", "julianday('1996-07-04')", "key Home\nkey Shift+End\ntype \"12251997\""},
+              "\"7/4/96\"\n",
+              {2'450'807.5, "real"}},
+             {{kDate, 2, "DATETIME", "julianday('1996-07-04 18:00')", "key Home\ntype \"12251997\""},
+              "\"7/4/96\"\n",
+              {2'450'808.25, "real"}},
+         }) {
+        SCOPED_TRACE(std::string{field.control} + " on " + field.type + " " + field.stored);
+        Bind(field);
+        EXPECT_EQ(Run("get c.Text"), shown);
+        EXPECT_EQ(Run("focus c\n" + std::string{field.done} + "\nfocus form\ncursor s next"), "");
+        EXPECT_EQ(Stored(), stored);
+    }
+    EXPECT_EQ(m_other.Prepare("SELECT datetime(f) FROM " + m_table + " WHERE id = 1").Run().at(0),
+              SqlRow{"1997-12-25 18:00:00"});
+}
+
 }  // namespace
