@@ -118,9 +118,10 @@ void ADBHelper::RefreshFromSource() {
     CatchErrors([&] {
         switch (GetDataProperty()) {
             case DataProperty::Text: {
-                const Variant number =
-                    TakesNumbersForText() ? ReadFieldVariant(source, m_dataField) : Variant::OfType(VT_ERROR);
-                if (IsNumber(number.type())) return SetBoundValue(number);
+                const bool byValue = TakesNumbersForText() || HasMomentForRawData();
+                const Variant value = byValue ? ReadFieldVariant(source, m_dataField) : Variant::OfType(VT_ERROR);
+                // The text of a moment has both its parts, which a time edit would not read.
+                if (IsNumber(value.type()) || value.type() == VT_DATE) return SetBoundValue(value);
                 return SetBoundText(ReadFieldText(source, m_dataField));
             }
             case DataProperty::RawData: {

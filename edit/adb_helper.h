@@ -28,7 +28,7 @@ protected:
     virtual Variant GetBoundTextFor(VARTYPE /*columnType*/) { return GetBoundText(); }
     virtual std::string GetRawData() { return GetBoundText(); }
     /// A date or time edit's raw characters are its value in another form, which a column of dates holds as a
-    /// date: bound by RawData, such a column gives and takes the value.
+    /// date: bound by RawData, such a column gives and takes the value. Bound by its text, it takes the value.
     virtual bool HasMomentForRawData() const { return false; }
     virtual void SetRawData(const std::string& text) { SetBoundText(text); }
     /// A number edit's text may write numbers otherwise than WIN.INI does: bound by its text, it takes a field of

@@ -240,6 +240,9 @@ std::optional<SqlValue> NumberSpelled(const Column& column, const Variant& value
 }
 
 SqlValue Convert(const Column& column, const Variant& value, const Surroundings& surroundings) {
+    // A control that shows part of a moment clears only that part.
+    if (column.type == VT_DATE && surroundings.part != MomentPart::Whole)
+        return StoreMoment(column.kind, value, surroundings.previous, surroundings.sample, surroundings.part);
     if (value.type() == VT_EMPTY || value.type() == VT_NULL) return SqlNull{};
     if (column.kind != ColumnKind::Any && column.kind != ColumnKind::Text && IsBlank(value)) return SqlNull{};
     switch (column.kind) {

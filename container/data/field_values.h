@@ -4,6 +4,7 @@
 // column, which SQLite allows, is read as what it is.
 
 #include "container/data/column.h"
+#include "container/data/moment.h"
 #include "container/data/sqlite.h"
 
 Variant ReadValue(const Column& column, const SqlValue& stored);
@@ -19,6 +20,9 @@ struct Surroundings {
     SqlValue previous;
     /// A value of the same column. Where that is a number, a number is stored; otherwise an ISO text.
     SqlValue sample;
+    /// The part of a moment that the control showed, where another control shows the rest of the field: an empty
+    /// value clears only that part.
+    MomentPart part = MomentPart::Whole;
 };
 
 /// An empty value, or a text without letters and digits for a column that holds no texts, is stored as null.

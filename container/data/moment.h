@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+enum class MomentPart { Whole, Date, Time };
+
 /// A date in the years 100 to 9999, a time of day, or both. Whatever reads one gives nothing for what is none.
 struct Moment {
     /// From 30 December 1899.

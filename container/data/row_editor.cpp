@@ -1,6 +1,7 @@
 #include "container/data/row_editor.h"
 
 #include "container/data/columns_cursor.h"
+#include "container/data/date_fields.h"
 #include "container/data/field_values.h"
 #include "platform/kernel/scoped_value.h"
 
@@ -44,7 +45,7 @@ HRESULT RowEditor::SetColumn(const DBCOLUMNID& column, const Variant& value) {
         // A date and a time may share a field; two values that would undo each other may not.
         const auto given = m_given.find(index);
         if (m_saving && given != m_given.end() &&
-            Convert(index, given->second, Convert(index, value, StoredValue(index))) != stored) {
+            Convert(index, given->second, Convert(index, value, StoredValue(index)), m_givers[index]) != stored) {
             m_notifier.BlameAlso(m_givers[index]);
             throw OleError{E_FAIL, TwoChanges(m_table.columns()[index], given->second, value)};
         }
@@ -144,6 +145,15 @@ void RowEditor::RememberRow() {
     m_asRead = row ? m_table.Find(*row) : std::nullopt;
 }
 
+MomentPart RowEditor::PartShown(size_t column, const IUnknown* giver) const {
+    const auto own = m_taken.find({column, giver});
+    const auto sharer = [&](const auto& taken) {
+        return taken.first.first == column && taken.first.second != giver;
+    };
+    if (own == m_taken.end() || std::ranges::none_of(m_taken, sharer)) return MomentPart::Whole;
+    return PartShownBy(own->second);
+}
+
 bool RowEditor::GivesBackWhatItTook(size_t column, const Variant& value) const {
     const auto taken = m_taken.find({column, m_notifier.asked()});
     return taken != m_taken.end() && taken->second == value;
@@ -187,10 +197,15 @@ void RowEditor::EndEdit() {
 }
 
 SqlValue RowEditor::Convert(size_t column, const Variant& value, const SqlValue& previous) {
+    return Convert(column, value, previous, m_notifier.asked());
+}
+
+SqlValue RowEditor::Convert(size_t column, const Variant& value, const SqlValue& previous, const IUnknown* giver) {
     Surroundings surroundings{.previous = previous};
     if (m_table.columns()[column].type == VT_DATE) {
         const bool tellsNothing = previous == SqlValue{} || previous == SqlValue{0};
         surroundings.sample = tellsNothing ? m_table.Sample(column) : previous;
+        surroundings.part = PartShown(column, giver);
     }
     return ToStored(m_table.columns()[column], value, surroundings);
 }

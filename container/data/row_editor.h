@@ -1,5 +1,6 @@
 #pragma once
 
+#include "container/data/moment.h"
 #include "container/data/notifier.h"
 #include "container/data/position.h"
 #include "container/data/table.h"
@@ -40,6 +41,8 @@ private:
     FieldChanges ChangesTo(size_t column, const Variant& shown);
     /// Whether the listener that is being told of the save gives back what it showed when it took the field.
     bool GivesBackWhatItTook(size_t column, const Variant& value) const;
+    /// The part of a moment that a listener showed of the field, where another showed the rest.
+    MomentPart PartShown(size_t column, const IUnknown* giver) const;
     /// The row as it now is, without forgetting what the controls took of it.
     void RememberRow();
     /// Deletes the current row, which somebody else may have done already, and ends the edit.
@@ -47,6 +50,8 @@ private:
     void EndEdit();
     /// What the column would keep of the value where it holds `previous` now.
     SqlValue Convert(size_t column, const Variant& value, const SqlValue& previous);
+    /// The same for a value that that listener gave.
+    SqlValue Convert(size_t column, const Variant& value, const SqlValue& previous, const IUnknown* giver);
     /// With the changes made so far.
     SqlValue CurrentValue(size_t column);
     /// Without them.

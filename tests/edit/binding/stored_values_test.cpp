@@ -139,22 +139,35 @@ TEST_F(StoredValues, AfterASaveEveryControlShowsWhatWasStoredAndTwoChangesToOneF
     EXPECT_EQ(Stored("words"), SqlValue{"Annie"});
 }
 
-TEST_F(StoredValues, ADateAndATimeThatShareAColumnBothShowWhatASaveLeftThere) {
-    m_other.Execute("CREATE TABLE moments(at DATETIME); INSERT INTO moments VALUES ('1995-12-24 10:00:00')");
-    Run("source m \"moments\"\nnew d MXTEXT.MXDateCtrl.1 10 10 200 24\nnew h MXTEXT.MXTimeCtrl.1 10 40 200 24\n"
-        "set d.DataField \"at\"\nset h.DataField \"at\"\nset d.DataSource m\nset h.DataSource m");
-    EXPECT_EQ(Run("get h.Text"), "\"10:00:00 AM\"\n");
-    Run("focus d\nkey Home\nkey Shift+End\nkey Delete\nfocus h");
-    EXPECT_EQ(Run("cursor m update\nget h.Text\nget d.DataChanged"), "\"\"\nfalse\n");
-    EXPECT_EQ(m_other.Prepare("SELECT at FROM moments").Run().at(0).at(0), SqlValue{});
-
-    // Each may change its own part; but an emptied date would take the time that the other holds with it.
-    const auto at = [&] { return m_other.Prepare("SELECT at FROM moments").Run().at(0).at(0); };
-    EXPECT_EQ(Run("set d.Text \"12/25/1995\"\nset h.Text \"1:30:00 PM\"\ncursor m update"), "");
-    EXPECT_EQ(at(), SqlValue{"1995-12-25 13:30:00"});
-    EXPECT_EQ(Run("set d.Text \"\"\nset h.Text \"2:00:00 PM\"\ncursor m update"),
-              "error 0x80000008 \"Two controls hold changes for the field at: empty and \\\"14:00:00\\\"\"\n");
-    EXPECT_EQ(at(), SqlValue{"1995-12-25 13:30:00"});
+TEST_F(StoredValues, ADateAndATimeThatShareAColumnEachChangeOnlyTheirOwnPart) {
+    for (const int dataProperty : {0, 2}) {
+        SCOPED_TRACE(dataProperty);
+        m_other.Execute(
+            "DROP TABLE IF EXISTS moments; CREATE TABLE moments(at DATETIME); "
+            "INSERT INTO moments VALUES ('1995-12-24 10:00:00')");
+        const auto at = [&] { return m_other.Prepare("SELECT at FROM moments").Run().at(0).at(0); };
+        Run("remove d\nremove h\nsource m \"moments\"\nnew d MXTEXT.MXDateCtrl.1 10 10 200 24\n"
+            "new h MXTEXT.MXTimeCtrl.1 10 40 200 24\nset d.DataField \"at\"\nset h.DataField \"at\"\n"
+            "set d.DataProperty " +
+            std::to_string(dataProperty) + "\nset h.DataProperty " + std::to_string(dataProperty) +
+            "\nset d.DataSource m\nset h.DataSource m");
+        EXPECT_EQ(Run("get h.Text"), "\"10:00:00 AM\"\n");
+        // An emptied date leaves the time that the other shows, and the other way round.
+        Run("focus d\nkey Home\nkey Shift+End\nkey Delete\nfocus h");
+        EXPECT_EQ(Run("cursor m update\nget h.Text\nget d.DataChanged"), "\"10:00:00 AM\"\nfalse\n");
+        EXPECT_EQ(at(), SqlValue{"10:00:00"});
+        EXPECT_EQ(Run("set d.Text \"12/25/1995\"\ncursor m update\nfocus h\nkey Home\ntype \"0130\"\n"
+                      "focus form\ncursor m update"),
+                  "");
+        EXPECT_EQ(at(), SqlValue{"1995-12-25 01:30:00"});
+        EXPECT_EQ(Run("set h.Value -1\ncursor m update\nget d.Text"), "\"12/25/95\"\n");
+        EXPECT_EQ(at(), SqlValue{"1995-12-25"});
+        // Both emptied, the field is.
+        EXPECT_EQ(
+            Run("set h.Text \"2:00:00 PM\"\ncursor m update\nset d.Text \"\"\nset h.Value -1\ncursor m update"),
+            "");
+        EXPECT_EQ(at(), SqlValue{});
+    }
 }
 
 TEST_F(StoredValues, ADateEditStoresTheDateThatItHoldsWhateverItsNumberingAndItsYearsDigits) {
