@@ -50,7 +50,7 @@ bool Container::ConfirmClose() {
         return true;  // nobody can be asked
     }
     std::string text = losses.size() == 1 ? "This change cannot be saved:" : "These changes cannot be saved:";
-    for (const std::string& loss : losses) text += "\n" + loss;
+    for (const std::string& loss : UnsavedChanges::Summarised(losses)) text += "\n" + loss;
     text += losses.size() == 1 ? "\n\nClose without saving it?" : "\n\nClose without saving them?";
     return MessageBox(text, m_title, MB_YESNO | MB_DEFBUTTON2) == IDYES;
 }

@@ -48,22 +48,40 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 std::vector<std::string> UnsavedChanges::Save() const {
     std::vector<std::string> lines;
     std::set<const IUnknown*> failed;
+    // Those that a refusal names already.
+    std::set<const IUnknown*> named;
     for (const Ref<DataSource>& source : m_sources.all()) {
         EXCEPINFO error;
         if (SUCCEEDED(CatchErrors([&] { source->SaveChanges(); }, &error))) continue;
         lines.push_back(DescribeRefusal(*source, error.description));
         failed.insert(source->identity());
+        const Notifier::Refusal& refusal = source->refusal();
+        named.insert({refusal.listener, refusal.other});
+        if (!refusal.listener) named.insert(refusal.writers.begin(), refusal.writers.end());
     }
-    // The changes that a failed save leaves are that failure's; the others wait for a row.
     const auto isFailed = [&](const Ref<ICursor>& cursor) {
         return failed.contains(Query<IUnknown>(cursor).get());
     };
     for (const Ref<Site>& holder : m_form.HoldersOfUnsavedChanges()) {
-        if (std::ranges::any_of(holder->sources(), isFailed)) continue;
         const std::optional<std::string> value = ShownValue(*holder);
-        lines.push_back(FieldName(*holder) + ": " + (value ? *value + " has" : "what was typed has") +
-                        " no row to be saved in");
+        const std::string change = FieldName(*holder) + ": " + (value ? *value : "what was typed");
+        // The rest of a row that could not be saved is given up with it; the others wait for a row.
+        if (std::ranges::any_of(holder->sources(), isFailed)) {
+            if (!named.contains(holder->control<IUnknown>().get()))
+                lines.push_back(change + " cannot be saved without the rest of its row");
+            continue;
+        }
+        lines.push_back(change + " has no row to be saved in");
     }
+    return lines;
+}
+
+std::vector<std::string> UnsavedChanges::Summarised(std::vector<std::string> lines) {
+    constexpr size_t kMostNamed = 6;
+    if (lines.size() <= kMostNamed) return lines;
+    const size_t rest = lines.size() - (kMostNamed - 1);
+    lines.resize(kMostNamed - 1);
+    lines.push_back("and " + std::to_string(rest) + " more changes");
     return lines;
 }
 
