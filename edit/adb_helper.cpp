@@ -176,9 +176,10 @@ HRESULT ADBHelper::BeginRowUpdate() {
     auto mode = EditMode::None;
     HRESULT result = updater->GetEditMode(mode);
     if (FAILED(result) || mode != EditMode::None) return result;
-    // Without a row, what was typed has nowhere to go yet: a new row will take it, and a row moved to replaces it.
+    // Without a row, what was typed has nowhere to go yet: a new row will take it, and refuse it there if it must,
+    // and a row moved to replaces it.
     result = FindCurrentRow(m_dataSource.get());
-    if (result != S_OK) return FAILED(result) || HoldsSavable() ? result : E_FAIL;
+    if (result != S_OK) return result;
     result = updater->BeginUpdate(RowAction::Update);
     // The row has gone since the control showed it, and what was typed into it with it: the move goes on.
     if (result == DB_E_ROWDELETED) {
