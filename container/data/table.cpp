@@ -103,8 +103,15 @@ std::vector<std::string> Table::NamesOf(const RowChanges& changes) const {
 }
 
 std::optional<SqlRow> Table::Find(size_t row) {
+    const SqlRow& key = m_rows.key(row);
     std::optional<SqlRow> found;
-    m_readRow.ForEachRow(m_rows.key(row), [&](SqlRow values) { found = std::move(values); });
+    try {
+        m_readRow.ForEachRow(key, [&](SqlRow values) { found = std::move(values); });
+    } catch (const OleError& error) {
+        if (error.code() != DB_E_CANTLOCK || !m_lastRead || m_lastRead->first != key) throw;
+        return m_lastRead->second;
+    }
+    m_lastRead = {key, found};
     return found;
 }
 
