@@ -28,8 +28,6 @@ private:
     std::string FieldName(const Site& site) const;
     /// Its text in quotes; nothing for a hidden one.
     std::optional<std::string> ShownValue(const Site& site) const;
-    /// The text with every hidden one that it quotes taken out of it.
-    std::string Conceal(std::string text) const;
 
     const Form& m_form;
     const Sources& m_sources;

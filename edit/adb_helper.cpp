@@ -149,6 +149,7 @@ void ADBHelper::NoteShown() {
         // The identity by which the source knows the control when it is told of a save.
         const auto self = Query<IUnknown>(&m_xNotifyDBEvents);
         auto changes = FieldChanges::Any;
+        source->HideValues(*self, HidesText());
         if (FAILED(source->TakeField(column->id, shown, *self, changes))) return;
         m_fieldChanges = changes;
         m_takenRaw = GetRawData();
@@ -160,6 +161,11 @@ bool ADBHelper::HoldsSavable() {
     // What the control took from its field it may give back, whatever it makes of it: the source takes that as no
     // change.
     return (m_tookField && GetRawData() == m_takenRaw) || IsSavable();
+}
+
+void ADBHelper::SayWhetherHidden() {
+    if (const auto source = Query<ICursorShownField>(m_dataSource))
+        source->HideValues(*Query<IUnknown>(&m_xNotifyDBEvents), HidesText());
 }
 
 FieldChanges ADBHelper::BoundFieldChanges() {

@@ -39,6 +39,10 @@ protected:
     virtual void SetBoundValue(const Variant& value) { SetBoundText(value.As<std::string>()); }
     /// Asked before the value is saved: false holds up the save, as a field that refuses it would.
     virtual bool IsSavable() { return true; }
+    /// Behind a password character: the source's words never quote it.
+    virtual bool HidesText() const { return false; }
+    /// Tells the source, after that has changed.
+    void SayWhetherHidden();
     /// What the person has entered, as it stands: the source is given it to say why it cannot be saved.
     virtual std::string GetEntryText() { return GetBoundText(); }
     /// How the person may change the entry. A field that the control cannot show exactly may only be replaced

@@ -262,16 +262,20 @@ SqlValue Convert(const Column& column, const Variant& value, const Surroundings&
     return SqlNull{};
 }
 
+constexpr const char* kHidden = "\"***\"";
+
 /// For an error message: a text in quotes and cut short, a number as the control would show it.
-std::string Described(const Variant& value) {
+std::string Described(GivenValue given) {
     constexpr size_t kLongest = 40;
-    std::string text = value.TryAs<std::string>().value_or("");
-    if (value.type() != VT_BSTR) return text;
+    if (given.hidden) return kHidden;
+    std::string text = given.value.TryAs<std::string>().value_or("");
+    if (given.value.type() != VT_BSTR) return text;
     return '"' + (text.size() > kLongest ? text.substr(0, kLongest) + "..." : text) + '"';
 }
 
-/// The same for what the database would keep.
-std::string DescribedKept(const SqlValue& kept) {
+/// The same for what the database would keep of a value.
+std::string DescribedKept(const SqlValue& kept, bool hidden = false) {
+    if (hidden) return kHidden;
     if (std::holds_alternative<SqlNull>(kept)) return "null";
     const Variant value = std::visit(AsItIs{}, kept);
     return IsReal(value) ? RealToText(value) : Described(value);
@@ -337,33 +341,33 @@ SqlValue ToStored(const Column& column, const Variant& value, const Surroundings
     try {
         return Convert(column, value, surroundings);
     } catch (const OleError& error) {
-        throw OleError{DB_E_SCHEMAVIOLATION, Refusal(column, value, error.what())};
+        throw OleError{DB_E_SCHEMAVIOLATION, Refusal(column, {value, surroundings.hidden}, error.what())};
     }
 }
 
-std::string Refusal(const Column& column, const Variant& value, std::string_view why) {
+std::string Refusal(const Column& column, GivenValue value, std::string_view why) {
     return "The value " + Described(value) + " does not fit the column " + Utf8ToAnsi(column.name) + ": " +
            std::string{why};
 }
 
-std::string EntryRefusal(const Column& column, const Variant& value) {
+std::string EntryRefusal(const Column& column, GivenValue value) {
     return "The value " + Described(value) + " cannot be saved in the column " + Utf8ToAnsi(column.name) +
            ": its control can make no value of it";
 }
 
-void RequireKept(const Column& column, const Variant& value, const SqlValue& sent, const SqlValue& kept) {
-    if (!ComesBack(column, value, sent, kept))
+void RequireKept(const Column& column, GivenValue value, const SqlValue& sent, const SqlValue& kept) {
+    if (!ComesBack(column, value.value, sent, kept))
         throw OleError{DB_E_SCHEMAVIOLATION,
-                       Refusal(column, value, "It would be stored as " + DescribedKept(kept))};
+                       Refusal(column, value, "It would be stored as " + DescribedKept(kept, value.hidden))};
 }
 
 namespace {
 
 /// A date edit's and a time edit's values are numbers that say little; their moments say more.
-std::string DescribedIn(const Column& column, const Variant& value) {
-    if (column.type != VT_DATE) return Described(value);
+std::string DescribedIn(const Column& column, GivenValue value) {
+    if (column.type != VT_DATE || value.hidden) return Described(value);
     try {
-        const SqlValue stored = Convert(column, value, {});
+        const SqlValue stored = Convert(column, value.value, {});
         return std::holds_alternative<SqlNull>(stored) ? "empty" : DescribedKept(stored);
     } catch (const OleError&) {
         return Described(value);
@@ -372,7 +376,7 @@ std::string DescribedIn(const Column& column, const Variant& value) {
 
 }  // namespace
 
-std::string TwoChanges(const Column& column, const Variant& first, const Variant& second) {
+std::string TwoChanges(const Column& column, GivenValue first, GivenValue second) {
     return "Two controls hold changes for the field " + Utf8ToAnsi(column.name) + ": " +
            DescribedIn(column, first) + " and " + DescribedIn(column, second);
 }
@@ -398,7 +402,7 @@ bool ShowsAsStored(const Column& column, const Variant& shown, const std::option
     }
 }
 
-void RequireWritable(const Column& column, const Variant& value) {
+void RequireWritable(const Column& column, GivenValue value) {
     if (column.generated)
         throw OleError{DB_E_SCHEMAVIOLATION, Refusal(column, value, "The database works the column out by itself")};
 }

@@ -40,19 +40,22 @@ HRESULT RowEditor::SetColumn(const DBCOLUMNID& column, const Variant& value) {
         const size_t index = ColumnIndex(column, m_table.columns().size());
         // The field stays as it is, be it one that the control cannot show exactly or cannot write at all.
         if (m_saving && GivesBackWhatItTook(index, value)) return;
-        RequireWritable(m_table.columns()[index], value);
+        const bool hidden = m_hidden.contains(m_notifier.asked());
+        RequireWritable(m_table.columns()[index], {value, hidden});
         SqlValue stored = Convert(index, value, CurrentValue(index));
         // A date and a time may share a field; two values that would undo each other may not.
         const auto given = m_given.find(index);
         if (m_saving && given != m_given.end() &&
             Convert(index, given->second, Convert(index, value, StoredValue(index)), m_givers[index]) != stored) {
             m_notifier.BlameAlso(m_givers[index]);
-            throw OleError{E_FAIL, TwoChanges(m_table.columns()[index], given->second, value)};
+            throw OleError{E_FAIL,
+                           TwoChanges(m_table.columns()[index], {given->second, m_hidden.contains(m_givers[index])},
+                                      {value, hidden})};
         }
         m_changes[index] = std::move(stored);
         m_given[index] = value;
         m_givers[index] = m_notifier.asked();
-        if (m_saving) m_notifier.ExplainOwnFailure(EntryRefusal(m_table.columns()[index], value));
+        if (m_saving) m_notifier.ExplainOwnFailure(EntryRefusal(m_table.columns()[index], {value, hidden}));
     });
 }
 
@@ -68,6 +71,15 @@ HRESULT RowEditor::Delete() {
         m_position.RequireRow(m_table.rows());
         Notifier::Operation{m_notifier, kRowComesOrGoes, DBREASON_DELETED}.Perform([&] { DropRow(); });
     });
+}
+
+HRESULT RowEditor::HideValues(const IUnknown& taker, bool hidden) {
+    if (hidden) {
+        m_hidden.insert(&taker);
+    } else {
+        m_hidden.erase(&taker);
+    }
+    return S_OK;
 }
 
 HRESULT RowEditor::TakeField(const DBCOLUMNID& column, const Variant& shown, const IUnknown& taker,
@@ -162,7 +174,8 @@ bool RowEditor::GivesBackWhatItTook(size_t column, const Variant& value) const {
 void RowEditor::RequireKept(std::span<const SqlValue> kept) const {
     auto next = kept.begin();
     for (const auto& [column, sent] : m_changes)
-        ::RequireKept(m_table.columns()[column], m_given.at(column), sent, *next++);
+        ::RequireKept(m_table.columns()[column], {m_given.at(column), m_hidden.contains(m_givers.at(column))}, sent,
+                      *next++);
 }
 
 FieldChanges RowEditor::ChangesTo(size_t column, const Variant& shown) {
@@ -201,7 +214,7 @@ SqlValue RowEditor::Convert(size_t column, const Variant& value, const SqlValue&
 }
 
 SqlValue RowEditor::Convert(size_t column, const Variant& value, const SqlValue& previous, const IUnknown* giver) {
-    Surroundings surroundings{.previous = previous};
+    Surroundings surroundings{.previous = previous, .hidden = m_hidden.contains(giver)};
     if (m_table.columns()[column].type == VT_DATE) {
         const bool tellsNothing = previous == SqlValue{} || previous == SqlValue{0};
         surroundings.sample = tellsNothing ? m_table.Sample(column) : previous;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "container/data/moment.h"
 #include "container/data/notifier.h"
 #include "container/data/position.h"
@@ -18,6 +20,7 @@ public:
     HRESULT Delete() override;
     HRESULT TakeField(const DBCOLUMNID& column, const Variant& shown, const IUnknown& taker,
                       FieldChanges& changes) override;
+    HRESULT HideValues(const IUnknown& taker, bool hidden) override;
 
     EditMode mode() const { return m_mode; }
 
@@ -73,4 +76,6 @@ private:
     /// What each control would write back untouched of each field of the current row that it has taken. That is
     /// no change, whatever the control says.
     std::map<std::pair<size_t, const IUnknown*>, Variant> m_taken;
+    /// The controls that hide what they show, as they last said.
+    std::set<const IUnknown*> m_hidden;
 };

@@ -189,4 +189,7 @@ struct ICursorShownField : IUnknown {
     /// was.
     virtual HRESULT TakeField(const DBCOLUMNID& column, const Variant& shown, const IUnknown& taker,
                               FieldChanges& changes) = 0;
+    /// Whether the control hides what it shows, as behind a password character: the source's words then never
+    /// quote its values, nor anything worked out from them.
+    virtual HRESULT HideValues(const IUnknown& taker, bool hidden) = 0;
 };
