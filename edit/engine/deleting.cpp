@@ -75,8 +75,7 @@ void CMXEditEngine::DeleteSelection() {
 }
 
 bool CMXEditEngine::EditClear() {
-    if (!IsEditable()) return false;
-    if (!MayChange(true)) return false;
+    if (!IsEditable() || !MayChange(true)) return false;
     // What does not show goes with the rest.
     if (IsOverfull()) {
         m_rawData.resize(m_template.CountInputPositions(m_template.length()));
