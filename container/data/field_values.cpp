@@ -315,6 +315,17 @@ Variant OrElse(const auto& wanted, const Variant& otherwise) {
     return wanted ? Variant{*wanted} : otherwise;
 }
 
+/// A date edit's and a time edit's values are numbers that say little; their moments say more.
+std::string DescribedIn(const Column& column, GivenValue value) {
+    if (column.type != VT_DATE || value.hidden) return Described(value);
+    try {
+        const SqlValue stored = Convert(column, value.value, {});
+        return std::holds_alternative<SqlNull>(stored) ? "empty" : DescribedKept(stored);
+    } catch (const OleError&) {
+        return Described(value);
+    }
+}
+
 }  // namespace
 
 Variant ReadValue(const Column& column, const SqlValue& stored) {
@@ -346,8 +357,8 @@ SqlValue ToStored(const Column& column, const Variant& value, const Surroundings
 }
 
 std::string Refusal(const Column& column, GivenValue value, std::string_view why) {
-    return "The value " + Described(value) + " does not fit the column " + Utf8ToAnsi(column.name) + ": " +
-           std::string{why};
+    return "The value " + DescribedIn(column, value) + " does not fit the column " + Utf8ToAnsi(column.name) +
+           ": " + std::string{why};
 }
 
 std::string EntryRefusal(const Column& column, GivenValue value) {
@@ -360,21 +371,6 @@ void RequireKept(const Column& column, GivenValue value, const SqlValue& sent, c
         throw OleError{DB_E_SCHEMAVIOLATION,
                        Refusal(column, value, "It would be stored as " + DescribedKept(kept, value.hidden))};
 }
-
-namespace {
-
-/// A date edit's and a time edit's values are numbers that say little; their moments say more.
-std::string DescribedIn(const Column& column, GivenValue value) {
-    if (column.type != VT_DATE || value.hidden) return Described(value);
-    try {
-        const SqlValue stored = Convert(column, value.value, {});
-        return std::holds_alternative<SqlNull>(stored) ? "empty" : DescribedKept(stored);
-    } catch (const OleError&) {
-        return Described(value);
-    }
-}
-
-}  // namespace
 
 std::string TwoChanges(const Column& column, GivenValue first, GivenValue second) {
     return "Two controls hold changes for the field " + Utf8ToAnsi(column.name) + ": " +

@@ -196,6 +196,19 @@ TEST_F(FieldValues, ARefusalNamesTheColumnAndTheValue) {
         "that was guessed");
     EXPECT_EQ(refusal("INTEGER", std::string(50, 'x')),
               "The value \"" + std::string(40, 'x') + "...\" does not fit the column c: Type mismatch");
+    // A date edit's value by its date, never as a serial; a hidden value not at all, nor what would be kept.
+    const auto kept = [](const char* type, GivenValue value, const SqlValue& sent, const SqlValue& stored) {
+        try {
+            RequireKept(Of(type), value, sent, stored);
+        } catch (const OleError& error) {
+            return std::string{error.what()};
+        }
+        return std::string{"kept"};
+    };
+    EXPECT_EQ(kept("DATE", Variant::Date(kChristmasEve), "1995-12-24", "1995-12-25"),
+              "The value \"1995-12-24\" does not fit the column c: It would be stored as \"1995-12-25\"");
+    EXPECT_EQ(kept("STRING", {"0042", true}, "0042", 42),
+              "The value \"***\" does not fit the column c: It would be stored as \"***\"");
 }
 
 TEST_F(FieldValues, WhatAColumnKeepsIsComparedInTheControlsOwnTerms) {
