@@ -23,10 +23,10 @@ HRESULT ToResult(int code) {
 
 [[noreturn]] void ThrowLastError(sqlite3* database) {
     const int code = sqlite3_errcode(database);
-    OleError error{ToResult(code), Utf8ToAnsi(sqlite3_errmsg(database))};
+    std::string message = Utf8ToAnsi(sqlite3_errmsg(database));
     // Another client holds the database: what follows fails at once, rather than wait for it again.
     if (code == SQLITE_BUSY) sqlite3_busy_timeout(database, 0);
-    throw error;
+    throw OleError{ToResult(code), std::move(message)};
 }
 
 struct Binder {

@@ -38,7 +38,7 @@ const Usual& UsualOf(std::string_view key) {
 
 std::string InternationalText(std::string_view key, size_t bufferSize) {
     const Usual& usual = UsualOf(key);
-    const std::string value = GetProfileString("intl", key, usual.value, bufferSize);
+    std::string value = GetProfileString("intl", key, usual.value, bufferSize);
     if (!value.empty() || usual.mayBeEmpty) return value;
     return std::string{usual.value.substr(0, bufferSize > 0 ? bufferSize - 1 : 0)};
 }
