@@ -5,6 +5,7 @@
 #include "edit/common_names.h"
 #include "edit/page_ids.h"
 #include "resources/edit/about_boxes.h"
+#include "resources/edit/page_dialogs.h"
 #include "shared/control_module.h"
 #include "shared/font_members.h"
 #include "shared/mouse_pointer.h"
@@ -66,22 +67,26 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
         Row::flag<int16_t>(Id(Shared::kReadOnly), "ReadOnly", &Edit::m_readOnly, builtIn.readOnly, IDS_BAD_READONLY,
                            acceptsAsDisplayOnly)
             .savedAs(IDS_KEY_READONLY)
-            .readByHand(),
+            .readByHand()
+            .onPage(row::check(general_page::kReadOnly)),
         Row{Row::flag<int16_t>(Id(Shared::kDisplayOnly), "DisplayOnly", &Edit::m_readOnly, builtIn.readOnly,
                                IDS_BAD_READONLY, accepts)
                 .member()
                 .runTimeRead()},
         Row::flag<int16_t>(Id(Shared::kEOLTab), "EOLTab", &Edit::m_eolTab, builtIn.eolTab, IDS_BAD_EOLTAB, accepts)
             .savedAs(IDS_KEY_EOLTAB)
-            .readByHand(),
+            .readByHand()
+            .onPage(row::check(general_page::kEOLTab)),
         Row::flag<int16_t>(Id(Shared::kErrorBeep), "ErrorBeep", &Edit::m_errorBeep, builtIn.errorBeep,
                            IDS_BAD_ERRORBEEP, accepts)
             .savedAs(IDS_KEY_ERRORBEEP)
-            .readByHand(),
+            .readByHand()
+            .onPage(row::check(general_page::kErrorBeep)),
         Row::flag<int16_t>(Id(Shared::kFocusSelect), "FocusSelect", &Edit::m_focusSelect, builtIn.focusSelect,
                            IDS_BAD_FOCUSSELECT, accepts)
             .savedAs(IDS_KEY_FOCUSSELECT)
-            .readByHand(),
+            .readByHand()
+            .onPage(row::check(general_page::kFocusSelect)),
         // Stored without a built-in value: a stored form that lacks it leaves it as it is.
         Row::flag<int16_t>(Id(Shared::kHideSelection), "HideSelection", &Edit::m_hideSelection,
                            builtIn.hideSelection, IDS_BAD_HIDESELECTION, accepts)
@@ -92,12 +97,14 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
         property(Id(Shared::kModified), kModifiedProperty, &Edit::IsEntryModified, setModified).runTimeRead(),
         Row::plain(Id(Shared::kInsert), "Insert", &Edit::m_insert, builtIn.insert, &Edit::SetInsert)
             .savedAs(IDS_KEY_INSERT)
-            .readByHand(),
+            .readByHand()
+            .onPage(row::check(general_page::kInsert)),
         Row::plain(Id(Shared::kBorderEffect), "BorderEffect", &Edit::m_borderEffect, builtIn.borderEffect,
                    &Edit::SetBorderEffect)
             .ofEnum("enumBE")
             .savedAs(IDS_KEY_BORDEREFFECT)
-            .readByHand(),
+            .readByHand()
+            .onPage(row::index(general_page::kBorderEffect)),
         // An older stored form delivers a block under its name. What a reset gives depends on the kind of edit.
         Row::plain(Id(Shared::kJustification), "Justification", &Edit::m_justification, builtIn.storedJustification,
                    &Edit::SetJustification)
@@ -105,18 +112,22 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
             .storedByHand()
             .savedAs(IDS_KEY_JUSTIFICATION)
             .readByHand()
-            .resetOnPageTo(std::nullopt),
+            .resetOnPageTo(std::nullopt)
+            .onPage(row::index(general_page::kJustification)),
         Row::plain(Id(Shared::kMousePointer), "MousePointer", pointer, builtIn.mousePointer, &Edit::SetMousePointer)
             .ofEnum("enumMP")
-            .savedAs(IDS_KEY_MOUSEPOINTER),
+            .savedAs(IDS_KEY_MOUSEPOINTER)
+            .onPage(row::index(general_page::kMousePointer)),
         property(Id(Shared::kMouseIcon), "MouseIcon", getMouseIcon, &Edit::SetMouseIcon),
         // Stored by each control among its own properties.
         Row::plain(Id(Shared::kToolTip), "ToolTip", &Edit::m_toolTip, std::string{}, &Edit::SetToolTip)
-            .storedByHand(),
+            .storedByHand()
+            .onPage(row::text(general_page::kToolTip)),
 
         // Stored with the engine's entry.
-        property(Id(Shared::kRawData), kRawDataProperty, &Edit::GetRawData, &Edit::SetRawData)
-            .bindable(Member::kDisplayBind),
+        Row{property(Id(Shared::kRawData), kRawDataProperty, &Edit::GetRawData, &Edit::SetRawData)
+                .bindable(Member::kDisplayBind)}
+            .onPage(row::text(IDC_RAWDATA)),
         property(Id(Shared::kSelStart), "SelStart", &Edit::GetSelectionStart, setSelStart).runTimeRead(),
         property(Id(Shared::kSelLength), "SelLength", &Edit::GetSelectionLength, setSelLength).runTimeRead(),
         property(Id(Shared::kSelText), "SelText", &Edit::GetSelText, setSelText).runTimeRead(),
@@ -133,7 +144,8 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
             .ofEnum("enumDPV")
             .savedAs(IDS_KEY_DATAPROPERTY)
             .readByHand()
-            .resetOnPageTo(std::nullopt),
+            .resetOnPageTo(std::nullopt)
+            .onPage(row::index(general_page::kDataProperty)),
         property(Id(Shared::kDataChanged), "DataChanged", &Edit::m_bDataChanged, &Edit::SetDataChanged).hidden(),
 
         // For the pages.
@@ -142,9 +154,10 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
             .hidden(),
         property(Id(Shared::kHdnWidth), common_name::kHdnWidth, [](Edit& edit) { return edit.GetControlSize().cx; })
             .hidden(),
-        property(Id(Shared::kHdnDataPropCount), "HdnDataPropCount",
-                 [](Edit& edit) -> int16_t { return edit.HasValue() ? 3 : 2; })
-            .hidden(),
+        Row{property(Id(Shared::kHdnDataPropCount), "HdnDataPropCount",
+                     [](Edit& edit) -> int16_t { return edit.HasValue() ? 3 : 2; })
+                .hidden()}
+            .onPage(row::integer(276)),
 
         FontRow(Shared::kFontName, common_name::kFontName, FontAttribute::Name),
         FontRow(Shared::kFontSize, common_name::kFontSize, FontAttribute::Size),
@@ -159,9 +172,13 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
             .ofEnum("enumBS")
             .storedByHand()
             .savedAs(IDS_KEY_BORDERSTYLE)
-            .readByHand(),
+            .readByHand()
+            .onPage(row::index(general_page::kBorderStyle)),
         // Stored with the engine's entry; each control gives its flags.
-        property(DISPID_TEXT, kTextProperty, &Edit::GetText, &Edit::SetText).asDefault());
+        Row{property(DISPID_TEXT, kTextProperty, &Edit::GetText, &Edit::SetText).asDefault()}.onPage(
+            row::text(IDC_TEXT)),
+        // The stock member, for the General page.
+        Row{stockMember(DISPID_ENABLED)}.onPage(row::check(general_page::kEnabled)));
 }
 
 const PropertyTable<Edit>& Edit::Properties() {

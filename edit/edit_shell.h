@@ -48,6 +48,7 @@ public:
         // Under the same number in every edit.
         kBorderStyle = DISPID_BORDERSTYLE,
         kText = DISPID_TEXT,
+        kEnabled = DISPID_ENABLED,
     };
 
     /// A shared member under a control's number.

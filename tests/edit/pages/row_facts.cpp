@@ -10,13 +10,23 @@
 
 namespace {
 
-/// With the shared rows of the members that the edit has.
+/// The shared rows of the members that the edit has.
+template <class C>
+std::vector<RowFacts> SharedOf() {
+    std::vector<RowFacts> facts;
+    for (RowFacts& row : FactsOf(CMXEditShell::Properties())) {
+        if (C::Class().type.dispatch.Find(row.name)) facts.push_back(std::move(row));
+    }
+    return facts;
+}
+
+/// With the shared rows that have a key, which the edit's own page carries.
 template <class C>
 std::vector<RowFacts> WithShared() {
     std::vector<RowFacts> facts = FactsOf(C::Properties());
-    for (RowFacts& row : FactsOf(CMXEditShell::Properties())) {
+    for (RowFacts& row : SharedOf<C>()) {
         row.page = 0;
-        if (C::Class().type.dispatch.Find(row.name)) facts.push_back(std::move(row));
+        if (row.saved) facts.push_back(std::move(row));
     }
     return facts;
 }
@@ -31,4 +41,14 @@ std::vector<RowFacts> EditRows(std::string_view progId) {
     if (progId == "MXTEXT.MXDoubleCtrl.1") return WithShared<CMXDoubleCtrl>();
     if (progId == "MXTEXT.MXCurrencyCtrl.1") return WithShared<CMXCurrencyCtrl>();
     return FactsOf(CMXLabelCtrl::Properties());
+}
+
+std::vector<RowFacts> GeneralRows(std::string_view progId) {
+    if (progId == "MXTEXT.MXTextCtrl.1") return SharedOf<CMXTextCtrl>();
+    if (progId == "MXTEXT.MXDateCtrl.1") return SharedOf<CMXDateCtrl>();
+    if (progId == "MXTEXT.MXTimeCtrl.1") return SharedOf<CMXTimeCtrl>();
+    if (progId == "MXTEXT.MXLongCtrl.1") return SharedOf<CMXLongCtrl>();
+    if (progId == "MXTEXT.MXDoubleCtrl.1") return SharedOf<CMXDoubleCtrl>();
+    if (progId == "MXTEXT.MXCurrencyCtrl.1") return SharedOf<CMXCurrencyCtrl>();
+    return {};
 }

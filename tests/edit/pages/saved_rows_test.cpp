@@ -27,7 +27,11 @@ TEST_F(SavedRows, SaveAsDefaultGivesANewControlTheValueAndResetDefaultTheBuiltIn
 }
 
 TEST_F(SavedRows, EveryRowWithAPageRowIsOnThePage) {
-    for (const Edit& edit : kEdits) CheckOnPage(edit.page, EditRows(edit.page.progId), 0, edit.notShown);
+    for (const Edit& edit : kEdits) {
+        CheckOnPage(edit.page, EditRows(edit.page.progId), 0, edit.notShown);
+        const std::vector<RowFacts> general = GeneralRows(edit.page.progId);
+        if (!general.empty()) CheckOnPage({edit.page.progId, "General"}, general);
+    }
 }
 
 }  // namespace
