@@ -61,11 +61,11 @@ std::vector<CMXListCtrl::Row> CMXListCtrl::WithSharedRows(std::vector<Row> rows)
             .onPage(row::check(232)),
         font(kFontUnderline, "FontUnderline", FontAttribute::Underline, keys.font.underline, usualFont.underline)
             .onPage(row::check(231)),
-        plain(kShadowColor, "ShadowColor", &List::m_shadowColor, builtIn.shadowColor, &List::SetShadowColor)
+        Row::color(kShadowColor, "ShadowColor", &List::m_shadowColor, builtIn.shadowColor, Reports)
             .savedAs(keys.shadowColor)
             .onPage(row::longInteger(238)),
-        plain(kItemForeColor, "ItemForeColor", &List::m_itemForeColor, builtIn.itemForeColor,
-              &List::SetItemForeColor)
+        Row::color(kItemForeColor, "ItemForeColor", &List::m_itemForeColor, builtIn.itemForeColor,
+                   [](List& list, const Written&) { list.InvalidateControl(); })
             .savedAs(keys.itemForeColor)
             .resetOnPageTo(std::nullopt)
             .onPage(row::longInteger(241)),
@@ -172,16 +172,6 @@ void CMXListCtrl::SetThreeD(BOOL threeD) {
     Require(IsBoolean(threeD), IDS_BAD_THREED);
     m_threeD = threeD;
     Accepted(kThreeD);
-}
-
-void CMXListCtrl::SetShadowColor(OLE_COLOR color) {
-    m_shadowColor = color;
-    Accepted(kShadowColor);
-}
-
-void CMXListCtrl::SetItemForeColor(OLE_COLOR color) {
-    m_itemForeColor = color;
-    InvalidateControl();
 }
 
 void CMXListCtrl::SetItemFont(const Ref<IFont>& font) {

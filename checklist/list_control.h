@@ -183,8 +183,6 @@ private:
     void SetItemGap(float gap);
     void SetBorderStyle(int16_t style);
     void SetThreeD(BOOL threeD);
-    void SetShadowColor(OLE_COLOR color);
-    void SetItemForeColor(OLE_COLOR color);
     void SetItemFont(const Ref<IFont>& font);
     static FONTDESC DefaultItemFont() { return {.size{9 * CY::kScale}}; }
     std::optional<std::string> OnGetDisplayString(DISPID id) override;

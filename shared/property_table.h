@@ -120,6 +120,16 @@ public:
             });
         return {member, place, builtIn};
     }
+    /// A colour that the control keeps in a data member.
+    template <class Owner>
+    static PropertyRow color(DISPID id, std::string_view name, OLE_COLOR Owner::*field, OLE_COLOR builtIn,
+                             ChangeAction<C> changed) {
+        const auto put = [=](C& control, OLE_COLOR value) {
+            control.*field = value;
+            changed(control, {id, name});
+        };
+        return {property(id, name, field, put), PlaceOf<C, OLE_COLOR>(field), builtIn};
+    }
     /// A text of at most `longest` characters.
     template <class Owner>
     static PropertyRow text(DISPID id, std::string_view name, std::string Owner::*field, std::string builtIn,

@@ -42,7 +42,11 @@ std::vector<PropertyRow<CMXLabelCtrl>> CMXLabelCtrl::Rows() {
     const Place<Label, int16_t> pointer = [](Label& label) -> int16_t& { return label.m_mouse.pointer; };
     // The font, the colours and the size are saved, reset and on the page with those of the edits.
     return RowsOf<Label>(
-        plain(kChiselColor, "ChiselColor", &Label::m_chiselColor, builtIn.chiselColor, &Label::SetChiselColor)
+        Row::color(kChiselColor, "ChiselColor", &Label::m_chiselColor, builtIn.chiselColor,
+                   [](Label& label, const Written&) {
+                       if (label.m_chiselText != kNoChisel) label.RedrawLabel();
+                       label.SetModifiedFlag();
+                   })
             .savedAs(IDS_KEY_CHISELCOLOR)
             .onPage(row::longInteger(218)),
         fontMember(kFontName, common_name::kFontName, FontAttribute::Name, {ReportChange}),
@@ -177,12 +181,6 @@ void CMXLabelCtrl::SetMousePointer(int16_t pointer) {
 void CMXLabelCtrl::SetMouseIcon(const Ref<IPicture>& icon) {
     m_mouse.SetIcon(*this, icon);
     Accepted(kMouseIcon);
-}
-
-void CMXLabelCtrl::SetChiselColor(OLE_COLOR color) {
-    m_chiselColor = color;
-    if (m_chiselText != kNoChisel) RedrawLabel();
-    SetModifiedFlag();
 }
 
 void CMXLabelCtrl::OnTextChanged() {

@@ -72,7 +72,6 @@ private:
     void SetWordWrap(BOOL wrap);
     void SetMousePointer(int16_t pointer);
     void SetMouseIcon(const Ref<IPicture>& icon);
-    void SetChiselColor(OLE_COLOR color);
     void RedrawLabel() const;
 
     void DoPropExchange(PropExchange& exchange) override;
