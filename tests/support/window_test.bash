@@ -1,18 +1,51 @@
-# Sourced by the tests that work the real window. It starts the test again under an X server of its own.
-[[ ${2:-} == inside ]] || exec xvfb-run --auto-servernum --server-args='-screen 0 800x600x24' bash "$0" "$1" inside
+# Sourced by the tests that work the real window. It starts an X server of the test's own, on a display that the
+# server chooses itself, so that tests that start at once never share one. A test that sets window_manager=yes
+# before it sources this file has a window manager there, which frames nothing, so that the form stays where it is
+# on the screen, and closes the window as a person does.
 source "$(dirname "${BASH_SOURCE[0]}")/program_test.bash"
+
+: >x-display
+Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5>x-display 2>/dev/null &
+for _ in {1..300}; do
+    [[ $(cat x-display) == *[0-9] ]] && break
+    sleep 0.1
+done
+[[ $(cat x-display) == *[0-9] ]] || fail "the X server did not start"
+export DISPLAY=:$(cat x-display)
+
+if [[ ${window_manager:-} == yes ]]; then
+    evilwm -fn fixed -bw 0 >/dev/null 2>&1 &
+    for _ in {1..300}; do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+fi
+
+# close_by_window_manager: the person closes the window through the window manager, which asks the form to close.
+close_by_window_manager() {
+    xdotool key ctrl+alt+Escape
+}
+
+# Each window prints into a new file, made before it starts: what an earlier one printed is never awaited.
+new_output() {
+    rm -f output
+    : >output
+}
 
 # open_window SCRIPT
 open_window() {
+    new_output
     # The libraries of the window system keep memory until the end.
-    ASAN_OPTIONS=detect_leaks=0 "$bin/mxcontainer" --home home "$1" >output &
+    ASAN_OPTIONS=detect_leaks=0 "$bin/mxcontainer" --home home "$1" >>output &
 }
 
 # open_fed_window: a window whose script comes a command at a time through descriptor 3, each after what the
 # person has done before it. Closing descriptor 3 ends the script.
 open_fed_window() {
+    new_output
+    rm -f commands
     mkfifo commands
-    ASAN_OPTIONS=detect_leaks=0 "$bin/mxcontainer" --home home - <commands >output &
+    ASAN_OPTIONS=detect_leaks=0 "$bin/mxcontainer" --home home - <commands >>output &
     exec 3>commands
 }
 
@@ -40,4 +73,17 @@ await() {
         sleep 0.1
     done
     fail "never printed $1, but: $(cat output)"
+}
+
+# await_colour X Y #RRGGBB: until the window shows that colour at that point of the screen.
+await_colour() {
+    local shown red green blue
+    for _ in {1..300}; do
+        shown=$(xwd -root -silent | xwdtopnm 2>/dev/null | pamcut -left "$1" -top "$2" -width 1 -height 1 |
+            pnmtoplainpnm | tail -n 1)
+        read -r red green blue <<<"$shown"
+        [[ $(printf '#%02X%02X%02X' "$red" "$green" "$blue") == "$3" ]] && return
+        sleep 0.1
+    done
+    fail "the screen shows $shown at $1, $2, not $3"
 }
