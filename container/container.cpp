@@ -23,9 +23,15 @@ void Container::RunUntilIdle() {
 }
 
 bool Container::ProvideInput() {
+    // Once the form has agreed to close, every loop ends: those of the boxes and frames that are open, and the
+    // form's.
+    if (m_closing) return false;
     if (m_display && m_display->closed()) {
         m_display->KeepOpen();  // until the form agrees; a close while it asks is the same close
-        if (!m_confirmingClose && ConfirmClose()) return false;
+        if (!m_confirmingClose && ConfirmClose()) {
+            m_closing = true;
+            return false;
+        }
     }
     if (const Action step = NextStep()) {
         EXCEPINFO error;
