@@ -66,11 +66,13 @@ void Container::OnEvent(const Site& site, const Member& event, std::span<Variant
     const bool isDataError = event.id == DISPID_ERROREVENT && arguments.size() > kCode;
     const std::string given = isDataError ? arguments[kDescription].As<std::string>() : "";
     m_tracer.OnEvent(site, event, arguments);
+    if (!isDataError) return;
+    const auto code = static_cast<HRESULT>(arguments[kCode].As<int32_t>());
+    const UnsavedChanges changes{m_form, m_sources};
     // A program's handler that has put its own words there has the last word.
-    if (isDataError && arguments[kDescription].As<std::string>() == given) {
-        const auto code = static_cast<HRESULT>(arguments[kCode].As<int32_t>());
-        arguments[kDescription] = UnsavedChanges{m_form, m_sources}.DescribeFailure(site, code, given);
-    }
+    if (arguments[kDescription].As<std::string>() == given)
+        arguments[kDescription] = changes.DescribeFailure(site, code, given);
+    if (const Ref<Site> field = changes.RefusedField(site, code)) m_form.FocusRefusedField(*field);
 }
 
 Action Container::NextStep() {
