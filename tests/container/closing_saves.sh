@@ -51,7 +51,7 @@ await "message \"This change cannot be saved:\\nname (field name) \\\"bad\\\" co
 xdotool key Return
 retype 20 Anne 'name.KeyPress(101)'
 ask_to_close
-wait $! || fail "closing the window gave status $?"
+await_end
 [[ $(grep -c '^message' output) == 1 ]] || fail "a close with nothing to give up asked: $(cat output)"
 [[ $(read_back people.db "SELECT name FROM people UNION ALL SELECT note FROM notes") == $'"Anne"\n"Bob"\n"new"' ]] ||
     fail "the changes were not saved"
@@ -86,7 +86,7 @@ xdotool key Return
 ask_to_close
 await_count 2 "$refused"
 xdotool key Tab Return
-wait $! || fail "closing the window gave status $?"
+await_end
 [[ $(read_back orders.db "SELECT customer FROM orders") == '"Ann"' ]] || fail "the refused row was kept"
 
 # A row that another program deletes meanwhile. The change waits, and is asked about again, until it is given up.
@@ -102,7 +102,7 @@ xdotool key Return
 ask_to_close
 await 'message "This change cannot be saved:\nCustomer (field customer): \"Annx\" has no row to be saved in\n'
 xdotool key Tab Return
-wait $! || fail "closing the window gave status $?"
+await_end
 [[ -z $(read_back orders.db "SELECT customer FROM orders") ]] || fail "the deleted row came back"
 
 # A close under a record button's error box is asked about there, and Yes ends the program.
@@ -128,13 +128,13 @@ await 'message "name (field name) \"bad\" could not be saved: CHECK constraint f
 ask_to_close
 await 'message "This change cannot be saved:\nname (field name) \"bad\" could not be saved'
 xdotool key Tab Return
-wait $! || fail "closing the window gave status $?"
+await_end
 
 # And so is a close under the designer's property frame, which has nothing to give up.
 open_window "$top/examples/designer.mx"
 await 'dialog "phone Properties"'
 ask_to_close
-wait $! || fail "closing the window gave status $?"
+await_end
 
 # What was typed with no row to save it in is named at every close, also after rows have come and gone.
 cat >empty.mx <<'SCRIPT'
@@ -185,7 +185,7 @@ retype 50 pw 'note.KeyPress(119)'
 ask_to_close
 await 'message "These changes cannot be saved:\nname (field name): \"Flo\" has no row to be saved in\nNote (field note): what was typed has no row to be saved in\n\nClose without saving them?"'
 xdotool key Tab Return
-wait $! || fail "closing the window gave status $?"
+await_end
 [[ -z $(read_back empty.db "SELECT name FROM people") ]] || fail "the table is not empty"
 
 # While a piped script waits for its next line the window is painted, and a close is asked about at once; No lets
@@ -204,4 +204,4 @@ exec 3>&-
 ask_to_close
 await_count 2 'message "This change cannot be saved:\n'
 xdotool key Tab Return
-wait $! || fail "closing the window gave status $?"
+await_end

@@ -65,10 +65,11 @@ ask 'sql "SELECT customer FROM orders WHERE number = 5"' '"Ed"'
 xdotool key BackSpace BackSpace BackSpace type bad
 ask 'get customer.Text' '"bad"'
 xdotool mousemove 140 93 click 1
-await 'message "customer (field customer) \"bad\" could not be saved: CHECK constraint failed'
+ask 'cursor orders row' 5
+grep -qF 'message "customer (field customer) \"bad\" could not be saved: CHECK constraint failed' output ||
+    fail "the save was not refused: $(cat output)"
 xdotool key Return
 ask 'focus' customer
-ask 'cursor orders row' 5
 xdotool key End type ge
 ask 'get customer.Text' '"badge"'
 

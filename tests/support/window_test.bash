@@ -21,8 +21,21 @@ if [[ ${window_manager:-} == yes ]]; then
     done
 fi
 
+# await_active_window: until the window manager has made the form's window the active one, which has the keyboard
+# and which its keys work on. It does so a while after the window appears.
+await_active_window() {
+    local window
+    for _ in {1..300}; do
+        window=$(xdotool search --name Lumiset | head -n 1) || true
+        [[ -n $window && $(xprop -root _NET_ACTIVE_WINDOW) == *"$(printf '0x%x' "$window")" ]] && return
+        sleep 0.1
+    done
+    fail "the window manager never made the window active"
+}
+
 # close_by_window_manager: the person closes the window through the window manager, which asks the form to close.
 close_by_window_manager() {
+    await_active_window
     xdotool key ctrl+alt+Escape
 }
 
@@ -37,6 +50,7 @@ open_window() {
     new_output
     # The libraries of the window system keep memory until the end.
     ASAN_OPTIONS=detect_leaks=0 "$bin/mxcontainer" --home home "$1" >>output &
+    [[ ${window_manager:-} != yes ]] || await_active_window
 }
 
 # open_fed_window: a window whose script comes a command at a time through descriptor 3, each after what the
@@ -47,6 +61,7 @@ open_fed_window() {
     mkfifo commands
     ASAN_OPTIONS=detect_leaks=0 "$bin/mxcontainer" --home home - <commands >>output &
     exec 3>commands
+    [[ ${window_manager:-} != yes ]] || await_active_window
 }
 
 # ask COMMAND ANSWER: once what has been done is over, the command prints that.
@@ -59,6 +74,18 @@ ask() {
         sleep 0.1
     done
     [[ $(tail -n 1 output) == "$2" ]] || fail "$1 printed $(tail -n 1 output), not $2"
+}
+
+# await_end: until the window's program has ended, as the person's close should end it, with status 0.
+await_end() {
+    local state
+    for _ in {1..300}; do
+        state=$(ps -o stat= -p $! 2>/dev/null) || break
+        [[ $state == Z* ]] && break
+        sleep 0.1
+    done
+    [[ ${state:-Z} == Z* ]] || fail "the window is still open, with: $(cat output)"
+    wait $! || fail "closing the window gave status $?"
 }
 
 close_window() {
