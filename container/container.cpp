@@ -81,7 +81,8 @@ Action Container::NextStep() {
         m_steps.pop_front();
         return step;
     }
-    // What the person did while a signal, such as the close, cut short the wait for a line comes before it.
+    // What the person did while the next line had not come, or a signal such as the close cut short the wait for
+    // it, comes before it.
     if (m_script && m_script->interrupted() && m_display && m_display->HasInput()) return {};
     try {
         if (m_script && !m_syntaxError) return m_script->Next();

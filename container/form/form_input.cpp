@@ -117,14 +117,15 @@ bool Form::PressMnemonic(const MSG& msg, int fromTabIndex) {
         m_refusedField.emplace();
         owner->control<IOleControl>()->OnMnemonic(msg);
         // A button takes the focus once it has been clicked.
-        if (const Ref<Site> field = *std::exchange(m_refusedField, std::nullopt); field && field->control())
+        if (const Ref<Site> field = std::exchange(m_refusedField, std::nullopt).value_or(Ref<Site>{});
+            field && field->IsEnabled())
             field->control<IOleObject>()->DoVerb(OLEIVERB_UIACTIVATE);
     }
     return true;
 }
 
 void Form::FocusRefusedField(Site& field) {
-    if (!m_userMode) return;
+    if (!m_userMode || !field.IsEnabled()) return;
     field.control<IOleObject>()->DoVerb(OLEIVERB_UIACTIVATE);
     if (m_refusedField) *m_refusedField = &field;
 }
