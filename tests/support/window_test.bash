@@ -80,11 +80,11 @@ ask() {
 await_end() {
     local state
     for _ in {1..300}; do
-        state=$(ps -o stat= -p $! 2>/dev/null) || break
-        [[ $state == Z* ]] && break
+        read -r _ _ state _ 2>/dev/null </proc/$!/stat || state=Z
+        [[ $state == Z ]] && break
         sleep 0.1
     done
-    [[ ${state:-Z} == Z* ]] || fail "the window is still open, with: $(cat output)"
+    [[ $state == Z ]] || fail "the window is still open, with: $(cat output)"
     wait $! || fail "closing the window gave status $?"
 }
 
