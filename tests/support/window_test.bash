@@ -22,15 +22,18 @@ if [[ ${window_manager:-} == yes ]]; then
 fi
 
 # await_active_window: until the window manager has made the form's window the active one, which has the keyboard
-# and which its keys work on. It does so a while after the window appears.
+# and which its keys work on. It does so a while after the window appears, if the pointer enters it then; else the
+# person activates it, as with a pager.
 await_active_window() {
-    local window
+    local window active
     for _ in {1..300}; do
         window=$(xdotool search --name Lumiset | head -n 1) || true
-        [[ -n $window && $(xprop -root _NET_ACTIVE_WINDOW) == *"$(printf '0x%x' "$window")" ]] && return
+        active=$(xprop -root _NET_ACTIVE_WINDOW) || true
+        [[ -n $window && $active == *"$(printf '0x%x' "$window")" ]] && return
+        [[ -z $window ]] || xdotool windowactivate "$window" 2>/dev/null || true
         sleep 0.1
     done
-    fail "the window manager never made the window active"
+    fail "the window manager never made the window active: $active, not ${window:-a window of the form}"
 }
 
 # close_by_window_manager: the person closes the window through the window manager, which asks the form to close.
