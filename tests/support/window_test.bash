@@ -4,21 +4,26 @@
 # on the screen, and closes the window as a person does.
 source "$(dirname "${BASH_SOURCE[0]}")/program_test.bash"
 
-: >x-display
-Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5>x-display 2>/dev/null &
-for _ in {1..300}; do
-    [[ $(cat x-display) == *[0-9] ]] && break
-    sleep 0.1
-done
-[[ $(cat x-display) == *[0-9] ]] || fail "the X server did not start"
-export DISPLAY=:$(cat x-display)
-
-if [[ ${window_manager:-} == yes ]]; then
-    evilwm -fn fixed -bw 0 >/dev/null 2>&1 &
+# until_true COMMAND...: until the command succeeds, for 30 seconds at most; false if it never did.
+until_true() {
     for _ in {1..300}; do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        "$@" && return
         sleep 0.1
     done
+    false
+}
+
+: >x-display
+Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5>x-display 2>/dev/null &
+until_true grep -q '[0-9]' x-display || fail "the X server did not start"
+export DISPLAY=:$(cat x-display)
+# It names its display a moment before it takes connections on it.
+until_true xprop -root -notype RESOURCE_MANAGER >/dev/null 2>&1 || fail "the X server takes no connections"
+
+window_manager_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+if [[ ${window_manager:-} == yes ]]; then
+    evilwm -fn fixed -bw 0 >window-manager.log 2>&1 &
+    until_true window_manager_is_up || fail "the window manager did not start: $(cat window-manager.log)"
 fi
 
 # await_active_window: until the window manager has made the form's window the active one, which has the keyboard
