@@ -95,6 +95,9 @@ protected:
     virtual void ConvertVBXBlock(ByteView block) = 0;
     /// Follows the shared reset.
     virtual void ResetOwnProps(const CMXSettingsStore& settings) = 0;
+    /// The display text of a loaded value, built as painting would build it, but leaving the value as it was
+    /// stored.
+    virtual void BuildLoadedDisplayText() { BuildDisplayText(); }
 
     /// What the Text property reads.
     virtual std::string GetText() { return m_text; }
