@@ -111,6 +111,21 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        size_t end = std::min(text.size(), text.find_first_of("\r\n"));
+        if (end < text.size()) end += text.substr(end).starts_with("\r\n") ? 2 : 1;
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end);
+    }
+    return lines;
+}
+
+std::string_view WithoutBreak(std::string_view line) {
+    return line.substr(0, line.find_first_of("\r\n"));
+}
+
 char32_t AnsiToUnicode(char c) {
     const auto code = static_cast<uint8_t>(c);
     const auto index = static_cast<size_t>(code - kWindowsBlockStart);

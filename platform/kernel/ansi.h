@@ -28,6 +28,12 @@ std::string_view UpToNul(std::string_view text);
 /// The pieces between separators. A separator at the very end starts no further piece; an empty text has none.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
+/// The lines of a text, each with the break that ends it: CR LF, LF, or a CR alone, as files written on any system
+/// have them. A break at the very end starts no further line.
+std::vector<std::string_view> SplitLines(std::string_view text);
+/// A line of those without its break.
+std::string_view WithoutBreak(std::string_view line);
+
 char32_t AnsiToUnicode(char c);
 std::optional<char> UnicodeToAnsi(char32_t codePoint);
 
