@@ -88,6 +88,12 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, SameIgnoringCase);
 }
 
+std::string FoldCase(std::string_view text) {
+    std::string folded{text};
+    std::ranges::transform(folded, folded.begin(), AnsiLower);
+    return folded;
+}
+
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
     return EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }

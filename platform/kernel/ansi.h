@@ -17,6 +17,8 @@ char AnsiLower(char c);
 /// Orders texts as a person would, ignoring case: negative, zero or positive.
 int lstrcmpi(std::string_view a, std::string_view b);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+/// In small letters: texts that are equal ignoring case give the same one.
+std::string FoldCase(std::string_view text);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 
 /// Without the blanks and tabs at either end.

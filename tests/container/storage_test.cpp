@@ -2,6 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
+
+#include "container/form_file.h"
 #include "container/libraries.h"
 #include "tests/support/container_test.h"
 #include "tests/support/file_size_limit.h"
@@ -90,6 +93,29 @@ TEST_F(Storage, RefusesAnythingButAFile) {
     const Pipe database{PathOf("REG.DAT")};
     EXPECT_EQ(Run("new other MXTEXT.MXTextCtrl.1 0 0"),
               "error 0x80040150 \"REG.DAT cannot be read: it is not a file\"\n");
+}
+
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// A damaged or hostile form cannot hold a load up: its entries are read and loaded in one pass.
+TEST_F(Storage, LoadsAFormOfManyEntriesInOnePass) {
+    std::string form = "Lumiset form 1\ncontrol big \"MXTEXT.MXTextCtrl.1\" 0 0 100 20 0\n";
+    for (int i = 0; i < 200'000; ++i) form += "    \"Junk" + std::to_string(i) + "\" short 1\n";
+    WriteFile("big", form + "end\n");
+    const double start = ProcessorSeconds();
+    EXPECT_EQ(Run("load \"big\"\nget big.Width"), "100\n");
+    EXPECT_LT(ProcessorSeconds() - start, 20);
+}
+
+TEST_F(Storage, AnEntryNamedAgainTakesThePlaceOfTheFirst) {
+    const auto records = ParseFormFile(
+        "Lumiset form 1\ncontrol a \"A.1\" 0 0 9 9 0\n \"Size\" short 1\n \"b\" short 2\n \"SIZE\" short 3\nend\n");
+    const std::vector<PropertySet::Entry> entries{{"Size", int16_t{3}}, {"b", int16_t{2}}};
+    EXPECT_EQ(records.at(0).properties->entries, entries);
 }
 
 TEST_F(Storage, SaysWhyASettingsFileCannotBeUsed) {
