@@ -76,7 +76,9 @@ TEST_F(Storage, RefusesAnythingButAFile) {
         save "pipe"
         > error 0x80000008 "Cannot write pipe: it is not a file"
         set edit.MouseIcon picture:"pipe"
-        > error 0x80000008 "Cannot read pipe: it is not a file")");
+        > error 0x80000008 "Cannot read pipe: it is not a file"
+        database "pipe"
+        > error 0x80000008 "Cannot open pipe: it is not a file")");
     EXPECT_EQ(Run("pages edit\npage \"Pictures\"\nitem \"File\" \"" + PathOf("pipe") + "\"\nok\ncancel"),
               "\"MXText Specific\"\n\"Characters\"\n\"General\"\n\"Colors\"\n\"Fonts\"\n\"Pictures\"\n"
               "message \"Cannot read " +
