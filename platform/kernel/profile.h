@@ -36,8 +36,9 @@ std::error_code StorePrivateProfileString(std::string_view section, std::string_
 bool DeletePrivateProfileSection(std::string_view section, std::string_view file);
 
 /// Until its Commit, the writes and deletions of profiles are gathered in memory, where reads find them over each
-/// file as it is. Commit makes them in each file in one step: the file then holds all of them, or, when it cannot
-/// be written, none.
+/// file as it is, and each reports success. Commit makes them in each file in one step: the file then holds all of
+/// them, or, when it cannot be written, none. A batch begun during another adds to that one; one that ends without
+/// its Commit makes nothing.
 class ProfileBatch {
 public:
     ProfileBatch();
@@ -45,7 +46,7 @@ public:
     ProfileBatch& operator=(const ProfileBatch&) = delete;
     ~ProfileBatch();
 
-    std::error_code Commit();
+    [[nodiscard]] std::error_code Commit();
 
     /// A key's value, or without a key the deletion of the section.
     struct Change {

@@ -51,8 +51,6 @@ public:
 private:
     friend class Registry;
     friend std::optional<std::string> RegQueryValue(std::string_view key);
-    /// Why the database cannot be read; nothing when it can, or is not there yet.
-    std::error_code RegistryReadError();
 
     void Gather(const std::vector<RegistryChange>& changes);
     /// The lines of the file as it is now, with the changes gathered so far.

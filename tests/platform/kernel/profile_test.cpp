@@ -262,6 +262,25 @@ TEST_F(Profiles, WritingLeavesTheRestAloneAndCannotAddLines) {
     EXPECT_EQ(ReadFile("A.INI"), "; note\r\n[two]\r\nb=\" \"\r\n");
 }
 
+TEST_F(Profiles, ABatchOfProfileChangesIsSeenAtOnceAndWrittenWholeAtItsEnd) {
+    WriteFile("A.INI", "[s]\nold=0\n[t]\nx=1\n");
+    {
+        ProfileBatch batch;
+        ASSERT_TRUE(WritePrivateProfileString("s", "a", "1", "A.INI"));
+        ASSERT_TRUE(DeletePrivateProfileSection("t", "A.INI"));
+        EXPECT_EQ(FindPrivateProfileString("s", "a", "A.INI"), "1");
+        EXPECT_EQ(FindPrivateProfileString("t", "x", "A.INI"), std::nullopt);
+        EXPECT_EQ(ReadFile("A.INI"), "[s]\nold=0\n[t]\nx=1\n");
+        ASSERT_FALSE(batch.Commit());
+        EXPECT_EQ(ReadFile("A.INI"), "[s]\nold=0\na=1\n");
+    }
+    {
+        ProfileBatch abandoned;
+        ASSERT_TRUE(WritePrivateProfileString("s", "b", "2", "A.INI"));
+    }
+    EXPECT_EQ(ReadFile("A.INI"), "[s]\nold=0\na=1\n");
+}
+
 TEST_F(Profiles, AReadOnlyFileStaysAsItWas) {
     WriteFile("A.INI", "[one]\na=1\n");
     std::filesystem::permissions(PathOf("A.INI"), std::filesystem::perms::owner_read);
