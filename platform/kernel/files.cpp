@@ -15,6 +15,8 @@ namespace {
 
 std::string g_windowsDirectory = ".";
 
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
@@ -77,7 +79,7 @@ std::string UnusedName(const std::string& path) {
         std::copy_n(reinterpret_cast<const uint8_t*>(&mixed), sizeof mixed, random.begin());
     }
     std::string name = path + ".new-";
-    for (const uint8_t byte : random) name += {"0123456789abcdef"[byte >> 4], "0123456789abcdef"[byte & 0xF]};
+    for (const uint8_t byte : random) name += {kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
     return name;
 }
 
@@ -96,6 +98,7 @@ std::error_code WriteNewFile(std::string& path, const std::string& beside, std::
         if (mode && fchmod(file.descriptor(), *mode) != 0) return LastError();
         while (!contents.empty()) {
             const ssize_t written = write(file.descriptor(), contents.data(), contents.size());
+            if (written < 0 && errno == EINTR) continue;
             if (written < 0) return LastError();
             contents.remove_prefix(written);
         }
@@ -112,6 +115,7 @@ std::optional<std::string> ReadAll(const OpenFile& file, off_t size, std::error_
     for (size_t filled = 0;;) {
         if (filled == contents.size()) contents.resize(2 * filled);
         const ssize_t count = read(file.descriptor(), contents.data() + filled, contents.size() - filled);
+        if (count < 0 && errno == EINTR) continue;
         if (count < 0) {
             error = LastError();
             return std::nullopt;
