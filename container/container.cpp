@@ -3,6 +3,7 @@
 #include "container/script/literals.h"
 #include "container/unsaved_changes.h"
 #include "platform/framework/stock.h"
+#include "platform/kernel/ansi.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/scoped_value.h"
 #include "platform/user/message_box.h"
@@ -45,11 +46,11 @@ bool Container::ConfirmClose() {
     if (losses.empty()) return true;
     if (!m_display) {
         for (const std::string& loss : losses)
-            m_problems << "mxcontainer: given up at the end of the script. " << loss << '\n';
+            m_problems << "mxcontainer: given up at the end of the script. " << AnsiToUtf8(loss) << '\n';
         return true;  // nobody can be asked
     }
     std::string text = losses.size() == 1 ? "This change cannot be saved:" : "These changes cannot be saved:";
-    for (const std::string& loss : losses) text += "\n" + loss;
+    for (const std::string& loss : UnsavedChanges::Summarised(losses)) text += "\n" + loss;
     text += losses.size() == 1 ? "\n\nClose without saving it?" : "\n\nClose without saving them?";
     return MessageBox(text, m_title, MB_YESNO | MB_DEFBUTTON2) == IDYES;
 }

@@ -26,44 +26,45 @@ std::string Quoted(std::string_view text) {
     return '"' + std::string{text} + '"';
 }
 
-/// What an edit that hides its text could give away: the text, and the text without its mask's literals that it
-/// may give its field.
-std::vector<std::string> SecretsOf(const Site& site) {
-    std::vector<std::string> secrets;
-    if (TextOf(site, "PasswordChar").empty()) return secrets;
-    for (const std::string_view property : {"Text", "RawData"}) {
-        std::string text = TextOf(site, property);
-        if (!text.empty()) secrets.push_back(std::move(text));
-    }
-    return secrets;
-}
-
-void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
-
 }  // namespace
 
 std::vector<std::string> UnsavedChanges::Save() const {
     std::vector<std::string> lines;
     std::set<const IUnknown*> failed;
+    // Those that a refusal names already.
+    std::set<const IUnknown*> named;
     for (const Ref<DataSource>& source : m_sources.all()) {
         EXCEPINFO error;
         if (SUCCEEDED(CatchErrors([&] { source->SaveChanges(); }, &error))) continue;
         lines.push_back(DescribeRefusal(*source, error.description));
         failed.insert(source->identity());
+        const Notifier::Refusal& refusal = source->refusal();
+        named.insert({refusal.listener, refusal.other});
+        if (!refusal.listener) named.insert(refusal.writers.begin(), refusal.writers.end());
     }
-    // The changes that a failed save leaves are that failure's; the others wait for a row.
     const auto isFailed = [&](const Ref<ICursor>& cursor) {
         return failed.contains(Query<IUnknown>(cursor).get());
     };
     for (const Ref<Site>& holder : m_form.HoldersOfUnsavedChanges()) {
-        if (std::ranges::any_of(holder->sources(), isFailed)) continue;
         const std::optional<std::string> value = ShownValue(*holder);
-        lines.push_back(FieldName(*holder) + ": " + (value ? *value + " has" : "what was typed has") +
-                        " no row to be saved in");
+        const std::string change = FieldName(*holder) + ": " + (value ? *value : "what was typed");
+        // The rest of a row that could not be saved is given up with it; the others wait for a row.
+        if (std::ranges::any_of(holder->sources(), isFailed)) {
+            if (!named.contains(holder->control<IUnknown>().get()))
+                lines.push_back(change + " cannot be saved without the rest of its row");
+            continue;
+        }
+        lines.push_back(change + " has no row to be saved in");
     }
+    return lines;
+}
+
+std::vector<std::string> UnsavedChanges::Summarised(std::vector<std::string> lines) {
+    constexpr size_t kMostNamed = 6;
+    if (lines.size() <= kMostNamed) return lines;
+    const size_t rest = lines.size() - (kMostNamed - 1);
+    lines.resize(kMostNamed - 1);
+    lines.push_back("and " + std::to_string(rest) + " more changes");
     return lines;
 }
 
@@ -94,10 +95,8 @@ std::string UnsavedChanges::DescribeRefusal(const DataSource& source, const std:
         if (source.HasColumn(dataField)) return failure;
         return failure + ": The table has no column " + dataField;
     }
-    const std::string reason = Conceal(refusal.reason);
-    // Words about a hidden value may give it away in a way that only the source knows of.
-    const auto givesAway = [&](const std::string& secret) { return reason.find(secret) != std::string::npos; };
-    if (std::ranges::any_of(SecretsOf(*refuser), givesAway)) return field + ": its value could not be written";
+    // The source never quotes a value that its control hides.
+    const std::string& reason = refusal.reason;
     // The source speaks of the value as it was written, which the control may show otherwise; words that speak of
     // no value, such as those for a row that has gone, are given the one that it shows.
     if (value && reason.find('"') == std::string::npos)
@@ -112,10 +111,10 @@ std::string UnsavedChanges::DescribeRowRefusal(const Notifier::Refusal& refusal,
         if (const Ref<Site> site = m_form.SiteOf(writer))
             fields.push_back(FieldName(*site) + " " + ShownValue(*site).value_or("\"***\""));
     }
-    if (fields.empty()) return Conceal(description);
+    if (fields.empty()) return description;
     std::string changes = fields.front();
     for (size_t i = 1; i < fields.size(); ++i) changes += (i + 1 == fields.size() ? " and " : ", ") + fields[i];
-    return changes + " could not be saved: " + Conceal(description);
+    return changes + " could not be saved: " + description;
 }
 
 std::string UnsavedChanges::FieldName(const Site& site) const {
@@ -128,14 +127,4 @@ std::string UnsavedChanges::FieldName(const Site& site) const {
 std::optional<std::string> UnsavedChanges::ShownValue(const Site& site) const {
     if (!TextOf(site, "PasswordChar").empty()) return std::nullopt;
     return Quoted(TextOf(site, "Text"));
-}
-
-std::string UnsavedChanges::Conceal(std::string text) const {
-    for (const Ref<Site>& site : m_form.sites()) {
-        for (const std::string& hidden : SecretsOf(*site)) {
-            ReplaceAll(text, Quoted(hidden), "\"***\"");
-            ReplaceAll(text, "'" + hidden + "'", "'***'");
-        }
-    }
-    return text;
 }

@@ -13,6 +13,8 @@ public:
     /// leaves unsaved: what each failed save refused, and each change that has no row to go to. Empty when nothing
     /// would be lost.
     std::vector<std::string> Save() const;
+    /// The same lines as a message box shows them, the first few and how many more.
+    static std::vector<std::string> Summarised(std::vector<std::string> lines);
     /// The words for a failure that a control's source has just reported to it; the description as it stands when
     /// the source has none of its own.
     std::string DescribeFailure(const Site& site, HRESULT code, const std::string& description) const;
@@ -26,8 +28,6 @@ private:
     std::string FieldName(const Site& site) const;
     /// Its text in quotes; nothing for a hidden one.
     std::optional<std::string> ShownValue(const Site& site) const;
-    /// The text with every hidden one that it quotes taken out of it.
-    std::string Conceal(std::string text) const;
 
     const Form& m_form;
     const Sources& m_sources;

@@ -108,6 +108,8 @@ HRESULT ADBHelper::ConnectDataSource(IUnknown* source) {
 
 void ADBHelper::DisconnectDataSource() {
     m_awaitingSave = false;
+    m_fieldChanges = FieldChanges::Any;
+    m_tookField = false;
     m_connection.Disconnect();
 }
 
@@ -116,9 +118,10 @@ void ADBHelper::RefreshFromSource() {
     CatchErrors([&] {
         switch (GetDataProperty()) {
             case DataProperty::Text: {
-                const Variant number =
-                    TakesNumbersForText() ? ReadFieldVariant(source, m_dataField) : Variant::OfType(VT_ERROR);
-                if (IsNumber(number.type())) return SetBoundValue(number);
+                const bool byValue = TakesNumbersForText() || HasMomentForRawData();
+                const Variant value = byValue ? ReadFieldVariant(source, m_dataField) : Variant::OfType(VT_ERROR);
+                // The text of a moment has both its parts, which a time edit would not read.
+                if (IsNumber(value.type()) || value.type() == VT_DATE) return SetBoundValue(value);
                 return SetBoundText(ReadFieldText(source, m_dataField));
             }
             case DataProperty::RawData: {
@@ -135,15 +138,39 @@ void ADBHelper::RefreshFromSource() {
 }
 
 void ADBHelper::NoteShown() {
-    m_unfaithful.reset();
-    const auto check = Query<ICursorShownField>(m_dataSource);
+    m_fieldChanges = FieldChanges::Any;
+    m_tookField = false;
+    const auto source = Query<ICursorShownField>(m_dataSource);
     const auto cursor = Query<ICursor>(m_dataSource);
     const auto column = cursor ? FindColumn(*cursor, m_dataField) : std::nullopt;
-    if (!check || !column) return;
+    if (!source || !column) return;
     CatchErrors([&] {
-        Variant shown = GetFieldValue(GetDataProperty(), column->type);
-        if (check->ShowsAsStored(column->id, shown) != S_OK) m_unfaithful = std::move(shown);
+        const Variant shown = GetFieldValue(GetDataProperty(), column->type);
+        // The identity by which the source knows the control when it is told of a save.
+        const auto self = Query<IUnknown>(&m_xNotifyDBEvents);
+        auto changes = FieldChanges::Any;
+        source->HideValues(*self, HidesText());
+        if (FAILED(source->TakeField(column->id, shown, *self, changes))) return;
+        m_fieldChanges = changes;
+        m_takenRaw = GetRawData();
+        m_tookField = true;
     });
+}
+
+bool ADBHelper::HoldsSavable() {
+    // What the control took from its field it may give back, whatever it makes of it: the source takes that as no
+    // change.
+    return (m_tookField && GetRawData() == m_takenRaw) || IsSavable();
+}
+
+void ADBHelper::SayWhetherHidden() {
+    if (const auto source = Query<ICursorShownField>(m_dataSource))
+        source->HideValues(*Query<IUnknown>(&m_xNotifyDBEvents), HidesText());
+}
+
+FieldChanges ADBHelper::BoundFieldChanges() {
+    if (m_fieldChanges == FieldChanges::WholeOnly && GetRawData() != m_takenRaw) return FieldChanges::Any;
+    return m_fieldChanges;
 }
 
 HRESULT ADBHelper::BeginRowUpdate() {
@@ -155,9 +182,10 @@ HRESULT ADBHelper::BeginRowUpdate() {
     auto mode = EditMode::None;
     HRESULT result = updater->GetEditMode(mode);
     if (FAILED(result) || mode != EditMode::None) return result;
-    // Without a row, what was typed has nowhere to go yet: a new row will take it, and a row moved to replaces it.
+    // Without a row, what was typed has nowhere to go yet: a new row will take it, and refuse it there if it must,
+    // and a row moved to replaces it.
     result = FindCurrentRow(m_dataSource.get());
-    if (result != S_OK) return FAILED(result) || IsSavable() ? result : E_FAIL;
+    if (result != S_OK) return result;
     result = updater->BeginUpdate(RowAction::Update);
     // The row has gone since the control showed it, and what was typed into it with it: the move goes on.
     if (result == DB_E_ROWDELETED) {
@@ -172,12 +200,7 @@ HRESULT ADBHelper::WriteField(std::optional<DataProperty> form) {
     const auto cursor = Query<ICursor>(updater);
     const auto column = cursor ? FindColumn(*cursor, m_dataField) : std::nullopt;
     if (!column) return E_FAIL;
-    const HRESULT result =
-        updater->SetColumn(column->id, form ? GetFieldValue(*form, column->type) : Variant{GetEntryText()});
-    if (FAILED(result) || !form || !m_unfaithful) return result;
-    // The source says in its words why the field cannot take the change, unless it holds another value by now.
-    const auto check = Query<ICursorShownField>(updater);
-    return check ? check->CheckShown(column->id, *m_unfaithful) : result;
+    return updater->SetColumn(column->id, form ? GetFieldValue(*form, column->type) : Variant{GetEntryText()});
 }
 
 HRESULT ADBHelper::RefuseEntry() {
@@ -207,7 +230,7 @@ HRESULT ADBHelper::NDB_SyncBefore(uint32_t events, DBReasons reasons) {
     // The save that this begins refuses an entry that cannot be saved.
     if (events & DBEVENT_CURRENT_ROW_CHANGED) return BeginRowUpdate();
     if (!SavesRow(events, reasons)) return S_OK;
-    if (!IsSavable()) return RefuseEntry();
+    if (!HoldsSavable()) return RefuseEntry();
 
     const HRESULT result = WriteField(GetDataProperty());
     if (SUCCEEDED(result)) {

@@ -28,7 +28,7 @@ protected:
     virtual Variant GetBoundTextFor(VARTYPE /*columnType*/) { return GetBoundText(); }
     virtual std::string GetRawData() { return GetBoundText(); }
     /// A date or time edit's raw characters are its value in another form, which a column of dates holds as a
-    /// date: bound by RawData, such a column gives and takes the value.
+    /// date: bound by RawData, such a column gives and takes the value. Bound by its text, it takes the value.
     virtual bool HasMomentForRawData() const { return false; }
     virtual void SetRawData(const std::string& text) { SetBoundText(text); }
     /// A number edit's text may write numbers otherwise than WIN.INI does: bound by its text, it takes a field of
@@ -39,8 +39,15 @@ protected:
     virtual void SetBoundValue(const Variant& value) { SetBoundText(value.As<std::string>()); }
     /// Asked before the value is saved: false holds up the save, as a field that refuses it would.
     virtual bool IsSavable() { return true; }
+    /// Behind a password character: the source's words never quote it.
+    virtual bool HidesText() const { return false; }
+    /// Tells the source, after that has changed.
+    void SayWhetherHidden();
     /// What the person has entered, as it stands: the source is given it to say why it cannot be saved.
     virtual std::string GetEntryText() { return GetBoundText(); }
+    /// How the person may change the entry. A field that the control cannot show exactly may only be replaced
+    /// whole while the entry is still the one taken from it; one that cannot be written takes no change at all.
+    FieldChanges BoundFieldChanges();
 
     MX_EXPORT virtual HRESULT NDB_OKToDo(uint32_t events, DBReasons reasons);
     MX_EXPORT virtual HRESULT NDB_Cancelled(uint32_t events, DBReasons reasons);
@@ -67,16 +74,20 @@ private:
     /// Hands the source an entry that cannot be saved, which it refuses in its own words. Where it would take it,
     /// the refusal says less.
     HRESULT RefuseEntry();
+    bool HoldsSavable();
     Variant GetFieldValue(DataProperty form, VARTYPE columnType);
-    /// Keeps what the control would write back of the field that it has just taken, where the source finds that
-    /// it would not keep the field as it is.
+    /// Tells the source what the control would write back of the field that it has just taken, and learns how the
+    /// field may be changed.
     void NoteShown();
 
     XNotifyDBEvents m_xNotifyDBEvents{*this};
     Connection m_connection;
     /// The source has taken the value, but has not saved the row yet.
     bool m_awaitingSave = false;
-    /// What the control would write back untouched of a field that it does not show as it is stored. A change to
-    /// such a field is refused, by the source, since saving it would lose what was not shown.
-    std::optional<Variant> m_unfaithful;
+    /// The source has been told what the control took of its field.
+    bool m_tookField = false;
+    /// What the source said of the field that the control took last.
+    FieldChanges m_fieldChanges = FieldChanges::Any;
+    /// The raw data of the entry as the control took the field.
+    std::string m_takenRaw;
 };

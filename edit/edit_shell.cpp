@@ -305,6 +305,15 @@ void CMXEditShell::NotifyBoundChange() {
         BoundPropertyChanged(kProperties[m_dataProperty]);
 }
 
+CMXEditEngine::EntryChanges CMXEditShell::AllowedChanges() {
+    switch (BoundFieldChanges()) {
+        case FieldChanges::None: return EntryChanges::None;
+        case FieldChanges::WholeOnly: return EntryChanges::WholeOnly;
+        case FieldChanges::Any: break;
+    }
+    return CMXEditEngine::AllowedChanges();
+}
+
 void CMXEditShell::SetText(const std::string& text) {
     if (!PutText(text)) return;
     NotifyDataChange(Name(Shared::kText));

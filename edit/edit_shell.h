@@ -96,6 +96,11 @@ protected:
     /// Follows the shared reset.
     virtual void ResetOwnProps(const CMXSettingsStore& settings) = 0;
 
+    /// A bound field that the control cannot show exactly, or cannot write, limits the edits as much as an
+    /// overfull entry does.
+    EntryChanges AllowedChanges() override;
+    bool HidesText() const override { return GetPasswordChar() != 0; }
+
     /// What the Text property reads.
     virtual std::string GetText() { return m_text; }
     void SetText(const std::string& text);

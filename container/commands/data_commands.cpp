@@ -16,7 +16,9 @@ Action OpenDatabase(Arguments& arguments) {
 
 Action Sql(Arguments& arguments) {
     return [statement = arguments.Utf8("a statement")](Container& container) {
-        container.sources().GetDatabase()->Execute(statement, [&](const SqlRow& row) {
+        const auto database = container.sources().GetDatabase();
+        database->WaitForLocks();
+        database->Execute(statement, [&](const SqlRow& row) {
             std::string line;
             for (const SqlValue& value : row)
                 line += (line.empty() ? "" : " ") + FormatLiteral(ReadValue({}, value));

@@ -28,7 +28,8 @@ constexpr auto kTypeRules = std::to_array<TypeRule>({
     {"SHORT", ColumnKind::Short, VT_I2, 2},
     {"BIGINT", ColumnKind::Huge, VT_I8, 8},
     {"INT8", ColumnKind::Huge, VT_I8, 8},
-    {"INT", ColumnKind::Long, VT_I4, 4},
+    // SQLite keeps 64 bits in every other column of integers.
+    {"INT", ColumnKind::Huge, VT_I8, 8},
     {"CHAR", ColumnKind::Text, VT_BSTR, kUsualTextLength},
     {"TEXT", ColumnKind::Text, VT_BSTR, kUsualTextLength},
     {"CLOB", ColumnKind::Text, VT_BSTR, kUsualTextLength},

@@ -12,6 +12,8 @@ struct Column {
     /// What a cursor reports: the type of the values, and the most characters of a text or the bytes of a number.
     VARTYPE type = VT_VARIANT;
     int32_t maxLength = 0;
+    /// Worked out by the database, which takes no value for it.
+    bool generated = false;
 
     /// From a type such as "VARCHAR(20)".
     static Column Declared(std::string name, std::string_view declaredType);

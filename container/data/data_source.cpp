@@ -4,6 +4,7 @@
 
 DataSource::DataSource(std::shared_ptr<Database> database, std::string table)
     : TableCursor(std::make_shared<Table>(std::move(database), std::move(table)), Position{1}) {
+    m_notifier.BeforeEachOperation([table = m_table] { table->WaitForLocks(); });
     m_editor.Remember();
 }
 
@@ -58,6 +59,7 @@ void DataSource::DeleteRow() {
 }
 
 void DataSource::Requery() {
+    m_table->WaitForLocks();
     const uint32_t events = kRowEvents | (m_table->ColumnsHaveChanged() ? kColumnEvents : 0);
     m_editor.LeaveRow(events, DBREASON_REFRESH, [&] {
         m_table->Reload();

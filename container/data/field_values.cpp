@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "container/data/date_fields.h"
-#include "container/data/users_setting.h"
 #include "platform/kernel/ansi.h"
+#include "platform/kernel/international.h"
 #include "platform/ole/cursor.h"
 #include "platform/ole/number_text.h"
 
@@ -52,7 +52,7 @@ std::string RealToText(const Variant& real) {
     const char* end = real.type() == VT_R4 ? std::to_chars(text.begin(), text.end(), real.As<float>()).ptr
                                            : std::to_chars(text.begin(), text.end(), real.As<double>()).ptr;
     std::string written{text.data(), static_cast<size_t>(end - text.data())};
-    std::ranges::replace(written, '.', UsersSetting("sDecimal", ".").front());
+    std::ranges::replace(written, '.', InternationalChar("sDecimal"));
     return written;
 }
 
@@ -80,7 +80,7 @@ bool IsBlank(const Variant& value) {
 }
 
 std::string WithoutCurrencySymbol(std::string text) {
-    for (const std::string& symbol : {UsersSetting("sCurrency", ""), std::string{"$"}}) {
+    for (const std::string& symbol : {InternationalText("sCurrency"), std::string{"$"}}) {
         const size_t position = symbol.empty() ? std::string::npos : text.find(symbol);
         if (position == std::string::npos) continue;
         std::erase(text.erase(position, symbol.size()), ' ');
@@ -91,8 +91,8 @@ std::string WithoutCurrencySymbol(std::string text) {
 /// "1,5" is not fifteen: it was written with another decimal character than WIN.INI's.
 void CheckGrouping(std::string_view text) {
     constexpr size_t kGroupDigits = 3;
-    const std::string grouping = UsersSetting("sThousand", ",");
-    if (grouping.empty() || grouping == UsersSetting("sDecimal", ".")) return;
+    const std::string grouping = InternationalText("sThousand");
+    if (grouping.empty() || grouping == InternationalText("sDecimal")) return;
     for (size_t mark = text.find(grouping); mark != std::string_view::npos; mark = text.find(grouping)) {
         text.remove_prefix(mark + 1);
         if (std::ranges::find_if_not(text, IsDigit) - text.begin() != kGroupDigits)
@@ -125,17 +125,15 @@ std::optional<DecimalNumber> PlainNumber(std::string_view text) {
 
 /// Exactly the number that a control's value or text stands for; nothing for what is no number.
 std::optional<DecimalNumber> ExactNumber(const Variant& value) {
-    const auto first = [](const std::string& setting) { return setting.empty() ? '\0' : setting.front(); };
     switch (value.type()) {
         case VT_BSTR:
             return Normalised(DecimalNumber::Parse(WithoutCurrencySymbol(value.As<std::string>()),
-                                                   first(UsersSetting("sDecimal", ".")),
-                                                   first(UsersSetting("sThousand", ","))));
+                                                   InternationalChar("sDecimal"), InternationalChar("sThousand")));
         case VT_R4:
         case VT_R8:
         case VT_DATE: {
             std::string text = RealToText(value);
-            std::ranges::replace(text, UsersSetting("sDecimal", ".").front(), '.');
+            std::ranges::replace(text, InternationalChar("sDecimal"), '.');
             return PlainNumber(text);
         }
         case VT_CY: return PlainNumber(CurrencyToString(value.As<CY>()));
@@ -220,11 +218,36 @@ bool ToTruth(const Variant& value) {
     return truth;
 }
 
+/// In a column of no type, a text that spells a number where there was one keeps the field a number, if the
+/// number is written back as the same text.
+std::optional<SqlValue> NumberSpelled(const Column& column, const Variant& value, const SqlValue& previous) {
+    if (value.type() != VT_BSTR ||
+        !(std::holds_alternative<int64_t>(previous) || std::holds_alternative<double>(previous)))
+        return std::nullopt;
+    const auto number = ExactNumber(value);
+    if (!number) return std::nullopt;
+    std::optional<SqlValue> spelled;
+    if (const auto whole = number->exponent >= 0 ? number->Scaled(0) : std::nullopt) {
+        spelled = *whole;
+    } else {
+        try {
+            spelled = value.ChangeType(VT_R8).As<double>();
+        } catch (const OleError&) {
+            return std::nullopt;
+        }
+    }
+    return ReadText(column, *spelled) == value ? spelled : std::nullopt;
+}
+
 SqlValue Convert(const Column& column, const Variant& value, const Surroundings& surroundings) {
+    // A control that shows part of a moment clears only that part.
+    if (column.type == VT_DATE && surroundings.part != MomentPart::Whole)
+        return StoreMoment(column.kind, value, surroundings.previous, surroundings.sample, surroundings.part);
     if (value.type() == VT_EMPTY || value.type() == VT_NULL) return SqlNull{};
     if (column.kind != ColumnKind::Any && column.kind != ColumnKind::Text && IsBlank(value)) return SqlNull{};
     switch (column.kind) {
-        case ColumnKind::Any: return StoreAsItIs(RequireFinite(value));
+        case ColumnKind::Any:
+            return NumberSpelled(column, value, surroundings.previous).value_or(StoreAsItIs(RequireFinite(value)));
         case ColumnKind::Text: return StoreAsText(value);
         case ColumnKind::Short:
         case ColumnKind::Long:
@@ -239,16 +262,20 @@ SqlValue Convert(const Column& column, const Variant& value, const Surroundings&
     return SqlNull{};
 }
 
+constexpr const char* kHidden = "\"***\"";
+
 /// For an error message: a text in quotes and cut short, a number as the control would show it.
-std::string Described(const Variant& value) {
+std::string Described(GivenValue given) {
     constexpr size_t kLongest = 40;
-    std::string text = value.TryAs<std::string>().value_or("");
-    if (value.type() != VT_BSTR) return text;
+    if (given.hidden) return kHidden;
+    std::string text = given.value.TryAs<std::string>().value_or("");
+    if (given.value.type() != VT_BSTR) return text;
     return '"' + (text.size() > kLongest ? text.substr(0, kLongest) + "..." : text) + '"';
 }
 
-/// The same for what the database would keep.
-std::string DescribedKept(const SqlValue& kept) {
+/// The same for what the database would keep of a value.
+std::string DescribedKept(const SqlValue& kept, bool hidden = false) {
+    if (hidden) return kHidden;
     if (std::holds_alternative<SqlNull>(kept)) return "null";
     const Variant value = std::visit(AsItIs{}, kept);
     return IsReal(value) ? RealToText(value) : Described(value);
@@ -288,6 +315,17 @@ Variant OrElse(const auto& wanted, const Variant& otherwise) {
     return wanted ? Variant{*wanted} : otherwise;
 }
 
+/// A date edit's and a time edit's values are numbers that say little; their moments say more.
+std::string DescribedIn(const Column& column, GivenValue value) {
+    if (column.type != VT_DATE || value.hidden) return Described(value);
+    try {
+        const SqlValue stored = Convert(column, value.value, {});
+        return std::holds_alternative<SqlNull>(stored) ? "empty" : DescribedKept(stored);
+    } catch (const OleError&) {
+        return Described(value);
+    }
+}
+
 }  // namespace
 
 Variant ReadValue(const Column& column, const SqlValue& stored) {
@@ -314,74 +352,53 @@ SqlValue ToStored(const Column& column, const Variant& value, const Surroundings
     try {
         return Convert(column, value, surroundings);
     } catch (const OleError& error) {
-        throw OleError{DB_E_SCHEMAVIOLATION, Refusal(column, value, error.what())};
+        throw OleError{DB_E_SCHEMAVIOLATION, Refusal(column, {value, surroundings.hidden}, error.what())};
     }
 }
 
-std::string Refusal(const Column& column, const Variant& value, std::string_view why) {
-    return "The value " + Described(value) + " does not fit the column " + Utf8ToAnsi(column.name) + ": " +
-           std::string{why};
+std::string Refusal(const Column& column, GivenValue value, std::string_view why) {
+    return "The value " + DescribedIn(column, value) + " does not fit the column " + Utf8ToAnsi(column.name) +
+           ": " + std::string{why};
 }
 
-std::string EntryRefusal(const Column& column, const Variant& value) {
+std::string EntryRefusal(const Column& column, GivenValue value) {
     return "The value " + Described(value) + " cannot be saved in the column " + Utf8ToAnsi(column.name) +
            ": its control can make no value of it";
 }
 
-void RequireKept(const Column& column, const Variant& value, const SqlValue& sent, const SqlValue& kept) {
-    if (!ComesBack(column, value, sent, kept))
+void RequireKept(const Column& column, GivenValue value, const SqlValue& sent, const SqlValue& kept) {
+    if (!ComesBack(column, value.value, sent, kept))
         throw OleError{DB_E_SCHEMAVIOLATION,
-                       Refusal(column, value, "It would be stored as " + DescribedKept(kept))};
+                       Refusal(column, value, "It would be stored as " + DescribedKept(kept, value.hidden))};
 }
 
-namespace {
-
-/// A date edit's and a time edit's values are numbers that say little; their moments say more.
-std::string DescribedIn(const Column& column, const Variant& value) {
-    if (column.type != VT_DATE) return Described(value);
-    try {
-        const SqlValue stored = Convert(column, value, {});
-        return std::holds_alternative<SqlNull>(stored) ? "empty" : DescribedKept(stored);
-    } catch (const OleError&) {
-        return Described(value);
-    }
-}
-
-}  // namespace
-
-std::string TwoChanges(const Column& column, const Variant& first, const Variant& second) {
+std::string TwoChanges(const Column& column, GivenValue first, GivenValue second) {
     return "Two controls hold changes for the field " + Utf8ToAnsi(column.name) + ": " +
            DescribedIn(column, first) + " and " + DescribedIn(column, second);
 }
 
-void RequireShownAsStored(const Column& column, const Variant& shown, const std::optional<SqlValue>& sent,
-                          const SqlValue& stored) {
-    if (std::holds_alternative<SqlNull>(stored)) return;
+bool ShowsAsStored(const Column& column, const Variant& shown, const std::optional<SqlValue>& sent,
+                   const SqlValue& stored) {
+    if (std::holds_alternative<SqlNull>(stored)) return true;
+    const auto* storedText = std::get_if<std::string>(&stored);
+    if (storedText &&
+        (storedText->find('\0') != std::string::npos || AnsiToUtf8(Utf8ToAnsi(*storedText)) != *storedText))
+        return false;
     try {
         // A number and a text are alike only where the text spells exactly that number: a column of texts would
         // take a number rounded otherwise, and the control's own way of writing one is still the number stored.
-        const bool text = (column.kind == ColumnKind::Text || column.kind == ColumnKind::Any) &&
-                          std::holds_alternative<std::string>(stored);
+        const bool text = (column.kind == ColumnKind::Text || column.kind == ColumnKind::Any) && storedText;
         const bool number = shown.type() != VT_BSTR && shown.type() != VT_DATE;
         if (text && (number || shown.type() == VT_BSTR) && SameNumber(ExactNumber(shown), ExactNumber(stored)))
-            return;
-        if (sent && !(text && number) && ComesBack(column, shown, *sent, stored)) return;
+            return true;
+        return sent && !(text && number) && ComesBack(column, shown, *sent, stored);
     } catch (const OleError&) {
         // Not even a value of the column's kind: certainly not the one stored.
+        return false;
     }
-    const bool empty = shown.type() == VT_EMPTY || shown.type() == VT_NULL || Described(shown).empty() ||
-                       Described(shown) == "\"\"";
-    throw OleError{DB_E_SCHEMAVIOLATION, "The field " + Utf8ToAnsi(column.name) + " holds " +
-                                             DescribedKept(stored) + ", which its control would write back as " +
-                                             (empty ? "empty" : Described(shown)) +
-                                             ": a change there would be saved over what is not shown"};
 }
 
-void RequireShownWhole(const Column& column, const Variant& value, const SqlValue& stored) {
-    const auto* text = std::get_if<std::string>(&stored);
-    if (!text || (text->find('\0') == std::string::npos && AnsiToUtf8(Utf8ToAnsi(*text)) == *text)) return;
-    throw OleError{DB_E_SCHEMAVIOLATION,
-                   Refusal(column, value,
-                           "The stored text has characters that cannot be shown here, which saving "
-                           "would lose")};
+void RequireWritable(const Column& column, GivenValue value) {
+    if (column.generated)
+        throw OleError{DB_E_SCHEMAVIOLATION, Refusal(column, value, "The database works the column out by itself")};
 }

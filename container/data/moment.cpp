@@ -6,9 +6,9 @@
 #include <cmath>
 #include <span>
 
-#include "container/data/users_setting.h"
 #include "platform/kernel/ansi.h"
 #include "platform/kernel/crt.h"
+#include "platform/kernel/international.h"
 
 namespace {
 
@@ -16,6 +16,8 @@ namespace chrono = std::chrono;
 
 constexpr chrono::sys_days kDayZero{chrono::year{1899} / 12 / 30};
 constexpr int32_t kFirstDay = -657'434;
+/// The Julian day number of midnight on day 0.
+constexpr double kJulianDayZero = 2'415'018.5;
 constexpr int32_t kLastDay = 2'958'465;
 constexpr int kCentury = 100;
 constexpr int kNoon = 12;
@@ -72,7 +74,7 @@ struct DateStyle {
 };
 
 DateStyle UsersDateStyle() {
-    const std::string picture = UsersSetting("sShortDate", "M/d/yy");
+    const std::string picture = InternationalText("sShortDate");
     const size_t separator = picture.find_first_not_of(kIsoOrder);
     return {picture.starts_with('y')   ? kIsoOrder
             : picture.starts_with('d') ? "dMy"
@@ -109,7 +111,7 @@ std::optional<int> TakeHalfOfDay(std::string_view& text) {
     };
     text = Trim(text);
     for (const auto& [designator, firstHour] :
-         {Half{UsersSetting("s1159", ""), 0}, Half{UsersSetting("s2359", ""), kNoon}, Half{"AM", 0},
+         {Half{InternationalText("s1159"), 0}, Half{InternationalText("s2359"), kNoon}, Half{"AM", 0},
           Half{"PM", kNoon}}) {
         if (designator.empty() || text.size() < designator.size()) continue;
         if (!EqualsIgnoreCase(text.substr(text.size() - designator.size()), designator)) continue;
@@ -144,6 +146,16 @@ std::optional<Moment> Moment::FromDays(double days) {
     double whole = 0;
     const auto second = static_cast<int32_t>(std::lround(std::abs(std::modf(days, &whole)) * kSecondsPerDay));
     return Moment{static_cast<int32_t>(whole), std::min(second, kSecondsPerDay - 1)};
+}
+
+std::optional<Moment> Moment::FromJulianDay(double julianDay) {
+    const double days = julianDay - kJulianDayZero;
+    if (!(days > kFirstDay - 1 && days < kLastDay + 1)) return std::nullopt;
+    const double day = std::floor(days);
+    const auto second = static_cast<int32_t>(std::lround((days - day) * kSecondsPerDay));
+    // A second rounded up to midnight belongs to the next day.
+    const int32_t carry = second / kSecondsPerDay;
+    return Moment{static_cast<int32_t>(day) + carry, second % kSecondsPerDay};
 }
 
 std::optional<Moment> Moment::FromIso(std::string_view text) {
@@ -195,11 +207,15 @@ double Moment::ToDays() const {
     return day.value_or(0) < 0 ? -days : days;
 }
 
+double Moment::ToJulianDay() const {
+    return kJulianDayZero + day.value_or(0) + static_cast<double>(second.value_or(0)) / kSecondsPerDay;
+}
+
 std::string Moment::ToIso() const {
     return Format(*this, {kIsoOrder, '-'}, ":");
 }
 
 std::string Moment::ToUsersText() const {
-    const std::string separator = UsersSetting("sTime", ":");
+    const std::string separator = InternationalText("sTime");
     return Format(*this, UsersDateStyle(), separator.empty() ? ":" : separator);
 }

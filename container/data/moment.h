@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+enum class MomentPart { Whole, Date, Time };
+
 /// A date in the years 100 to 9999, a time of day, or both. Whatever reads one gives nothing for what is none.
 struct Moment {
     /// From 30 December 1899.
@@ -16,6 +18,8 @@ struct Moment {
 
     /// From an automation date, to the nearest second.
     static std::optional<Moment> FromDays(double days);
+    /// From a Julian day number, as SQLite's date functions count: days from noon on 24 November 4714 BC.
+    static std::optional<Moment> FromJulianDay(double julianDay);
     /// "1995-12-24", "13:05" or "1995-12-24 13:05:09", as SQLite writes them.
     static std::optional<Moment> FromIso(std::string_view text);
     /// In the order that WIN.INI gives, with the whole year.
@@ -27,6 +31,7 @@ struct Moment {
 
     /// As an automation date. Its fraction times the seconds of a day, truncated, is `second`.
     double ToDays() const;
+    double ToJulianDay() const;
     std::string ToIso() const;
     /// In WIN.INI's order and with its separators, but always with the whole year and the 24-hour clock.
     std::string ToUsersText() const;

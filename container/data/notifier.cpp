@@ -1,5 +1,7 @@
 #include "container/data/notifier.h"
 
+#include "platform/kernel/scoped_value.h"
+
 Notifier::Operation::Operation(Notifier& notifier, uint32_t events, DBREASON reason, Operation* outer)
     : m_notifier(notifier), m_keepAlive(&notifier), m_events(events), m_reason(reason), m_outer(outer) {}
 
@@ -67,6 +69,8 @@ HRESULT Notifier::FindConnectionPoint(const IID& sinkInterface, Ref<IConnectionP
 
 HRESULT Notifier::Attempt(const std::function<void()>& work) {
     const Ref<IUnknown> keepAlive{this};
+    if (m_attempts == 0 && m_beforeEach) m_beforeEach();
+    const ScopedValue nested{m_attempts, m_attempts + 1};
     m_refusal = {};
     m_ownFailure.clear();
     return FAILED(CatchErrors(work, &m_lastFailure)) ? m_lastFailure.scode : S_OK;

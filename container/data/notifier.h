@@ -62,6 +62,8 @@ public:
     /// Runs the work of one of the source's methods. Only the code of a failure crosses the interface; its
     /// description is kept here.
     HRESULT Attempt(const std::function<void()>& work);
+    /// Runs before the work of each of the source's methods that is not done for another.
+    void BeforeEachOperation(std::function<void()> prepare) { m_beforeEach = std::move(prepare); }
     /// The error behind a code that has just come back, through however many listeners.
     OleError Explain(HRESULT code) const;
     /// The code of the last failure, whose words and refusal are the ones kept here; S_OK before any.
@@ -87,4 +89,7 @@ private:
     const IUnknown* m_alsoBlamed = nullptr;
     /// The innermost refusal: a listener that fails because a nested one did is not the one to blame.
     Refusal m_refusal;
+    /// How many of the source's methods are under way, one within another.
+    int m_attempts = 0;
+    std::function<void()> m_beforeEach;
 };

@@ -1,6 +1,7 @@
 #include "container/data/row_editor.h"
 
 #include "container/data/columns_cursor.h"
+#include "container/data/date_fields.h"
 #include "container/data/field_values.h"
 #include "platform/kernel/scoped_value.h"
 
@@ -37,19 +38,24 @@ HRESULT RowEditor::SetColumn(const DBCOLUMNID& column, const Variant& value) {
     return m_notifier.Attempt([&] {
         RequireEdit(m_mode);
         const size_t index = ColumnIndex(column, m_table.columns().size());
-        RequireShownWhole(m_table.columns()[index], value, StoredValue(index));
+        // The field stays as it is, be it one that the control cannot show exactly or cannot write at all.
+        if (m_saving && GivesBackWhatItTook(index, value)) return;
+        const bool hidden = m_hidden.contains(m_notifier.asked());
+        RequireWritable(m_table.columns()[index], {value, hidden});
         SqlValue stored = Convert(index, value, CurrentValue(index));
         // A date and a time may share a field; two values that would undo each other may not.
         const auto given = m_given.find(index);
         if (m_saving && given != m_given.end() &&
-            Convert(index, given->second, Convert(index, value, StoredValue(index))) != stored) {
+            Convert(index, given->second, Convert(index, value, StoredValue(index)), m_givers[index]) != stored) {
             m_notifier.BlameAlso(m_givers[index]);
-            throw OleError{E_FAIL, TwoChanges(m_table.columns()[index], given->second, value)};
+            throw OleError{E_FAIL,
+                           TwoChanges(m_table.columns()[index], {given->second, m_hidden.contains(m_givers[index])},
+                                      {value, hidden})};
         }
         m_changes[index] = std::move(stored);
         m_given[index] = value;
         m_givers[index] = m_notifier.asked();
-        if (m_saving) m_notifier.ExplainOwnFailure(EntryRefusal(m_table.columns()[index], value));
+        if (m_saving) m_notifier.ExplainOwnFailure(EntryRefusal(m_table.columns()[index], {value, hidden}));
     });
 }
 
@@ -67,17 +73,22 @@ HRESULT RowEditor::Delete() {
     });
 }
 
-HRESULT RowEditor::ShowsAsStored(const DBCOLUMNID& column, const Variant& shown) {
-    try {
-        RequireShown(column, shown);
-        return S_OK;
-    } catch (const OleError& error) {
-        return error.code() == DB_E_SCHEMAVIOLATION ? S_FALSE : error.code();
+HRESULT RowEditor::HideValues(const IUnknown& taker, bool hidden) {
+    if (hidden) {
+        m_hidden.insert(&taker);
+    } else {
+        m_hidden.erase(&taker);
     }
+    return S_OK;
 }
 
-HRESULT RowEditor::CheckShown(const DBCOLUMNID& column, const Variant& shown) {
-    return m_notifier.Attempt([&] { RequireShown(column, shown); });
+HRESULT RowEditor::TakeField(const DBCOLUMNID& column, const Variant& shown, const IUnknown& taker,
+                             FieldChanges& changes) {
+    return CatchErrors([&] {
+        const size_t index = ColumnIndex(column, m_table.columns().size());
+        changes = ChangesTo(index, shown);
+        m_taken.insert_or_assign({index, &taker}, shown);
+    });
 }
 
 void RowEditor::LeaveRow(uint32_t events, DBREASON reason, const std::function<void()>& action) {
@@ -101,7 +112,7 @@ void RowEditor::Save(EmptyRow emptyRow) {
         if (error.code() == DB_E_UPDATEINPROGRESS) throw;  // the edit is the outer save's to end
         NameWriters();
         // Told once, the person may store the values over the other change, or move off and back to see it.
-        if (error.code() == DB_E_DATACHANGED) Remember();
+        if (error.code() == DB_E_DATACHANGED) RememberRow();
         // What was typed into a row that somebody else has deleted goes with it, as with a row deleted here.
         if (error.code() == DB_E_ROWDELETED && !adding) {
             DropRow();
@@ -137,29 +148,50 @@ void RowEditor::Store() {
 }
 
 void RowEditor::Remember() {
+    m_taken.clear();
+    RememberRow();
+}
+
+void RowEditor::RememberRow() {
     const auto row = m_position.Row(m_table.rows());
     m_asRead = row ? m_table.Find(*row) : std::nullopt;
+}
+
+MomentPart RowEditor::PartShown(size_t column, const IUnknown* giver) const {
+    const auto own = m_taken.find({column, giver});
+    const auto sharer = [&](const auto& taken) {
+        return taken.first.first == column && taken.first.second != giver;
+    };
+    if (own == m_taken.end() || std::ranges::none_of(m_taken, sharer)) return MomentPart::Whole;
+    return PartShownBy(own->second);
+}
+
+bool RowEditor::GivesBackWhatItTook(size_t column, const Variant& value) const {
+    const auto taken = m_taken.find({column, m_notifier.asked()});
+    return taken != m_taken.end() && taken->second == value;
 }
 
 void RowEditor::RequireKept(std::span<const SqlValue> kept) const {
     auto next = kept.begin();
     for (const auto& [column, sent] : m_changes)
-        ::RequireKept(m_table.columns()[column], m_given.at(column), sent, *next++);
+        ::RequireKept(m_table.columns()[column], {m_given.at(column), m_hidden.contains(m_givers.at(column))}, sent,
+                      *next++);
 }
 
-void RowEditor::RequireShown(const DBCOLUMNID& column, const Variant& shown) {
-    const size_t index = ColumnIndex(column, m_table.columns().size());
+FieldChanges RowEditor::ChangesTo(size_t column, const Variant& shown) {
+    if (m_table.columns()[column].generated) return FieldChanges::None;
     const auto row = m_mode == EditMode::Add ? std::nullopt : m_position.Row(m_table.rows());
     const auto values = row ? m_table.Find(*row) : std::nullopt;
-    if (!values) return;
-    const SqlValue& stored = values->at(index);
+    if (!values) return FieldChanges::Any;
+    const SqlValue& stored = values->at(column);
     std::optional<SqlValue> sent;
     try {
-        sent = Convert(index, shown, stored);
+        sent = Convert(column, shown, stored);
     } catch (const OleError&) {
         // A value that the column would not take at all is no more like the field.
     }
-    RequireShownAsStored(m_table.columns()[index], shown, sent, stored);
+    return ShowsAsStored(m_table.columns()[column], shown, sent, stored) ? FieldChanges::Any
+                                                                         : FieldChanges::WholeOnly;
 }
 
 void RowEditor::DropRow() {
@@ -178,11 +210,15 @@ void RowEditor::EndEdit() {
 }
 
 SqlValue RowEditor::Convert(size_t column, const Variant& value, const SqlValue& previous) {
-    Surroundings surroundings;
+    return Convert(column, value, previous, m_notifier.asked());
+}
+
+SqlValue RowEditor::Convert(size_t column, const Variant& value, const SqlValue& previous, const IUnknown* giver) {
+    Surroundings surroundings{.previous = previous, .hidden = m_hidden.contains(giver)};
     if (m_table.columns()[column].type == VT_DATE) {
-        surroundings.previous = previous;
         const bool tellsNothing = previous == SqlValue{} || previous == SqlValue{0};
         surroundings.sample = tellsNothing ? m_table.Sample(column) : previous;
+        surroundings.part = PartShown(column, giver);
     }
     return ToStored(m_table.columns()[column], value, surroundings);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+
+#include "container/data/moment.h"
 #include "container/data/notifier.h"
 #include "container/data/position.h"
 #include "container/data/table.h"
@@ -15,12 +18,13 @@ public:
     HRESULT SetColumn(const DBCOLUMNID& column, const Variant& value) override;
     HRESULT Update() override;
     HRESULT Delete() override;
-    HRESULT ShowsAsStored(const DBCOLUMNID& column, const Variant& shown) override;
-    HRESULT CheckShown(const DBCOLUMNID& column, const Variant& shown) override;
+    HRESULT TakeField(const DBCOLUMNID& column, const Variant& shown, const IUnknown& taker,
+                      FieldChanges& changes) override;
+    HRESULT HideValues(const IUnknown& taker, bool hidden) override;
 
     EditMode mode() const { return m_mode; }
 
-    /// Takes note of the current row's values as the controls are about to read them.
+    /// Takes note of the current row's values as the controls are about to take them.
     void Remember();
 
     /// Runs an action that takes the cursor off its row, after saving whatever has been changed there.
@@ -36,13 +40,21 @@ private:
     void NameWriters();
     /// Refuses what the database would keep otherwise than it was given.
     void RequireKept(std::span<const SqlValue> kept) const;
-    /// Refuses a change to a field of the current row that a control shows as `shown`, otherwise than it is stored.
-    void RequireShown(const DBCOLUMNID& column, const Variant& shown);
+    /// How a control that would write `shown` back untouched may change the field of the current row.
+    FieldChanges ChangesTo(size_t column, const Variant& shown);
+    /// Whether the listener that is being told of the save gives back what it showed when it took the field.
+    bool GivesBackWhatItTook(size_t column, const Variant& value) const;
+    /// The part of a moment that a listener showed of the field, where another showed the rest.
+    MomentPart PartShown(size_t column, const IUnknown* giver) const;
+    /// The row as it now is, without forgetting what the controls took of it.
+    void RememberRow();
     /// Deletes the current row, which somebody else may have done already, and ends the edit.
     void DropRow();
     void EndEdit();
     /// What the column would keep of the value where it holds `previous` now.
     SqlValue Convert(size_t column, const Variant& value, const SqlValue& previous);
+    /// The same for a value that that listener gave.
+    SqlValue Convert(size_t column, const Variant& value, const SqlValue& previous, const IUnknown* giver);
     /// With the changes made so far.
     SqlValue CurrentValue(size_t column);
     /// Without them.
@@ -61,4 +73,9 @@ private:
     std::map<size_t, Variant> m_given;
     /// Which listener gave each of them, where one did while it was told of the save.
     std::map<size_t, const IUnknown*> m_givers;
+    /// What each control would write back untouched of each field of the current row that it has taken. That is
+    /// no change, whatever the control says.
+    std::map<std::pair<size_t, const IUnknown*>, Variant> m_taken;
+    /// The controls that hide what they show, as they last said.
+    std::set<const IUnknown*> m_hidden;
 };

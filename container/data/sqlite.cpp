@@ -22,7 +22,11 @@ HRESULT ToResult(int code) {
 }
 
 [[noreturn]] void ThrowLastError(sqlite3* database) {
-    throw OleError{ToResult(sqlite3_errcode(database)), Utf8ToAnsi(sqlite3_errmsg(database))};
+    const int code = sqlite3_errcode(database);
+    std::string message = Utf8ToAnsi(sqlite3_errmsg(database));
+    // Another client holds the database: what follows fails at once, rather than wait for it again.
+    if (code == SQLITE_BUSY) sqlite3_busy_timeout(database, 0);
+    throw OleError{ToResult(code), std::move(message)};
 }
 
 struct Binder {
@@ -110,6 +114,10 @@ Database::Database(const std::string& path) : m_handle(nullptr, sqlite3_close_v2
     sqlite3_busy_timeout(handle, kLockWaitMs);
     // Opening alone does not look at the file.
     Execute("PRAGMA schema_version");
+}
+
+void Database::WaitForLocks() {
+    sqlite3_busy_timeout(m_handle.get(), kLockWaitMs);
 }
 
 sqlite3_stmt* Database::PrepareNext(std::string_view& sql) {

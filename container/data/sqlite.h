@@ -46,6 +46,9 @@ public:
     /// Runs any number of statements, up to the first that fails.
     void Execute(
         std::string_view sql, const std::function<void(SqlRow)>& take = [](const SqlRow&) {});
+    /// A statement that finds the database locked by another client waits a moment for it, once: after one has
+    /// waited in vain, the others fail at once, until this is called, as it is before each operation of a source.
+    void WaitForLocks();
     /// Undoes the work if it throws or cannot be committed.
     void Atomically(const std::function<void()>& work);
 

@@ -47,8 +47,11 @@ Table::Layout Table::ReadLayout() const {
     const auto text = [](const SqlValue& value) { return std::get<std::string>(value); };
 
     Layout layout;
-    for (const SqlRow& column : ask("SELECT name, type FROM pragma_table_xinfo(?) WHERE hidden <> 1"))
+    constexpr int64_t kFirstGenerated = 2;
+    for (const SqlRow& column : ask("SELECT name, type, hidden FROM pragma_table_xinfo(?) WHERE hidden <> 1")) {
         layout.columns.push_back(Column::Declared(text(column[0]), text(column[1])));
+        layout.columns.back().generated = std::get<int64_t>(column[2]) >= kFirstGenerated;
+    }
     // A temporary table hides another of the same name.
     const auto kinds = ask("SELECT type, wr FROM pragma_table_list(?) ORDER BY schema <> 'temp'");
     if (kinds.empty()) throw OleError{E_FAIL, "no such table: " + Utf8ToAnsi(m_name)};
@@ -100,8 +103,15 @@ std::vector<std::string> Table::NamesOf(const RowChanges& changes) const {
 }
 
 std::optional<SqlRow> Table::Find(size_t row) {
+    const SqlRow& key = m_rows.key(row);
     std::optional<SqlRow> found;
-    m_readRow.ForEachRow(m_rows.key(row), [&](SqlRow values) { found = std::move(values); });
+    try {
+        m_readRow.ForEachRow(key, [&](SqlRow values) { found = std::move(values); });
+    } catch (const OleError& error) {
+        if (error.code() != DB_E_CANTLOCK || !m_lastRead || m_lastRead->first != key) throw;
+        return m_lastRead->second;
+    }
+    m_lastRead = {key, found};
     return found;
 }
 

@@ -27,7 +27,11 @@ public:
     const std::vector<Column>& columns() const { return m_layout.columns; }
     const RowKeys& rows() const { return m_rows; }
 
-    /// Nothing when somebody else has deleted the row.
+    /// See Database::WaitForLocks.
+    void WaitForLocks() { m_database->WaitForLocks(); }
+
+    /// Nothing when somebody else has deleted the row. While another client locks the database, the row that was
+    /// read last reads as it was, which is what the controls show of it.
     std::optional<SqlRow> Find(size_t row);
     /// The same, but that throws.
     SqlRow Read(size_t row);
@@ -66,4 +70,6 @@ private:
     Layout m_layout;
     RowKeys m_rows;
     Statement m_readRow;
+    /// The key and the values of the row that was read last.
+    std::optional<std::pair<SqlRow, std::optional<SqlRow>>> m_lastRead;
 };

@@ -3,7 +3,7 @@
 #include "edit/bound_numbers.h"
 #include "edit/date/date_control.h"
 #include "platform/kernel/clock.h"
-#include "platform/kernel/profile.h"
+#include "platform/kernel/international.h"
 
 namespace {
 
@@ -18,8 +18,7 @@ int32_t DayNumber(const Date& date) {
 
 DateFormat CMXDateCtrl::Format() const {
     if (m_fmtControl == 0)
-        return DateFormat::FromPicture(GetProfileString("intl", "sShortDate", "M/d/yy", kPictureBuffer),
-                                       m_fillChar);
+        return DateFormat::FromPicture(InternationalText("sShortDate", kPictureBuffer), m_fillChar);
     return {m_fmtControl, m_fmtSeparator ? m_fmtSeparator : '-', m_fmtDay, m_fmtMonth, m_fmtYear, m_fillChar};
 }
 

@@ -1,8 +1,7 @@
 #include "edit/engine/edit_engine.h"
 
 void CMXEditEngine::DeleteAtCaret() {
-    if (!IsEditable()) return;
-    if (IsOverfull()) return Beep();
+    if (!IsEditable() || !MayChange(false)) return;
     const std::string before = m_rawData;
     ShiftAfterDelete(m_curPos);
     if (KeepsOnlyCompleteDeletions() && !IsComplete()) {
@@ -76,12 +75,27 @@ void CMXEditEngine::DeleteSelection() {
 }
 
 bool CMXEditEngine::EditClear() {
-    if (IsEditable() && IsOverfull()) {
-        Beep();
-        return false;
+    if (!IsEditable() || !MayChange(true)) return false;
+    // What does not show goes with the rest.
+    if (IsOverfull()) {
+        m_rawData.resize(m_template.CountInputPositions(m_template.length()));
+        NotifyRawDataChange();
     }
-    if (IsEditable()) DeleteSelection();
-    return IsEditable();
+    DeleteSelection();
+    return true;
+}
+
+bool CMXEditEngine::MayChange(bool replacesSelection) {
+    const EntryChanges allowed = AllowedChanges();
+    BuildEditText();
+    // An empty entry keeps nothing of what was there.
+    const bool empty =
+        std::ranges::all_of(m_rawData, [&](char c) { return c == m_fillChar || c == GetShownFillChar(); });
+    const bool whole = replacesSelection && HasSelection() && GetSelectionStart() <= m_firstDataPos &&
+                       GetSelectionStart() + GetSelectionLength() >= EndOfData();
+    if (allowed == EntryChanges::Any || (allowed == EntryChanges::WholeOnly && (whole || empty))) return true;
+    Beep();
+    return false;
 }
 
 void CMXEditEngine::EditDelete() {

@@ -73,9 +73,12 @@ protected:
     virtual bool KeepsOnlyCompleteDeletions() const { return false; }
     /// Whether an undo leaves the entry counting as modified.
     virtual bool StaysModifiedAfterUndo() const { return false; }
-    /// Holds more characters than its positions, as a stored text longer than the field does. Any edit would cut
-    /// the rest unseen, so every one is refused as at a full field.
+    /// Holds more characters than its positions, as a stored text longer than the field does. Any edit but one
+    /// that replaces the whole entry would cut the rest unseen, so it is refused as at a full field.
     virtual bool IsOverfull() { return false; }
+    /// How far the entry may be changed.
+    enum class EntryChanges { Any, WholeOnly, None };
+    virtual EntryChanges AllowedChanges() { return IsOverfull() ? EntryChanges::WholeOnly : EntryChanges::Any; }
     /// Whether the caret has reached a place that counts as the end of the line before the last position does.
     virtual bool IsAtLastDecimal() { return false; }
     /// After a click has left the caret at position 0.
@@ -211,6 +214,9 @@ private:
         return position >= 0 && position < EditLength() ? m_editText[position] : '\0';
     }
     int EndOfData() const { return m_template.FindInputPosition(m_curNumDataChars); }
+    /// Whether an edit may go ahead that replaces the selection, or else changes the entry at the caret. Beeps
+    /// where it may not.
+    bool MayChange(bool replacesSelection);
     bool HoldsCapture() const;
     bool IsEditing() const { return m_control.HasFocus() && m_control.AmbientUserMode(); }
     void Beep() const;

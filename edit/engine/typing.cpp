@@ -59,10 +59,7 @@ void CMXEditEngine::AcceptTypedChar(char typed) {
 }
 
 bool CMXEditEngine::InsertTypedChar(char typed) {
-    if (IsOverfull()) {
-        Beep();
-        return false;
-    }
+    if (!MayChange(true)) return false;
     const std::string rawBefore = m_rawData;
     const bool insert = m_insert || HasSelection();
     if (HasSelection()) EditClear();

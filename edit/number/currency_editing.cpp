@@ -4,7 +4,7 @@
 #include "edit/number/currency_text.h"
 #include "edit/number/number_text.h"
 #include "edit/text_routines.h"
-#include "platform/kernel/profile.h"
+#include "platform/kernel/international.h"
 
 namespace {
 
@@ -17,11 +17,11 @@ char RawDecimalChar() {
 
 std::string CMXCurrencyCtrl::GetSymbol() const {
     if (m_fmtControl != kWinIniFormat) return m_fmtCurrency;
-    return GetProfileString("intl", "sCurrency", kCurrencyBuiltIns.fmtCurrency, kLongestSymbol + 1);
+    return InternationalText("sCurrency", kLongestSymbol + 1);
 }
 
 int CMXCurrencyCtrl::GetLayout() const {
-    return m_fmtControl == kWinIniFormat ? GetProfileInt("intl", "iNegCurr", 0) + 1 : m_fmtControl;
+    return m_fmtControl == kWinIniFormat ? InternationalNumber("iNegCurr") + 1 : m_fmtControl;
 }
 
 /// Where both characters occur, the earlier one can only be grouping.

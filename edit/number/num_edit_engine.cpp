@@ -3,7 +3,7 @@
 #include "edit/number/num_edit_engine.h"
 
 #include "edit/number/number_text.h"
-#include "platform/kernel/profile.h"
+#include "platform/kernel/international.h"
 
 CMXNumEditEngine::CMXNumEditEngine(const ControlClass& controlClass, EngineType type, DigitCounts usualDigits)
     : CMXEditShell(controlClass, type),
@@ -13,7 +13,7 @@ CMXNumEditEngine::CMXNumEditEngine(const ControlClass& controlClass, EngineType 
 
 int CMXNumEditEngine::GetDecDigits() const {
     if (!HasDecimals()) return 0;
-    const int count = m_fmtControl == kWinIniFormat ? GetProfileInt("intl", GetDigitsKey(), 0) : m_fmtDecDigits;
+    const int count = m_fmtControl == kWinIniFormat ? InternationalNumber(GetDigitsKey()) : m_fmtDecDigits;
     return std::clamp(count, 0, kMostDecimals);
 }
 

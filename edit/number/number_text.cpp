@@ -6,23 +6,15 @@
 
 #include "edit/text_routines.h"
 #include "platform/kernel/crt.h"
-#include "platform/kernel/profile.h"
+#include "platform/kernel/international.h"
 #include "platform/kernel/types.h"
 
-namespace {
-
-char WinIniChar(std::string_view key, std::string_view usual) {
-    return FirstCharacter(GetProfileString("intl", key, usual, sizeof "."));
-}
-
-}  // namespace
-
 char GetWinIniDecimalChar() {
-    return WinIniChar("sDecimal", ".");
+    return InternationalChar("sDecimal");
 }
 
 char GetWinIniThousandsChar() {
-    return WinIniChar("sThousand", ",");
+    return InternationalChar("sThousand");
 }
 
 std::string CleanNumericText(std::string_view text, char decimal) {

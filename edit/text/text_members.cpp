@@ -139,6 +139,7 @@ void CMXTextCtrl::SetMaxLength(int16_t length, std::string_view property) {
 
 void CMXTextCtrl::SetPasswordChar(const std::string& text) {
     m_passwordChar = FirstCharacter(text);
+    SayWhetherHidden();
     InvalidateControl();
     Accepted(Name(kPWCharacter));
 }

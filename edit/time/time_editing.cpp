@@ -5,32 +5,30 @@
 #include "edit/bound_numbers.h"
 #include "edit/text_routines.h"
 #include "edit/time/time_control.h"
-#include "platform/kernel/profile.h"
+#include "platform/kernel/international.h"
 
 namespace {
 
 constexpr size_t kLongestDesignator = 5;
 
-std::string Designator(const std::string& own, std::string_view key, std::string_view usual) {
-    return own.empty() ? GetProfileString("intl", key, usual, kLongestDesignator + 1)
-                       : own.substr(0, kLongestDesignator);
+std::string Designator(const std::string& own, std::string_view key) {
+    return own.empty() ? InternationalText(key, kLongestDesignator + 1) : own.substr(0, kLongestDesignator);
 }
 
 }  // namespace
 
 TimeFormat CMXTimeCtrl::Format() const {
     const auto chosen = [](int16_t choice, std::string_view key) {
-        return choice == kFromWinIni ? GetProfileInt("intl", key, 0) != 0 : choice == kYes;
+        return choice == kFromWinIni ? InternationalNumber(key) != 0 : choice == kYes;
     };
-    const char separator =
-        m_fmtSeparator ? m_fmtSeparator : FirstCharacter(GetProfileString("intl", "sTime", "", 2));
+    const char separator = m_fmtSeparator ? m_fmtSeparator : InternationalChar("sTime");
     return {
         .separator = separator ? separator : ':',
         .twelveHours = !chosen(m_fmtHours, "iTime"),
         .showSeconds = m_fmtSeconds == 0,
         .leadingZero = chosen(m_fmtLeadingZero, "iTLZero"),
-        .morning = Designator(m_fmtAM, "s1159", "AM"),
-        .afternoon = Designator(m_fmtPM, "s2359", "PM"),
+        .morning = Designator(m_fmtAM, "s1159"),
+        .afternoon = Designator(m_fmtPM, "s2359"),
         .fill = m_fillChar,
     };
 }

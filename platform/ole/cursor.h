@@ -169,14 +169,27 @@ struct ICursorUpdateARow : IUnknown {
     virtual HRESULT Delete() = 0;
 };
 
-/// This system's own, beside the row update: a source that offers it tells a control whether writing a field of
-/// the current row back as the control shows it, untouched, would keep what the field holds. A null field, and a
-/// row not stored yet, hold nothing to lose. A control that finds no such source writes as ever.
+/// How a control may change a field that it has just taken.
+enum class FieldChanges : uint32_t {
+    Any,
+    /// The control cannot show the field exactly: an edit of part of it would save what is not shown along with it.
+    WholeOnly,
+    /// The database works the field out, or will not have it written.
+    None,
+};
+
+/// This system's own, beside the row update. A control that has just taken a field of the current row tells the
+/// source what it would write back of it untouched. From then on the source takes that value from that control as
+/// no change, and leaves the field as it is; so a control may write what it showed whenever it likes. A control
+/// that finds no such source writes as ever.
 struct ICursorShownField : IUnknown {
     static constexpr IID kIid = "{5B3E9C14-7A2D-4F61-B8C0-93D27E6A41F5}"_guid;
 
-    /// S_FALSE where it would not. Tells the listeners nothing, and leaves the source's last failure as it was.
-    virtual HRESULT ShowsAsStored(const DBCOLUMNID& column, const Variant& shown) = 0;
-    /// Fails where it would not, in the source's words, as SetColumn fails for a value that the column refuses.
-    virtual HRESULT CheckShown(const DBCOLUMNID& column, const Variant& shown) = 0;
+    /// `taker` is the control's identity. Tells the listeners nothing, and leaves the source's last failure as it
+    /// was.
+    virtual HRESULT TakeField(const DBCOLUMNID& column, const Variant& shown, const IUnknown& taker,
+                              FieldChanges& changes) = 0;
+    /// Whether the control hides what it shows, as behind a password character: the source's words then never
+    /// quote its values, nor anything worked out from them.
+    virtual HRESULT HideValues(const IUnknown& taker, bool hidden) = 0;
 };

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "platform/kernel/ansi.h"
-#include "platform/kernel/profile.h"
+#include "platform/kernel/international.h"
 #include "platform/ole/number_text.h"
 
 namespace {
@@ -20,21 +20,15 @@ bool IsReal(VARTYPE type) {
     return type == VT_R4 || type == VT_R8 || type == VT_DATE;
 }
 
-char InternationalCharacter(std::string_view key, char usual) {
-    const std::string value = GetProfileString("intl", key, {&usual, 1}, 2);
-    return value.empty() ? usual : value.front();
-}
-
 DecimalNumber ReadNumber(std::string_view text) {
-    const auto number = DecimalNumber::Parse(text, InternationalCharacter("sDecimal", '.'),
-                                             InternationalCharacter("sThousand", ','));
+    const auto number = DecimalNumber::Parse(text, InternationalChar("sDecimal"), InternationalChar("sThousand"));
     if (!number) throw OleError{DISP_E_TYPEMISMATCH};
     return *number;
 }
 
 std::string WithUsersDecimal(std::string text) {
     if (const size_t point = text.find('.'); point != std::string::npos)
-        text[point] = InternationalCharacter("sDecimal", '.');
+        text[point] = InternationalChar("sDecimal");
     return text;
 }
 

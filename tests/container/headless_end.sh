@@ -4,7 +4,7 @@ source "$(dirname "$0")/../support/program_test.bash"
 
 cat >form.mx <<'SCRIPT'
 database "people.db"
-sql "CREATE TABLE IF NOT EXISTS people(name TEXT CHECK (name <> 'bad'))"
+sql "CREATE TABLE IF NOT EXISTS people(name TEXT CHECK (name NOT IN ('bad', 'bäd')))"
 sql "DELETE FROM people; INSERT INTO people VALUES ('Ann')"
 source s "people"
 new name MXTEXT.MXTextCtrl.1 10 10 160 24
@@ -31,9 +31,14 @@ read_back '"Anne"'
 
 cp form.mx typed.mx
 printf 'key Ctrl+Z\nset name.Text "bad"\n' >>typed.mx
-expect 0 "mxcontainer: given up at the end of the script. name (field name) \"bad\" could not be saved: CHECK constraint failed: name <> 'bad'" \
+expect 0 "mxcontainer: given up at the end of the script. name (field name) \"bad\" could not be saved: CHECK constraint failed: name NOT IN ('bad', 'bäd')" \
     "$bin/mxcontainer" --headless typed.mx
 read_back '"Ann"'
+
+# The line is in UTF-8, as the rest of the output is.
+sed -i 's/"bad"$/"bäd"/' typed.mx
+expect 0 "mxcontainer: given up at the end of the script. name (field name) \"bäd\" could not be saved: CHECK constraint failed: name NOT IN ('bad', 'bäd')" \
+    "$bin/mxcontainer" --headless typed.mx
 
 # With the source past its last row, what was typed has no row to go to.
 typed "x"

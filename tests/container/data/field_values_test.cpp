@@ -36,7 +36,7 @@ TEST_F(FieldValues, DeclaredTypesGiveTheTypeAndTheLength) {
          std::initializer_list<std::tuple<const char*, VARTYPE, int>>{{"varchar( 20)", VT_BSTR, 20},
                                                                       {"TEXT", VT_BSTR, 255},
                                                                       {"SMALLINT", VT_I2, 2},
-                                                                      {"INT(11)", VT_I4, 4},
+                                                                      {"INT(11)", VT_I8, 8},
                                                                       {"DECIMAL(10, 2)", VT_CY, 8},
                                                                       {"DECIMAL(10,6)", VT_R8, 8},
                                                                       {"DATETIME", VT_DATE, 8},
@@ -61,7 +61,9 @@ TEST_F(FieldValues, AStoredValueIsReadAsItsColumnsTypeWhereItCanBe) {
              {"MONEY", 0.1, CY{1000}, "0.1"},
              {"BOOL", 1, true, "True"},
              {"DATE", "1995-12-24", Variant::Date(kChristmasEve), "12/24/1995"},
-             {"DATE", kChristmasEve, Variant::Date(kChristmasEve), "12/24/1995"},
+             // A number of a date is a Julian day, as SQLite's date functions read it.
+             {"DATE", 2'450'075.5, Variant::Date(kChristmasEve), "12/24/1995"},
+             {"DATETIME", 2'450'076, Variant::Date(kChristmasEve + 0.5), "12/24/1995 12:00:00"},
              {"DATE", "1995-02-30", "1995-02-30", "1995-02-30"},
              {"DATETIME", "1899-12-29T06:00:00Z", Variant::Date(-1.25), "12/29/1899 06:00:00"},
              {"TIME", "18:00", Variant::Date(0.75), "18:00:00"},
@@ -75,18 +77,25 @@ TEST_F(FieldValues, AStoredValueIsReadAsItsColumnsTypeWhereItCanBe) {
 TEST_F(FieldValues, TheEditsValuesAndTextsAreStoredInTheColumnsForm) {
     ExpectStored({
         {"INTEGER", " 1,234", 1234},
+        {"INTEGER", "1704067200000", int64_t{1'704'067'200'000}},
+        // A column of no type keeps a number a number, where it is spelled as it would be written back.
+        {"", "43", 43, 42},
+        {"", "-1.5", -1.5, 42},
+        {"", "043", "043", 42},
+        {"", "43", "43", "42"},
+        {"", "43", "43"},
         {"INTEGER", "", {}},
         {"TEXT", "", ""},
         {"MONEY", "($1,234.50)", -1234.5},
         {"BOOL", -1, 1},
         {"DATE", kChristmasEve, "1995-12-24"},
-        {"DATE", kChristmasEve, 35'057.0, 100},
+        {"DATE", kChristmasEve, 2'450'075.5, 100},
         {"DATE", -693'959, {}, "1995-12-24"},
         {"DATE", "__/__/____", {}},
         {"DATE", "1/2/1903", "1903-01-02", "1910-01-01"},
         {"DATETIME", kChristmasEve, "1995-12-24T08:30:00.5Z", "2001-01-01T08:30:00.5Z"},
         {"DATETIME", 0.75, "2001-01-01 18:00:00", "2001-01-01 08:30:00"},
-        {"DATETIME", 0.75, 100.75, 100.25},
+        {"DATETIME", 0.75, 2'450'076.25, 2'450'075.75},
         {"TIME", 0.0, "00:00:00", "08:30"},
         {"TIME", 0.5, 43'200, 60},
         {"TIME", -1.0 / 86'400, {}, "08:30"},
@@ -103,13 +112,19 @@ TEST_F(FieldValues, TextsFollowTheUsersSettings) {
     EXPECT_EQ(ReadText(Of("DATETIME"), "1995-01-02 13:05"), Variant{"02.01.1995 13.05.00"});
 }
 
+TEST_F(FieldValues, AnEmptySettingHasItsUsualValueUnlessEmptySaysNone) {
+    WriteFile("WIN.INI", "[intl]\nsDecimal=\nsThousand=\nsShortDate=\nsTime=\n");
+    ExpectStored({{"TEXT", 1.5, "1.5"}, {"REAL", "1234.5", 1234.5}});
+    EXPECT_EQ(ReadText(Of("REAL"), 1.5), Variant{"1.5"});
+    EXPECT_EQ(ReadText(Of("DATETIME"), "1995-01-02 13:05"), Variant{"01/02/1995 13:05:00"});
+}
+
 TEST_F(FieldValues, AValueThatWouldBeStoredAsAnotherIsRefused) {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     for (const auto& [type, value] :
          std::initializer_list<std::pair<const char*, Variant>>{{"SMALLINT", 32'768},
                                                                 {"SMALLINT", 40'000.0},
-                                                                {"INTEGER", int64_t{INT32_MAX} + 1},
                                                                 {"INTEGER", 7.5},
                                                                 {"INTEGER", CY{25'000}},
                                                                 {"BIGINT", "7.5"},
@@ -181,6 +196,19 @@ TEST_F(FieldValues, ARefusalNamesTheColumnAndTheValue) {
         "that was guessed");
     EXPECT_EQ(refusal("INTEGER", std::string(50, 'x')),
               "The value \"" + std::string(40, 'x') + "...\" does not fit the column c: Type mismatch");
+    // A date edit's value by its date, never as a serial; a hidden value not at all, nor what would be kept.
+    const auto kept = [](const char* type, GivenValue value, const SqlValue& sent, const SqlValue& stored) {
+        try {
+            RequireKept(Of(type), value, sent, stored);
+        } catch (const OleError& error) {
+            return std::string{error.what()};
+        }
+        return std::string{"kept"};
+    };
+    EXPECT_EQ(kept("DATE", Variant::Date(kChristmasEve), "1995-12-24", "1995-12-25"),
+              "The value \"1995-12-24\" does not fit the column c: It would be stored as \"1995-12-25\"");
+    EXPECT_EQ(kept("STRING", {"0042", true}, "0042", 42),
+              "The value \"***\" does not fit the column c: It would be stored as \"***\"");
 }
 
 TEST_F(FieldValues, WhatAColumnKeepsIsComparedInTheControlsOwnTerms) {
@@ -207,7 +235,7 @@ TEST_F(FieldValues, WhatAColumnKeepsIsComparedInTheControlsOwnTerms) {
              {"MONEY", 0.1 + 0.2, 0.3, true},
              {"MONEY", 0.3, 0.29, false},
              {"BOOLEAN", true, 0, false},
-             {"DATE", kChristmasEve, int64_t{kChristmasEve}, true},
+             {"DATE", kChristmasEve, 2'450'075.5, true},
              {"DATE", kChristmasEve, "1995-12-25", false},
              {"DATE", "", {}, true},
              {"INTEGER", 5, {}, false},

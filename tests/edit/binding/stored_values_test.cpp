@@ -139,22 +139,35 @@ TEST_F(StoredValues, AfterASaveEveryControlShowsWhatWasStoredAndTwoChangesToOneF
     EXPECT_EQ(Stored("words"), SqlValue{"Annie"});
 }
 
-TEST_F(StoredValues, ADateAndATimeThatShareAColumnBothShowWhatASaveLeftThere) {
-    m_other.Execute("CREATE TABLE moments(at DATETIME); INSERT INTO moments VALUES ('1995-12-24 10:00:00')");
-    Run("source m \"moments\"\nnew d MXTEXT.MXDateCtrl.1 10 10 200 24\nnew h MXTEXT.MXTimeCtrl.1 10 40 200 24\n"
-        "set d.DataField \"at\"\nset h.DataField \"at\"\nset d.DataSource m\nset h.DataSource m");
-    EXPECT_EQ(Run("get h.Text"), "\"10:00:00 AM\"\n");
-    Run("focus d\nkey Home\nkey Shift+End\nkey Delete\nfocus h");
-    EXPECT_EQ(Run("cursor m update\nget h.Text\nget d.DataChanged"), "\"\"\nfalse\n");
-    EXPECT_EQ(m_other.Prepare("SELECT at FROM moments").Run().at(0).at(0), SqlValue{});
-
-    // Each may change its own part; but an emptied date would take the time that the other holds with it.
-    const auto at = [&] { return m_other.Prepare("SELECT at FROM moments").Run().at(0).at(0); };
-    EXPECT_EQ(Run("set d.Text \"12/25/1995\"\nset h.Text \"1:30:00 PM\"\ncursor m update"), "");
-    EXPECT_EQ(at(), SqlValue{"1995-12-25 13:30:00"});
-    EXPECT_EQ(Run("set d.Text \"\"\nset h.Text \"2:00:00 PM\"\ncursor m update"),
-              "error 0x80000008 \"Two controls hold changes for the field at: empty and \\\"14:00:00\\\"\"\n");
-    EXPECT_EQ(at(), SqlValue{"1995-12-25 13:30:00"});
+TEST_F(StoredValues, ADateAndATimeThatShareAColumnEachChangeOnlyTheirOwnPart) {
+    for (const int dataProperty : {0, 2}) {
+        SCOPED_TRACE(dataProperty);
+        m_other.Execute(
+            "DROP TABLE IF EXISTS moments; CREATE TABLE moments(at DATETIME); "
+            "INSERT INTO moments VALUES ('1995-12-24 10:00:00')");
+        const auto at = [&] { return m_other.Prepare("SELECT at FROM moments").Run().at(0).at(0); };
+        Run("remove d\nremove h\nsource m \"moments\"\nnew d MXTEXT.MXDateCtrl.1 10 10 200 24\n"
+            "new h MXTEXT.MXTimeCtrl.1 10 40 200 24\nset d.DataField \"at\"\nset h.DataField \"at\"\n"
+            "set d.DataProperty " +
+            std::to_string(dataProperty) + "\nset h.DataProperty " + std::to_string(dataProperty) +
+            "\nset d.DataSource m\nset h.DataSource m");
+        EXPECT_EQ(Run("get h.Text"), "\"10:00:00 AM\"\n");
+        // An emptied date leaves the time that the other shows, and the other way round.
+        Run("focus d\nkey Home\nkey Shift+End\nkey Delete\nfocus h");
+        EXPECT_EQ(Run("cursor m update\nget h.Text\nget d.DataChanged"), "\"10:00:00 AM\"\nfalse\n");
+        EXPECT_EQ(at(), SqlValue{"10:00:00"});
+        EXPECT_EQ(Run("set d.Text \"12/25/1995\"\ncursor m update\nfocus h\nkey Home\ntype \"0130\"\n"
+                      "focus form\ncursor m update"),
+                  "");
+        EXPECT_EQ(at(), SqlValue{"1995-12-25 01:30:00"});
+        EXPECT_EQ(Run("set h.Value -1\ncursor m update\nget d.Text"), "\"12/25/95\"\n");
+        EXPECT_EQ(at(), SqlValue{"1995-12-25"});
+        // Both emptied, the field is.
+        EXPECT_EQ(
+            Run("set h.Text \"2:00:00 PM\"\ncursor m update\nset d.Text \"\"\nset h.Value -1\ncursor m update"),
+            "");
+        EXPECT_EQ(at(), SqlValue{});
+    }
 }
 
 TEST_F(StoredValues, ADateEditStoresTheDateThatItHoldsWhateverItsNumberingAndItsYearsDigits) {
@@ -221,21 +234,25 @@ TEST_F(StoredValues, AnImpossibleTimeStaysRefusedAndAVisitChangesNoTime) {
     EXPECT_EQ(at(1), SqlValue{"10:30:45"});
 }
 
-TEST_F(StoredValues, ATextLongerThanTheFieldIsNeverCutByAnEdit) {
+TEST_F(StoredValues, ATextLongerThanTheFieldIsNeverCutByAnEditButMayBeReplacedWhole) {
     for (const char* mask : {"", "LLLLL"}) {
         SCOPED_TRACE(mask);
         m_other.Execute("DELETE FROM t; INSERT INTO t(words) VALUES ('Annabelle'), ('Bob')");
         Run("remove c\ncursor s requery\nnew c " + std::string{kText} + " 10 10 200 24\nset c.Mask \"" + mask +
             "\"\nset c.MaxLength 5\nset c.DataField \"words\"\nset c.DataProperty 1\nset c.DataSource s\n" +
             "clipboard \"Zo\"");
-        // Typing, deleting, cutting and pasting are refused as at a full field.
-        Run("focus c\nkey Home\ntype \"B\"\nkey End\nkey Backspace\nkey Home\nkey Delete\nkey Shift+End\n"
+        // Typing, deleting, cutting and pasting part of it are refused as at a full field.
+        Run("focus c\nkey Home\ntype \"B\"\nkey End\nkey Backspace\nkey Home\nkey Delete\nkey Shift+Right\n"
             "key Ctrl+X\nkey Ctrl+V\nfocus form");
         EXPECT_EQ(Run("get c.RawData\nget c.DataChanged\ncursor s next"), "\"Annabelle\"\nfalse\n");
         EXPECT_EQ(Stored("words"), SqlValue{"Annabelle"});
         // A text that fits is edited as ever.
         EXPECT_EQ(Run("focus c\nkey End\ntype \"by\"\nfocus form\ncursor s previous"), "");
         EXPECT_EQ(m_other.Prepare("SELECT words FROM t").Run().at(1).at(0), SqlValue{"Bobby"});
+        // Selected whole, the long one is replaced by what is pasted, with nothing of what did not show.
+        EXPECT_EQ(Run("clipboard \"Zo\"\nfocus c\nkey Home\nkey Shift+End\nkey Ctrl+V\nfocus form\ncursor s next"),
+                  "");
+        EXPECT_EQ(Stored("words"), SqlValue{*mask ? "zo" : "Zo"});
     }
 }
 
@@ -260,21 +277,19 @@ TEST_F(StoredValues, DatesAndTimesBoundByTheirRawDataShowAndStoreTheirMoments) {
     EXPECT_EQ(Run("get d.Text\nget h.Text"), "\"_/_/__\"\n\"\"\n");
 }
 
-TEST_F(StoredValues, ATextThatTheControlCannotShowWholeIsNotWrittenBack) {
+TEST_F(StoredValues, ATextThatTheControlCannotShowWholeIsReplacedWholeOrNotAtAll) {
     m_other.Execute(
         "DELETE FROM t; INSERT INTO t(words) VALUES ('Zoë 日本 €'), ('ab' || char(0) || 'cd'), ('Zoë €')");
     Run("cursor s requery\nnew c " + std::string{kText} +
         " 10 10 200 24\nset c.DataField \"words\"\nset c.DataSource s");
     const auto words = [&](int row) { return m_other.Prepare("SELECT words FROM t").Run().at(row).at(0); };
-    const std::string why = "The stored text has characters that cannot be shown here, which saving would lose\"\n";
 
-    EXPECT_EQ(Run("get c.Text\nfocus c\nkey End\ntype \"!\"\nfocus form\ncursor s next"),
-              "\"Zoë ?? €\"\nerror 0x80040E13 \"The value \\\"Zoë ?? €!\\\" does not fit the column words: " + why);
+    EXPECT_EQ(Run("get c.Text\nfocus c\nkey End\ntype \"!\"\nkey Backspace\nfocus form\nget c.Text\ncursor s next"),
+              "\"Zoë ?? €\"\n\"Zoë ?? €\"\n");
     EXPECT_EQ(words(0), SqlValue{"Zoë 日本 €"});
-    EXPECT_EQ(Run("set c.DataChanged false\ncursor s next\nget c.Text\nset c.Text \"abc\"\ncursor s next"),
-              "\"ab\"\nerror 0x80040E13 \"The value \\\"abc\\\" does not fit the column words: " + why);
-    EXPECT_EQ(words(1), SqlValue(std::string("ab\0cd", 5)));
-    EXPECT_EQ(Run("set c.DataChanged false\ncursor s next\nset c.Text \"Zoë € !\"\ncursor s first"), "");
+    EXPECT_EQ(Run("get c.Text\nset c.Text \"abc\"\ncursor s next"), "\"ab\"\n");
+    EXPECT_EQ(words(1), SqlValue{"abc"});
+    EXPECT_EQ(Run("focus c\nkey End\ntype \" !\"\ncursor s first"), "");
     EXPECT_EQ(words(2), SqlValue{"Zoë € !"});
 }
 
@@ -297,45 +312,47 @@ struct Shown {
     const char* settings;
     const char* type;
     const char* stored;
-    /// At the start of the field, or else a command that changes it.
+    /// At the start of the field.
     const char* typed;
-    /// Why what is typed is refused: the control shows something other than what the field holds. Null where it
-    /// is saved.
-    const char* refusal;
+    /// Typed over the whole entry, where the control cannot show the field exactly: empty where the save would
+    /// refuse it as it would any such entry. Null where the control shows the field as it is stored.
+    const char* replacement = nullptr;
 };
 
-TEST_F(StoredValues, AFieldThatTheControlShowsOtherwiseThanItIsStoredTakesNoChange) {
+}  // namespace
+
+TEST_F(StoredValues, AFieldThatTheControlShowsOtherwiseThanItIsStoredIsReplacedWholeOrNotAtAll) {
     constexpr const char* kDate = "MXTEXT.MXDateCtrl.1";
-    constexpr const char* kNotShown = ": a change there would be saved over what is not shown";
     int number = 0;
     for (const Shown& field : std::initializer_list<Shown>{
-             {kDate, 0, "", "TEXT", "'1961-04-12'", "0515", kNotShown},
-             {kDate, 2, "", "TEXT", "'4/12/1961'", "set c.Text \"5/15/1970\"", kNotShown},
-             {kDate, 1, "", "TEXT", "'4/12/1961'", "set c.Text \"5/15/1970\"", kNotShown},
-             // Whatever it would write is refused already: a year without its century.
-             {kText, 0, "set c.Mask \"##/##/##\"", "DATE", "'1961-04-12'", "1", "has no century"},
-             {kText, 0, "set c.Mask \"##/##/##\"", "TEXT", "'1961-04-12'", "1", kNotShown},
-             {kText, 0, "set c.Mask \"###\"", "TEXT", "'12345'", "1", kNotShown},
-             {kLong, 0, "", "REAL", "1234.5", "1", kNotShown},
-             {kLong, 2, "", "REAL", "1234.5", "1", kNotShown},
-             {kLong, 0, "", "TEXT", "'1234.5'", "1", kNotShown},
-             {kLong, 1, "", "TEXT", "'1234.5'", "1", kNotShown},
-             {kLong, 2, "", "TEXT", "'1234.5'", "1", kNotShown},
-             {kLong, 2, "", "INTEGER", "'12 apples'", "1", kNotShown},
-             {kCurrency, 2, "", "REAL", "0.12345", "1", kNotShown},
-             {kCurrency, 2, "", "TEXT", "'0.12345'", "1", kNotShown},
+             {kDate, 0, "", "TEXT", "'1961-04-12'", "0515", "05151970"},
+             // It shows nothing of a text that it cannot read, so whatever is typed replaces it.
+             {kDate, 2, "", "TEXT", "'4/12/1961'", "", "05151970"},
+             {kDate, 1, "", "TEXT", "'4/12/1961'", "", "05151970"},
+             // Whatever it would write is refused: a year without its century.
+             {kText, 0, "set c.Mask \"##/##/##\"", "DATE", "'1961-04-12'", "1", ""},
+             {kText, 0, "set c.Mask \"##/##/##\"", "TEXT", "'1961-04-12'", "1", "05151970"},
+             {kText, 0, "set c.Mask \"###\"", "TEXT", "'12345'", "1", "987"},
+             {kLong, 0, "", "REAL", "1234.5", "1", "77"},
+             {kLong, 2, "", "REAL", "1234.5", "1", "77"},
+             {kLong, 0, "", "TEXT", "'1234.5'", "1", "77"},
+             {kLong, 1, "", "TEXT", "'1234.5'", "1", "77"},
+             {kLong, 2, "", "TEXT", "'1234.5'", "1", "77"},
+             {kLong, 2, "", "INTEGER", "'12 apples'", "1", "77"},
+             {kCurrency, 2, "", "REAL", "0.12345", "1", "5"},
+             {kCurrency, 2, "", "TEXT", "'0.12345'", "1", "5"},
              // Shown as it is stored, or with nothing stored, a field takes changes as ever.
-             {kLong, 2, "", "REAL", "1234", "1", nullptr},
-             {kLong, 0, "", "TEXT", "'1234'", "1", nullptr},
-             {kCurrency, 0, "", "TEXT", "'42'", "1", nullptr},
-             {kDouble, 2, "", "REAL", "1234.5", "1", nullptr},
-             {kDouble, 2, "", "TEXT", "'1234.5'", "1", nullptr},
-             {kDate, 2, "", "DATE", "'1961-04-12'", "05", nullptr},
-             {kDate, 0, "", "TEXT", "'4/12/1961'", "05", nullptr},
-             {kText, 0, "", "TEXT", "'Ann'", "1", nullptr},
-             {kLong, 2, "", "REAL", "NULL", "1", nullptr},
-             {kDate, 0, "", "TEXT", "NULL", "set c.Text \"5/15/1970\"", nullptr},
+             {kLong, 2, "", "REAL", "1234", "1"},
+             {kLong, 0, "", "TEXT", "'1234'", "1"},
+             {kCurrency, 0, "", "TEXT", "'42'", "1"},
+             {kDouble, 2, "", "REAL", "1234.5", "1"},
+             {kDouble, 2, "", "TEXT", "'1234.5'", "1"},
+             {kDate, 2, "", "DATE", "'1961-04-12'", "05"},
+             {kDate, 0, "", "TEXT", "'4/12/1961'", "05"},
+             {kText, 0, "", "TEXT", "'Ann'", "1"},
+             {kLong, 2, "", "REAL", "NULL", "1"},
          }) {
+        const bool exactly = !field.replacement;
         const std::string table = "shown" + std::to_string(++number);
         SCOPED_TRACE(table + ": " + field.control + " by " + std::to_string(field.dataProperty) + " on " +
                      field.type + " " + field.stored);
@@ -347,32 +364,20 @@ TEST_F(StoredValues, AFieldThatTheControlShowsOtherwiseThanItIsStoredTakesNoChan
             field.settings + "\nset c.DataField \"f\"\nset c.DataProperty " + std::to_string(field.dataProperty) +
             "\nset c.DataSource " + table);
         const std::string shown = Run("get c.Text");
-        const std::string typed = field.typed;
-        const std::string answer =
-            Run((typed.starts_with("set ") ? typed : "focus c\nkey Home\ntype \"" + typed + "\"\nfocus form") +
-                "\ncursor " + table + " update");
-        if (!field.refusal) {
-            EXPECT_EQ(answer, "");
+        const std::string answer = Run("focus c\nkey Home\ntype \"" + std::string{field.typed} +
+                                       "\"\nfocus form\ncursor " + table + " update");
+        EXPECT_EQ(answer, "");
+        if (exactly) {
             EXPECT_NE(stored(), before) << shown;
             continue;
         }
-        EXPECT_THAT(answer, testing::StartsWith("error 0x80040E13 \"")) << shown;
-        EXPECT_THAT(answer, testing::HasSubstr(field.refusal));
+        // What would keep part of the field is refused at once.
+        EXPECT_EQ(Run("get c.Text\nget c.DataChanged"), shown + "false\n");
         EXPECT_EQ(stored(), before);
-        EXPECT_EQ(Run("get c.DataChanged"), "true\n");
+        if (*field.replacement == '\0') continue;
+        EXPECT_EQ(Run("focus c\nkey Home\nkey Shift+End\ntype \"" + std::string{field.replacement} +
+                      "\"\nfocus form\ncursor " + table + " update"),
+                  "");
+        EXPECT_NE(stored(), before) << shown;
     }
 }
-TEST_F(StoredValues, ARefusalOfAFieldShownOtherwiseNamesWhatIsStoredAndWhatIsShown) {
-    m_other.Execute("CREATE TABLE born(day TEXT); INSERT INTO born VALUES ('1961-04-12')");
-    Run("source b \"born\"\nnew c MXTEXT.MXDateCtrl.1 10 10 200 24\nset c.DataField \"day\"\n"
-        "set c.DataProperty 0\nset c.DataSource b");
-    EXPECT_EQ(
-        Run("get c.Text\nfocus c\nkey Home\ntype \"0515\"\nfocus form\ncursor b update"),
-        "\"_/4/12\"\nerror 0x80040E13 \"The field day holds \\\"1961-04-12\\\", which its control would write "
-        "back as \\\"_/4/2012\\\": a change there would be saved over what is not shown\"\n");
-    EXPECT_EQ(m_other.Prepare("SELECT day FROM born").Run().at(0).at(0), SqlValue{"1961-04-12"});
-    // Given up, the change leaves the field as it was; the control still shows it as before.
-    EXPECT_EQ(Run("set c.DataChanged false\ncursor b update\nget c.Text"), "\"_/4/12\"\n");
-}
-
-}  // namespace
