@@ -24,9 +24,15 @@ void Container::RunUntilIdle() {
 }
 
 bool Container::ProvideInput() {
+    // Once the form has agreed to close, every loop ends: those of the boxes and frames that are open, and the
+    // form's.
+    if (m_closing) return false;
     if (m_display && m_display->closed()) {
         m_display->KeepOpen();  // until the form agrees; a close while it asks is the same close
-        if (!m_confirmingClose && ConfirmClose()) return false;
+        if (!m_confirmingClose && ConfirmClose()) {
+            m_closing = true;
+            return false;
+        }
     }
     if (const Action step = NextStep()) {
         EXCEPINFO error;
@@ -61,11 +67,13 @@ void Container::OnEvent(const Site& site, const Member& event, std::span<Variant
     const bool isDataError = event.id == DISPID_ERROREVENT && arguments.size() > kCode;
     const std::string given = isDataError ? arguments[kDescription].As<std::string>() : "";
     m_tracer.OnEvent(site, event, arguments);
+    if (!isDataError) return;
+    const auto code = static_cast<HRESULT>(arguments[kCode].As<int32_t>());
+    const UnsavedChanges changes{m_form, m_sources};
     // A program's handler that has put its own words there has the last word.
-    if (isDataError && arguments[kDescription].As<std::string>() == given) {
-        const auto code = static_cast<HRESULT>(arguments[kCode].As<int32_t>());
-        arguments[kDescription] = UnsavedChanges{m_form, m_sources}.DescribeFailure(site, code, given);
-    }
+    if (arguments[kDescription].As<std::string>() == given)
+        arguments[kDescription] = changes.DescribeFailure(site, code, given);
+    if (const Ref<Site> field = changes.RefusedField(site, code)) m_form.FocusRefusedField(*field);
 }
 
 Action Container::NextStep() {
@@ -74,7 +82,8 @@ Action Container::NextStep() {
         m_steps.pop_front();
         return step;
     }
-    // What the person did while a signal, such as the close, cut short the wait for a line comes before it.
+    // What the person did while the next line had not come, or a signal such as the close cut short the wait for
+    // it, comes before it.
     if (m_script && m_script->interrupted() && m_display && m_display->HasInput()) return {};
     try {
         if (m_script && !m_syntaxError) return m_script->Next();

@@ -85,6 +85,8 @@ private:
     std::exception_ptr m_syntaxError;
     bool m_printedError = false;
     bool m_confirmingClose = false;
+    /// With a display, once the person's close has been agreed to.
+    bool m_closing = false;
     /// Headless, once the script has ended.
     bool m_closed = false;
     /// The file that each picture came from, by its contents, which is all that a control keeps.

@@ -1,9 +1,12 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <sstream>
 
 #include "container/container.h"
 #include "container/files.h"
 #include "container/libraries.h"
+#include "container/script/piped_input.h"
 #include "container/windows_directory.h"
 #include "platform/kernel/clock.h"
 #include "platform/ole/activation.h"
@@ -56,25 +59,48 @@ ExitStatus RunScript(Script& script, Display* display, const std::string& title)
     return (script.checking() ? script.allChecksPassed() : !container.printedError()) ? kSuccess : kFailed;
 }
 
-ExitStatus RunInWindow(Script& script, const std::string& title) {
+/// While it lasts, what comes down the pipe ends the display's wait for the person.
+class WakeOnArrival {
+public:
+    WakeOnArrival(PipedInput* pipe, Display& display) : m_pipe(pipe) {
+        if (m_pipe) m_pipe->OnArrival([&display] { display.Wake(); });
+    }
+    WakeOnArrival(const WakeOnArrival&) = delete;
+    WakeOnArrival& operator=(const WakeOnArrival&) = delete;
+    ~WakeOnArrival() {
+        if (m_pipe) m_pipe->OnArrival({});
+    }
+
+private:
+    PipedInput* m_pipe;
+};
+
+ExitStatus RunInWindow(Script& script, const std::string& title, PipedInput* pipe) {
     const Library module{(ProgramFolder() / "mxdisplay.so").native()};
     std::unique_ptr<Display> display;
     module.GetProcAddress<OpenDisplayFunction>("OpenDisplay")(display, title.c_str());
     FollowRealTime();
+    const WakeOnArrival wake{pipe, *display};
     return RunScript(script, display.get(), title);
 }
 
 ExitStatus Run(const Options& options) {
     const bool piped = options.script == kStandardInput;
+    // With a window the pipe is read aside, so that the window is painted, and can be closed, while a line is
+    // awaited.
+    std::optional<PipedInput> pipe;
+    if (piped && !options.headless) pipe.emplace(STDIN_FILENO);
     std::istringstream file = piped ? std::istringstream{} : ReadScriptFile(options.script);
-    Script script{piped ? std::cin : file, options.script, std::filesystem::absolute(options.script).parent_path()};
+    std::istream& input = pipe ? *pipe : piped ? std::cin : file;
+    Script script{input, options.script, std::filesystem::absolute(options.script).parent_path()};
     if (options.check) script.CheckInto(std::cerr);
 
     const WindowsDirectory home{options.home};
     GetStockObject(SYSTEM_FONT);  // says now, rather than in the middle of painting, if the fonts are missing
     RegisterLibraries(std::cerr);
     const std::string title = piped ? "Lumiset" : options.script.stem().native() + " - Lumiset";
-    const ExitStatus status = options.headless ? RunScript(script, nullptr, title) : RunInWindow(script, title);
+    const ExitStatus status =
+        options.headless ? RunScript(script, nullptr, title) : RunInWindow(script, title, pipe ? &*pipe : nullptr);
 
     CoFreeUnusedLibraries();
     const std::vector<std::string> leftovers = DescribeLeftovers();

@@ -69,15 +69,30 @@ std::vector<std::string> UnsavedChanges::Summarised(std::vector<std::string> lin
 }
 
 std::string UnsavedChanges::DescribeFailure(const Site& site, HRESULT code, const std::string& description) const {
-    for (const Ref<ICursor>& cursor : site.sources()) {
-        const Ref<DataSource> source = m_sources.Find(Query<IUnknown>(cursor));
-        if (!source) continue;
-        // The control may pass on only the low word of the code.
-        const HRESULT last = source->lastFailure();
-        if (FAILED(last) && LOWORD(last) == LOWORD(code))
-            return DescribeRefusal(*source, source->Explain(last).what());
+    const Ref<DataSource> source = SourceOfFailure(site, code);
+    return source ? DescribeRefusal(*source, source->Explain(source->lastFailure()).what()) : description;
+}
+
+Ref<Site> UnsavedChanges::RefusedField(const Site& site, HRESULT code) const {
+    const Ref<DataSource> source = SourceOfFailure(site, code);
+    if (!source) return {};
+    const Notifier::Refusal& refusal = source->refusal();
+    if (Ref<Site> refuser = m_form.SiteOf(refusal.listener)) return refuser;
+    Ref<Site> first;
+    for (const IUnknown* writer : refusal.writers) {
+        Ref<Site> field = m_form.SiteOf(writer);
+        if (field && (!first || field->tabIndex() < first->tabIndex())) first = std::move(field);
     }
-    return description;
+    return first;
+}
+
+Ref<DataSource> UnsavedChanges::SourceOfFailure(const Site& site, HRESULT code) const {
+    for (const Ref<ICursor>& cursor : site.sources()) {
+        Ref<DataSource> source = m_sources.Find(Query<IUnknown>(cursor));
+        // The control may pass on only the low word of the code.
+        if (source && FAILED(source->lastFailure()) && LOWORD(source->lastFailure()) == LOWORD(code)) return source;
+    }
+    return {};
 }
 
 std::string UnsavedChanges::DescribeRefusal(const DataSource& source, const std::string& description) const {

@@ -18,8 +18,13 @@ public:
     /// The words for a failure that a control's source has just reported to it; the description as it stands when
     /// the source has none of its own.
     std::string DescribeFailure(const Site& site, HRESULT code, const std::string& description) const;
+    /// The field that holds up such a failure, which the person is to correct: the one refused, or the first in the
+    /// tab order of those that a save refused as a whole wrote. Null when there is none on the form.
+    Ref<Site> RefusedField(const Site& site, HRESULT code) const;
 
 private:
+    /// The source of the site's whose last failure the code is; else null.
+    Ref<DataSource> SourceOfFailure(const Site& site, HRESULT code) const;
     std::string DescribeRefusal(const DataSource& source, const std::string& description) const;
     /// A save that the source refused as a whole, as a database does a row: the fields that it wrote, with their
     /// values, and the source's words.

@@ -69,6 +69,9 @@ void DataSource::Requery() {
 }
 
 void DataSource::SaveChanges() {
+    // Where the row has gone, a change has nothing to be saved in. A move would give it up; this stays, and so it
+    // waits, as one made with no row does, until the person gives it up.
+    if (m_position.deleted) return;
     Check(m_notifier.Attempt([&] { m_editor.LeaveRow(DBEVENT_CURRENT_ROW_CHANGED, DBREASON_MOVE, [] {}); }));
 }
 

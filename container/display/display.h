@@ -17,6 +17,8 @@ public:
     virtual bool closed() const = 0;
     /// Undoes the person's closing, which the form has refused.
     virtual void KeepOpen() = 0;
+    /// From any thread: ends the wait for input that is under way, or else the next one, at once.
+    virtual void Wake() = 0;
 
     /// Offers the system's clipboard to other programs.
     virtual void ExportClipboard() = 0;

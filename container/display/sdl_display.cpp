@@ -144,6 +144,11 @@ public:
     bool closed() const override { return m_closed; }
     void KeepOpen() override { m_closed = false; }
 
+    void Wake() override {
+        SDL_Event event{.type = SDL_USEREVENT};
+        SDL_PushEvent(&event);
+    }
+
     void ExportClipboard() override {
         if (m_syncingClipboard) return;
         const ScopedValue syncing{m_syncingClipboard, true};

@@ -70,6 +70,10 @@ public:
     /// row's first field that can be typed into, whether or not it had the focus. Told before the button acts.
     void OnClicking(Site& site);
 
+    /// A save has refused the field's change: the person is sent there to correct it, at once, so that the error
+    /// box gives the focus back to it, and again once a button's mnemonic that asked for the save has finished.
+    void FocusRefusedField(Site& field);
+
     /// The default button takes Enter while no other button has the focus.
     void SetDefaultButton(Site& site, bool isDefault);
     void ShowDefaultButton();
@@ -95,11 +99,13 @@ private:
     void GoToNewRow(int controlId) const;
     Ref<Site> FirstFieldOfNewRow(const Site& site) const;
     bool PressMnemonic(const MSG& msg, int fromTabIndex);
-    bool PressDefaultButton(const MSG& msg, Site* focused);
+    bool PressDefaultButton(Site* focused);
 
     FormObserver& m_observer;
     std::vector<Ref<Site>> m_sites;
     Units m_units = Units::Pixels;
     bool m_userMode = false;
     int m_lastControlId = 0;
+    /// While a mnemonic is pressed: the field that the save it asked for refused, if any.
+    std::optional<Ref<Site>> m_refusedField;
 };

@@ -2,6 +2,7 @@
 // and the mouse in design mode.
 
 #include "container/form/form.h"
+#include "platform/framework/stock.h"
 #include "platform/user/input.h"
 #include "platform/user/queue.h"
 
@@ -50,7 +51,7 @@ bool Form::TranslateKey(const MSG& msg) {
 
     if (msg.message == WM_SYSKEYDOWN) return PressMnemonic(msg, focused ? focused->tabIndex() + 1 : 0);
     if (msg.message != WM_KEYDOWN) return false;
-    if (msg.wParam == VK_RETURN) return PressDefaultButton(msg, focused.get());
+    if (msg.wParam == VK_RETURN) return PressDefaultButton(focused.get());
     if (msg.wParam != VK_TAB || IsKeyDown(VK_CONTROL)) return false;
 
     const int step = IsKeyDown(VK_SHIFT) ? -1 : 1;
@@ -113,18 +114,30 @@ bool Form::PressMnemonic(const MSG& msg, int fromTabIndex) {
     if (owner->ActsLike(OLEMISC_ACTSLIKELABEL)) {
         FocusTabStop(owner->tabIndex(), 1);
     } else {
+        m_refusedField.emplace();
         owner->control<IOleControl>()->OnMnemonic(msg);
+        // A button takes the focus once it has been clicked.
+        if (const Ref<Site> field = std::exchange(m_refusedField, std::nullopt).value_or(Ref<Site>{});
+            field && field->IsEnabled())
+            field->control<IOleObject>()->DoVerb(OLEIVERB_UIACTIVATE);
     }
     return true;
 }
 
-bool Form::PressDefaultButton(const MSG& msg, Site* focused) {
+void Form::FocusRefusedField(Site& field) {
+    if (!m_userMode || !field.IsEnabled()) return;
+    field.control<IOleObject>()->DoVerb(OLEIVERB_UIACTIVATE);
+    if (m_refusedField) *m_refusedField = &field;
+}
+
+bool Form::PressDefaultButton(Site* focused) {
     if (focused &&
         (focused->ActsLike(OLEMISC_ACTSLIKEBUTTON) || (focused->GetControlInfo().dwFlags & CTRLINFO_EATS_RETURN)))
         return false;
     const Ref<Site> button =
         FindFrom(m_sites, 0, 1, [](const Site& site) { return site.isDefault() && site.IsEnabled(); });
-    if (button) button->control<IOleControl>()->OnMnemonic(msg);
+    // Clicked as its DoClick method does, so that the focus stays where it is, as in a dialog box.
+    if (button) CatchErrors([&] { Invoke(*button->control(), DISPID_DOCLICK, InvokeKind::Method); });
     return static_cast<bool>(button);
 }
 

@@ -42,8 +42,9 @@ bool Script::ReadLine(std::string& text) {
     text.clear();
     errno = 0;
     const bool read = static_cast<bool>(std::getline(m_input, text));
-    // A signal, such as the window's close, has cut short the wait for the rest of the line: the next call goes on.
-    m_interrupted = errno == EINTR && m_input.eof();
+    // A signal, such as the window's close, has cut short the wait for the rest of the line, or the rest has not
+    // come yet: the next call goes on.
+    m_interrupted = (errno == EINTR || errno == EAGAIN) && m_input.eof();
     if (m_interrupted) {
         m_input.clear();
         m_unfinished += text;

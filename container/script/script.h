@@ -18,12 +18,12 @@ public:
     bool checking() const { return m_report != nullptr; }
     bool allChecksPassed() const { return m_allPassed; }
 
-    /// Empty at the end, and when a signal interrupts the wait for a line, which the next call waits for again. A
-    /// malformed line throws a SyntaxError that says "FILE:LINE: what is wrong".
+    /// Empty at the end, and when a signal interrupts the wait for a line or the line has not come yet, which the
+    /// next call waits for again. A malformed line throws a SyntaxError that says "FILE:LINE: what is wrong".
     Action Next();
     /// Reads to the end without running anything.
     void Validate();
-    /// The last wait for a line was cut short.
+    /// The last wait for a line was cut short, or found none yet.
     bool interrupted() const { return m_interrupted; }
 
     /// A line that the last command has printed.

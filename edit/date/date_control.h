@@ -54,6 +54,9 @@ private:
     /// From the properties, or from WIN.INI as it is now.
     DateFormat Format() const;
     Date RequireDate(int32_t serial, int stringId) const;
+    /// In the control's numbering. A date that does not exist, such as a typed 30 February, has the invalid serial:
+    /// counted on into March it would pass for another date.
+    int32_t SerialOf(const Date& date) const;
     bool IsAnotherDateThan(const Date& before) const;
 
     int32_t GetValue();

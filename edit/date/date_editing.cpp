@@ -27,20 +27,24 @@ Date CMXDateCtrl::RequireDate(int32_t serial, int stringId) const {
     return SerialToDate(Type(), serial);
 }
 
+int32_t CMXDateCtrl::SerialOf(const Date& date) const {
+    return date.empty() || IsValidDate(Type(), date) ? DateToSerial(Type(), date) : Type().invalid;
+}
+
 /// Dates that have no serial can be told apart only by their parts.
 bool CMXDateCtrl::IsAnotherDateThan(const Date& before) const {
-    const int32_t serial = DateToSerial(Type(), m_value);
-    return serial == Type().invalid ? m_value != before : serial != DateToSerial(Type(), before);
+    const int32_t serial = SerialOf(m_value);
+    return serial == Type().invalid ? m_value != before : serial != SerialOf(before);
 }
 
 int32_t CMXDateCtrl::GetValue() {
     TakeTypedValue();
-    return DateToSerial(Type(), m_value);
+    return SerialOf(m_value);
 }
 
 void CMXDateCtrl::SetValue(int32_t serial) {
     const Date date = RequireDate(serial, IDS_BAD_DATE_VALUE);
-    if (serial == DateToSerial(Type(), m_value)) return;
+    if (serial == SerialOf(m_value)) return;
     m_value = date;
     ShowWrittenValue();
 }

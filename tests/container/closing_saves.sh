@@ -1,9 +1,9 @@
 # Closing the window saves what a person has changed. Whatever it would still give up, because the save fails or
 # because the change has no row to go to, it names and asks about, every time: No, the default, keeps the window.
+window_manager=yes
 source "$(dirname "$0")/../support/window_test.bash"
 
-# The window manager's close, as SDL hears it.
-ask_to_close() { kill -TERM $!; }
+ask_to_close() { close_by_window_manager; }
 # retype Y TEXT LAST: over the text of the edit at that height, until the control has had the last key.
 retype() {
     xdotool mousemove 100 "$1" click 1 key End BackSpace BackSpace BackSpace type "$2"
@@ -51,7 +51,7 @@ await "message \"This change cannot be saved:\\nname (field name) \\\"bad\\\" co
 xdotool key Return
 retype 20 Anne 'name.KeyPress(101)'
 ask_to_close
-wait $! || fail "closing the window gave status $?"
+await_end
 [[ $(grep -c '^message' output) == 1 ]] || fail "a close with nothing to give up asked: $(cat output)"
 [[ $(read_back people.db "SELECT name FROM people UNION ALL SELECT note FROM notes") == $'"Anne"\n"Bob"\n"new"' ]] ||
     fail "the changes were not saved"
@@ -86,10 +86,10 @@ xdotool key Return
 ask_to_close
 await_count 2 "$refused"
 xdotool key Tab Return
-wait $! || fail "closing the window gave status $?"
+await_end
 [[ $(read_back orders.db "SELECT customer FROM orders") == '"Ann"' ]] || fail "the refused row was kept"
 
-# A row that another program deletes meanwhile.
+# A row that another program deletes meanwhile. The change waits, and is asked about again, until it is given up.
 open_window orders.mx
 await '"Ann"'
 printf 'database "orders.db"\nsql "DELETE FROM orders"\n' >other.mx
@@ -98,8 +98,43 @@ xdotool mousemove 150 20 click 1 key End type x
 await 'customer.KeyPress(120)'
 ask_to_close
 await 'message "This change cannot be saved:\nCustomer (field customer): \"Annx\" could not be written: The row has been deleted\n'
+xdotool key Return
+ask_to_close
+await 'message "This change cannot be saved:\nCustomer (field customer): \"Annx\" has no row to be saved in\n'
 xdotool key Tab Return
-wait $! || fail "closing the window gave status $?"
+await_end
+[[ -z $(read_back orders.db "SELECT customer FROM orders") ]] || fail "the deleted row came back"
+
+# A close under a record button's error box is asked about there, and Yes ends the program.
+cat >next.mx <<'SCRIPT'
+database "people.db"
+source s "people"
+new name MXTEXT.MXTextCtrl.1 10 10 160 24
+new next MXCMD.MXCmdCtrl.1 10 100 80 24
+set name.DataField "name"
+set next.DataMethod 7
+mode run
+set name.DataSource s
+set next.DataSource s
+trace name KeyPress
+get name.Text
+SCRIPT
+open_window next.mx
+await '"Anne"'
+xdotool mousemove 100 20 click 1 key End BackSpace BackSpace BackSpace BackSpace type bad
+await 'name.KeyPress(100)'
+xdotool mousemove 40 110 click 1
+await 'message "name (field name) \"bad\" could not be saved: CHECK constraint failed: name <> '"'bad'"'"'
+ask_to_close
+await 'message "This change cannot be saved:\nname (field name) \"bad\" could not be saved'
+xdotool key Tab Return
+await_end
+
+# And so is a close under the designer's property frame, which has nothing to give up.
+open_window "$top/examples/designer.mx"
+await 'dialog "phone Properties"'
+ask_to_close
+await_end
 
 # What was typed with no row to save it in is named at every close, also after rows have come and gone.
 cat >empty.mx <<'SCRIPT'
@@ -150,15 +185,17 @@ retype 50 pw 'note.KeyPress(119)'
 ask_to_close
 await 'message "These changes cannot be saved:\nname (field name): \"Flo\" has no row to be saved in\nNote (field note): what was typed has no row to be saved in\n\nClose without saving them?"'
 xdotool key Tab Return
-wait $! || fail "closing the window gave status $?"
+await_end
 [[ -z $(read_back empty.db "SELECT name FROM people") ]] || fail "the table is not empty"
 
-# A close while a piped script waits for its next line is asked about at once, and No lets the script go on.
+# While a piped script waits for its next line the window is painted, and a close is asked about at once; No lets
+# the script go on.
 open_fed_window
 printf '%s\n' 'database ":memory:"' 'sql "CREATE TABLE people(name TEXT)"' 'source s "people"' \
     'new name MXTEXT.MXTextCtrl.1 10 10 160 24' 'set name.DataField "name"' 'set name.UseFillChar false' \
     'mode run' 'set name.DataSource s' 'focus name' 'type "Ed"' 'get name.Text' >&3
 await '"Ed"'
+await_colour 300 300 '#C0C0C0'
 ask_to_close
 await 'message "This change cannot be saved:\nname (field name): \"Ed\" has no row to be saved in'
 xdotool key Return
@@ -167,4 +204,4 @@ exec 3>&-
 ask_to_close
 await_count 2 'message "This change cannot be saved:\n'
 xdotool key Tab Return
-wait $! || fail "closing the window gave status $?"
+await_end

@@ -1,12 +1,13 @@
 # In the real window, a record button that disables itself hands the focus on, so that nothing typed next is lost:
 # after Add New to the first field of the new row that can be typed into, else to the next control. Add New by a
-# button's letter goes to that field as well.
+# button's letter goes to that field as well, and Enter, which works the default button, leaves the focus alone. A
+# refused save sends the focus to the field refused.
 source "$(dirname "$0")/../support/window_test.bash"
 
 open_fed_window
 cat >&3 <<'SCRIPT'
 database ":memory:"
-sql "CREATE TABLE orders(number INTEGER PRIMARY KEY, customer TEXT)"
+sql "CREATE TABLE orders(number INTEGER PRIMARY KEY, customer TEXT CHECK (customer <> 'bad'))"
 sql "INSERT INTO orders VALUES (1, 'Ann'), (2, 'Bob')"
 source orders "orders"
 new number MXTEXT.MXLongCtrl.1 10 10 100 24
@@ -51,6 +52,26 @@ xdotool mousemove 230 93 click 1
 ask 'cursor orders row' 4
 xdotool key alt+a type 'Ed'
 ask 'get customer.Text' '"Ed"'
+
+# Enter works the default button and leaves the focus where it was, as in a dialog box: what is typed next goes on
+# into the field.
+ask $'set update.Default true\nget update.Default' true
+xdotool key Return type '!'
+ask 'get customer.Text' '"Ed!"'
+ask 'sql "SELECT customer FROM orders WHERE number = 5"' '"Ed"'
+
+# A save that is refused sends the focus to the field that it refused, whichever button asked for it, so that the
+# person can correct it at once.
+xdotool key BackSpace BackSpace BackSpace type bad
+ask 'get customer.Text' '"bad"'
+xdotool mousemove 140 93 click 1
+ask 'cursor orders row' 5
+grep -qF 'message "customer (field customer) \"bad\" could not be saved: CHECK constraint failed' output ||
+    fail "the save was not refused: $(cat output)"
+xdotool key Return
+ask 'focus' customer
+xdotool key End type ge
+ask 'get customer.Text' '"badge"'
 
 exec 3>&-
 close_window

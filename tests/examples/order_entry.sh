@@ -1,6 +1,11 @@
 # A day at the sample's order desk.
 source "$(dirname "$0")/../support/program_test.bash"
 
+# The README shows what ./run draws of it where there is no display.
+(cd "$top/examples" && { cat order-entry.mx; printf '\nscreenshot "%s"\n' "$scratch/drawn.png"; } |
+    "$bin/mxcontainer" --headless -)
+cmp -s <(pngtopnm drawn.png) <(pngtopnm "$top/docs/order-entry.png") || fail "the README's picture is not the sample"
+
 cat "$top/examples/order-entry.mx" - >day.mx <<'SCRIPT'
 # Merely looking at the orders changes none of them.
 sql "CREATE TABLE before AS SELECT * FROM orders"
@@ -76,6 +81,8 @@ key Alt+O
 type "13131996"
 key Alt+P
 > message "Deliver on (field due) could not be written: The value \"13/13/1996\" does not fit the column due: No such date or time"
+focus
+> due
 key Alt+O
 key Ctrl+Z
 key Alt+D
