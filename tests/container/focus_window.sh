@@ -44,11 +44,13 @@ xdotool key Tab
 ask 'focus' update
 # By the mouse, as by the keyboard.
 xdotool mousemove 230 93 click 1
+ask 'sql "SELECT customer FROM orders WHERE number = 3"' '"Cy"'
 ask 'cursor orders row' 3
 xdotool mousemove 140 93 click 1 type 'Di'
 ask 'get customer.Text' '"Di"'
 # Add by its letter, from a button that stays enabled, goes there too.
 xdotool mousemove 230 93 click 1
+ask 'sql "SELECT customer FROM orders WHERE number = 4"' '"Di"'
 ask 'cursor orders row' 4
 xdotool key alt+a type 'Ed'
 ask 'get customer.Text' '"Ed"'
@@ -65,9 +67,8 @@ ask 'sql "SELECT customer FROM orders WHERE number = 5"' '"Ed"'
 xdotool key BackSpace BackSpace BackSpace type bad
 ask 'get customer.Text' '"bad"'
 xdotool mousemove 140 93 click 1
+await 'message "customer (field customer) \"bad\" could not be saved: CHECK constraint failed'
 ask 'cursor orders row' 5
-grep -qF 'message "customer (field customer) \"bad\" could not be saved: CHECK constraint failed' output ||
-    fail "the save was not refused: $(cat output)"
 xdotool key Return
 ask 'focus' customer
 xdotool key End type ge

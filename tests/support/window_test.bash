@@ -72,16 +72,20 @@ open_fed_window() {
     [[ ${window_manager:-} != yes ]] || await_active_window
 }
 
-# ask COMMAND ANSWER: once what has been done is over, the command prints that.
+# ask COMMANDS ANSWER: runs the commands, the last of which asks something, and asks it again until the window
+# prints that answer. What the person did reaches the form a while after xdotool returns, so the test waits for what
+# it checks, and fails with the last answer after 30 seconds.
 ask() {
-    local lines
-    lines=$(wc -l <output)
-    printf 'wait 300\n%s\n' "$1" >&3
+    local question=${1##*$'\n'} lines
+    [[ $question == "$1" ]] || printf '%s\n' "${1%$'\n'*}" >&3
     for _ in {1..300}; do
-        (($(wc -l <output) > lines)) && break
+        lines=$(wc -l <output)
+        printf '%s\n' "$question" >&3
+        until_true eval '(($(wc -l <output) > lines))' || fail "$question printed nothing"
+        [[ $(tail -n 1 output) == "$2" ]] && return
         sleep 0.1
     done
-    [[ $(tail -n 1 output) == "$2" ]] || fail "$1 printed $(tail -n 1 output), not $2"
+    fail "$question printed $(tail -n 1 output), not $2"
 }
 
 # await_end: until the window's program has ended, as the person's close should end it, with status 0.
