@@ -217,6 +217,8 @@ private:
         int16_t end;
     };
     TextSelection GetEditSelection() const;
+    /// The selection within the text that the field shows; none when the field cannot say.
+    std::optional<TextSelection> GetSelectedPart(const std::string& text) const;
     void SetEditSelection(int start, int end) const;
     int16_t GetSelStart() const { return GetEditSelection().start; }
     void SetSelStart(int16_t start);

@@ -151,12 +151,23 @@ void CMXComboBoxCtrl::SetSelStart(int16_t start) {
     SetEditSelection(start, std::max(start, GetEditSelection().end));
 }
 
+std::optional<CMXComboBoxCtrl::TextSelection> CMXComboBoxCtrl::GetSelectedPart(const std::string& text) const {
+    // A window that is being remade may have no edit field to say where the selection is.
+    const TextSelection selection = GetEditSelection();
+    if (selection.start < 0 || selection.end < selection.start || selection.end > std::ssize(text))
+        return std::nullopt;
+    return selection;
+}
+
 std::string CMXComboBoxCtrl::GetSelText() const {
-    const auto [start, end] = GetEditSelection();
-    return start == end ? "" : GetWindowText(GetHwnd()).substr(start, end - start);
+    const std::string text = GetWindowText(GetHwnd());
+    const auto selection = GetSelectedPart(text);
+    return selection ? text.substr(selection->start, selection->end - selection->start) : "";
 }
 
 void CMXComboBoxCtrl::SetSelText(const std::string& text) {
-    const auto [start, end] = GetEditSelection();
-    if (GetHwnd()) SetWindowText(GetHwnd(), GetWindowText(GetHwnd()).replace(start, end - start, text));
+    std::string shown = GetWindowText(GetHwnd());
+    const auto selection = GetSelectedPart(shown);
+    if (!GetHwnd() || !selection) return;
+    SetWindowText(GetHwnd(), shown.replace(selection->start, selection->end - selection->start, text));
 }

@@ -8,7 +8,6 @@
 
 std::string ReadFileOrThrow(const std::string& path) {
     std::error_code error;
-    if (std::filesystem::is_character_file(path, error)) ThrowFileError("read", path, "it is not a file");
     std::optional<std::string> contents = ReadWholeFile(path, error);
     if (!contents) ThrowFileError("read", path, error.message());
     return std::move(*contents);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 #include "container/script/literals.h"
 #include "platform/kernel/ansi.h"
@@ -95,14 +96,33 @@ ControlRecord ParseControl(Arguments& line) {
     return record;
 }
 
+/// The controls read so far, with where each name of the last one's entries is.
+struct ParsedControls {
+    std::vector<ControlRecord> records;
+    /// By the name in small letters. A name that comes again replaces the value of its first entry, as setting it
+    /// would, without a look through all the entries before it: a form of any size is read in one pass.
+    std::unordered_map<std::string, size_t> entries;
+
+    void Add(std::string name, Variant value) {
+        auto& properties = records.back().properties->entries;
+        const auto [found, added] = entries.try_emplace(FoldCase(name), properties.size());
+        if (added) {
+            properties.push_back({std::move(name), std::move(value)});
+        } else {
+            properties[found->second].value = std::move(value);
+        }
+    }
+};
+
 /// Answers whether this was the last line.
-bool ParseLine(Arguments line, std::vector<ControlRecord>& records) {
+bool ParseLine(Arguments line, ParsedControls& controls) {
     const bool last = line.Take("end");
     if (line.Take("control")) {
-        records.push_back(ParseControl(line));
-    } else if (!line.empty() && !records.empty()) {
-        const std::string name = line.Text("a property's name");
-        records.back().properties->Set(name, ParseStoredValue(line));
+        controls.records.push_back(ParseControl(line));
+        controls.entries.clear();
+    } else if (!line.empty() && !controls.records.empty()) {
+        std::string name = line.Text("a property's name");
+        controls.Add(std::move(name), ParseStoredValue(line));
     }
     line.ExpectEnd();
     return last;
@@ -121,16 +141,16 @@ std::vector<ControlRecord> ParseFormFile(std::string_view text) {
     for (std::string_view& line : lines) line.remove_suffix(line.ends_with('\r') ? 1 : 0);
     if (lines.empty() || lines.front() != kFirstLine) throw SyntaxError{"it is not a form file"};
 
-    std::vector<ControlRecord> records;
+    ParsedControls controls;
     bool ended = false;
     for (size_t index = 1; index < lines.size(); ++index) {
         try {
             if (ended) Arguments{lines[index]}.ExpectEnd();
-            ended |= ParseLine(Arguments{lines[index]}, records);
+            ended |= ParseLine(Arguments{lines[index]}, controls);
         } catch (const SyntaxError& error) {
             throw SyntaxError{"line " + std::to_string(index + 1) + " is damaged: " + error.what()};
         }
     }
     if (!ended || !text.ends_with('\n')) throw SyntaxError{"it is cut short"};
-    return records;
+    return std::move(controls.records);
 }

@@ -39,6 +39,10 @@ std::vector<std::string> RegisterLibraries(const std::filesystem::path& folder, 
     // is found out. The file is written only when that changed anything.
     const std::set<std::filesystem::path> libraries = LibrariesIn(folder, problems);
     std::vector<std::string> registered;
+    if (const std::error_code error = RegistryReadError()) {
+        problems << "Cannot register the libraries. REG.DAT cannot be read: " << error.message() << '\n';
+        return registered;
+    }
     RegistryBatch batch;
     for (const std::filesystem::path& library : libraries) {
         EXCEPINFO error;
@@ -48,8 +52,8 @@ std::vector<std::string> RegisterLibraries(const std::filesystem::path& folder, 
             registered.push_back(library.filename());
         }
     }
-    if (!batch.Commit()) {
-        problems << "Cannot register the libraries. REG.DAT cannot be written\n";
+    if (const std::error_code error = batch.Commit()) {
+        problems << "Cannot register the libraries. REG.DAT cannot be written: " << error.message() << '\n';
         registered.clear();
     }
     return registered;

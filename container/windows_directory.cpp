@@ -8,10 +8,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Where TMPDIR says, as other programs take it: an empty one is not set.
+fs::path TemporaryFolders() {
+    const char* folder = std::getenv("TMPDIR");
+    return folder && *folder ? fs::path{folder} : fs::path{"/tmp"};
+}
+
 fs::path MakeTemporaryFolder() {
-    std::string name = fs::temp_directory_path() / "lumiset-XXXXXX";
+    const fs::path folders = TemporaryFolders();
+    std::string name = folders / "lumiset-XXXXXX";
     if (!mkdtemp(name.data()))
-        throw fs::filesystem_error{"cannot make a temporary folder", name, {errno, std::generic_category()}};
+        throw fs::filesystem_error{"cannot make a temporary folder in", folders, {errno, std::generic_category()}};
     return name;
 }
 

@@ -37,9 +37,11 @@ std::string CMXOleControl::ReadSavedDefault(std::string_view name) const {
 }
 
 bool CMXOleControl::WriteSection(CMXIniPropExchange::Values values) {
+    // The section takes all of the values or, when the file cannot be written, none.
+    ProfileBatch batch;
     CMXIniPropExchange exchange{m_strIniFile, m_strIniSection, values};
     DoPropExchange(exchange);
-    return exchange.succeeded();
+    return !batch.Commit() && exchange.succeeded();
 }
 
 void CMXOleControl::SetToolTip(DISPID id, const std::string& text) {

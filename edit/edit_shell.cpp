@@ -277,7 +277,7 @@ void CMXEditShell::StartAfresh() {
 
 void CMXEditShell::SettleLoadedText() {
     if (HasValue()) {
-        BuildDisplayText();
+        BuildLoadedDisplayText();
     } else {
         m_keepsLoadedText = true;
     }

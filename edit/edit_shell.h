@@ -95,6 +95,9 @@ protected:
     virtual void ConvertVBXBlock(ByteView block) = 0;
     /// Follows the shared reset.
     virtual void ResetOwnProps(const CMXSettingsStore& settings) = 0;
+    /// The display text of a loaded value, built as painting would build it, but leaving the value as it was
+    /// stored.
+    virtual void BuildLoadedDisplayText() { BuildDisplayText(); }
 
     /// A bound field that the control cannot show exactly, or cannot write, limits the edits as much as an
     /// overfull entry does.

@@ -1,5 +1,6 @@
 #include "shared/page_design.h"
 
+#include "platform/kernel/profile.h"
 #include "shared/control_module.h"
 
 namespace {
@@ -74,9 +75,13 @@ void CMXPropPage::OnButton(int id) {
 
 void CMXPropPage::OnSaveAsDefault() {
     if (!Apply()) return;
+    // The section takes every key or, when the file cannot be written, none: a half-new section would give new
+    // controls defaults that nobody saved together. Like every write of the store, the result is not acted on.
+    ProfileBatch batch;
     OnSavingDefaults();
     const CMXSettingsStore& settings = ThisModule().GetSettings(m_defaults->section);
     for (const SavedKey& key : m_defaults->saved) WriteKey(settings, key.keyId, GetValue(key.property));
+    static_cast<void>(batch.Commit());
 }
 
 void CMXPropPage::OnResetDefault() {

@@ -96,7 +96,9 @@ void CMXVListCtrl::SetTopIndex(int32_t row) {
 void CMXVListCtrl::SetValue(const std::string& value) {
     if (!GetHwnd()) throw OleError{CTL_E_SETNOTSUPPORTED};
     if (MultiSelect{m_nMultiSelect} != MultiSelect::None) ThrowError(CTL_E_INVALIDPROPERTYVALUE, IDS_INVALID_VALUE);
-    for (int32_t row = 0; row < m_lListCount && GetHwnd(); ++row) {
+    // Through the rows that the list has now: a handler of QueryItem could add rows faster than they are read.
+    const int32_t count = m_lListCount;
+    for (int32_t row = 0; row < count && GetHwnd(); ++row) {
         if (ValueOfRow(row) != value) continue;
         SetListIndex(row);
         return SelectRow(row, MK_LBUTTON);

@@ -31,8 +31,8 @@ Action Profile(Arguments& arguments) {
         if (!value) {
             const std::optional<std::string> found = FindPrivateProfileString(section, key, file);
             container.Print(found ? Quote(*found) : "nothing");
-        } else if (!WritePrivateProfileString(section, key, *value, file)) {
-            ThrowFileError("write", file, "the entry could not be stored");
+        } else if (const std::error_code error = StorePrivateProfileString(section, key, *value, file)) {
+            ThrowFileError("write", file, error.message());
         }
     };
 }

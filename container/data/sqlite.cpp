@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+
+#include "container/files.h"
 #include "platform/kernel/ansi.h"
+#include "platform/kernel/files.h"
 #include "platform/ole/cursor.h"
 
 namespace {
@@ -106,6 +110,11 @@ std::vector<int64_t> Statement::ReadIntegers() {
 }
 
 Database::Database(const std::string& path) : m_handle(nullptr, sqlite3_close_v2) {
+    // A pipe or a device would be read as a damaged database, or not end.
+    std::error_code error;
+    const auto kind = std::filesystem::status(path, error).type();
+    if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular && !error)
+        ThrowFileError("open", path, make_error_code(FileError::NotAFile).message());
     sqlite3* handle = nullptr;
     const int code = sqlite3_open_v2(path.c_str(), &handle,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -93,6 +93,9 @@ private:
     void ParseRawText() override;
     void FormatRawText() override;
     void BuildDisplayText() override;
+    /// A value beyond the day was stored during an entry. It becomes empty when it is first shown, as the entry's
+    /// would, and not before.
+    void BuildLoadedDisplayText() override { UpdateText(Format().DisplayText(m_value)); }
     bool IsValidChar(char& character) override;
     bool IsComplete() override { return IsTimeOfDay(m_value); }
     bool IsInRange() override { return m_value >= m_minValue && m_value <= m_maxValue; }

@@ -172,6 +172,9 @@ void CMXTimeCtrl::ExchangeOwnProps(PropExchange& exchange) {
             kFmtPM,
         };
         Properties().Exchange(*this, exchange, kStored);
+        // The entry beyond the day that the stored raw data holds stands, as it stood in the control that was
+        // stored.
+        if (exchange.IsLoading()) m_heldEntry = IsSavable() ? "" : RawData();
     }
     ExchangeShared(Shared::kToolTip, exchange);
     ExchangeShared(Shared::kDataField, exchange);

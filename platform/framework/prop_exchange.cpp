@@ -69,9 +69,15 @@ void PropExchange::ConvertOlderFont(FontHolder& font) {
     font.SetDescription(description);
 }
 
+LoadingExchange::LoadingExchange(const PropertySet& properties) : PropExchange(true), m_properties(properties) {
+    for (const PropertySet::Entry& entry : properties.entries)
+        m_byName.try_emplace(FoldCase(entry.name), &entry.value);
+}
+
 bool LoadingExchange::ExchangeProp(std::string_view name, Variant& value, const Variant*) {
-    const Variant* stored = m_properties.Find(name);
-    if (!stored) return false;
+    const auto found = m_byName.find(FoldCase(name));
+    if (found == m_byName.end()) return false;
+    const Variant* stored = found->second;
     const std::optional<Variant> loaded =
         IsConverting() && stored->type() == VT_BYTES ? FromOlderBlock(stored->As<Bytes>(), value.type()) : *stored;
     if (!loaded) return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/framework/holders.h"
 #include "platform/ole/storage.h"
 
@@ -94,7 +96,7 @@ private:
 /// Loads from a property set; from an empty one, that is a reset.
 class LoadingExchange : public PropExchange {
 public:
-    explicit LoadingExchange(const PropertySet& properties) : PropExchange(true), m_properties(properties) {}
+    explicit LoadingExchange(const PropertySet& properties);
 
     bool IsConverting() const override { return m_properties.older; }
 
@@ -102,6 +104,9 @@ private:
     bool ExchangeProp(std::string_view name, Variant& value, const Variant* defaultValue) override;
 
     const PropertySet& m_properties;
+    /// The first entry of each name, by the name in small letters: a set of any size is loaded in one pass over it,
+    /// so that a damaged or hostile one cannot hold a load up.
+    std::unordered_map<std::string, const Variant*> m_byName;
 };
 
 class SavingExchange : public PropExchange {

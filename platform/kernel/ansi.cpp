@@ -88,6 +88,12 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, SameIgnoringCase);
 }
 
+std::string FoldCase(std::string_view text) {
+    std::string folded{text};
+    std::ranges::transform(folded, folded.begin(), AnsiLower);
+    return folded;
+}
+
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
     return EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }
@@ -109,6 +115,21 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
         text.remove_prefix(std::min(text.size(), pieces.back().size() + 1));
     }
     return pieces;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        size_t end = std::min(text.size(), text.find_first_of("\r\n"));
+        if (end < text.size()) end += text.substr(end).starts_with("\r\n") ? 2 : 1;
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end);
+    }
+    return lines;
+}
+
+std::string_view WithoutBreak(std::string_view line) {
+    return line.substr(0, line.find_first_of("\r\n"));
 }
 
 char32_t AnsiToUnicode(char c) {

@@ -17,6 +17,8 @@ char AnsiLower(char c);
 /// Orders texts as a person would, ignoring case: negative, zero or positive.
 int lstrcmpi(std::string_view a, std::string_view b);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+/// In small letters: texts that are equal ignoring case give the same one.
+std::string FoldCase(std::string_view text);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 
 /// Without the blanks and tabs at either end.
@@ -27,6 +29,12 @@ std::string_view UpToNul(std::string_view text);
 
 /// The pieces between separators. A separator at the very end starts no further piece; an empty text has none.
 std::vector<std::string_view> Split(std::string_view text, char separator);
+
+/// The lines of a text, each with the break that ends it: CR LF, LF, or a CR alone, as files written on any system
+/// have them. A break at the very end starts no further line.
+std::vector<std::string_view> SplitLines(std::string_view text);
+/// A line of those without its break.
+std::string_view WithoutBreak(std::string_view line);
 
 char32_t AnsiToUnicode(char c);
 std::optional<char> UnicodeToAnsi(char32_t codePoint);

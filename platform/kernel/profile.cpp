@@ -1,7 +1,7 @@
 #include "platform/kernel/profile.h"
 
 #include <algorithm>
-#include <vector>
+#include <span>
 
 #include "platform/kernel/ansi.h"
 #include "platform/kernel/crt.h"
@@ -11,8 +11,10 @@ namespace {
 
 constexpr std::string_view kSystemProfile = "WIN.INI";
 
+ProfileBatch* g_batch = nullptr;
+
 std::string_view FirstLine(std::string_view text) {
-    return UpToNul(text.substr(0, text.find_first_of("\r\n")));
+    return UpToNul(WithoutBreak(text));
 }
 
 bool IsQuoted(std::string_view value) {
@@ -36,20 +38,10 @@ std::string ValueOf(std::string_view line) {
     return std::string{IsQuoted(value) ? value.substr(1, value.size() - 2) : value};
 }
 
-/// The text of a profile as the file has it now; empty when there is none.
-std::string ReadProfile(const std::string& path, bool& readable) {
-    std::error_code error;
-    std::string text = ReadWholeFile(path, error).value_or("");
-    readable = !error || error == std::errc::no_such_file_or_directory;
-    return text;
-}
-
 /// In the first section of that name only, as writing does.
 std::optional<std::string> FindInProfile(std::string_view text, std::string_view section, std::string_view key) {
     bool inSection = false;
-    while (!text.empty()) {
-        const std::string_view line = text.substr(0, text.find('\n'));
-        text.remove_prefix(std::min(text.size(), line.size() + 1));
+    for (const std::string_view line : SplitLines(text)) {
         if (const auto name = SectionName(line)) {
             if (inSection) break;
             inSection = EqualsIgnoreCase(*name, Trim(section));
@@ -60,15 +52,28 @@ std::optional<std::string> FindInProfile(std::string_view text, std::string_view
     return std::nullopt;
 }
 
-/// A profile as its lines, each with the carriage return that it had.
+/// A profile as its lines, each with the break that ends it.
 class Profile {
 public:
-    explicit Profile(std::string_view file) : m_path(PathInWindowsDirectory(file)) {
-        const std::string text = ReadProfile(m_path, m_readable);
-        for (const std::string_view line : Split(text, '\n')) m_lines.emplace_back(line);
+    explicit Profile(std::string_view text) {
+        for (const std::string_view line : SplitLines(text)) m_lines.emplace_back(line);
+        if (!m_lines.empty() && WithoutBreak(m_lines.back()) == m_lines.back()) m_lines.back() += LineEnd();
     }
 
-    bool Write(std::string_view section, std::string_view key, std::string_view value) {
+    std::string Text() const {
+        std::string text;
+        for (const std::string& line : m_lines) text += line;
+        return text;
+    }
+
+    void Make(const ProfileBatch::Change& change) {
+        change.key ? Write(change.section, *change.key, change.value) : DeleteSection(change.section);
+    }
+
+private:
+    using Line = std::vector<std::string>::iterator;
+
+    void Write(std::string_view section, std::string_view key, std::string_view value) {
         // Quotes keep what reading would otherwise trim away.
         const std::string quote = Trim(value) != value || IsQuoted(value) ? "\"" : "";
         const std::string entry = std::string{key} + '=' + quote + std::string{value} + quote + LineEnd();
@@ -83,19 +88,13 @@ public:
             while (IsBlank(*(end - 1))) --end;
             m_lines.insert(end, entry);
         }
-        return Save();
     }
 
-    bool DeleteSection(std::string_view section) {
-        const size_t before = m_lines.size();
+    void DeleteSection(std::string_view section) {
         for (auto found = FindSection(section); found.first != m_lines.end(); found = FindSection(section)) {
             m_lines.erase(found.first, found.second);
         }
-        return m_lines.size() == before ? m_readable : Save();
     }
-
-private:
-    using Line = std::vector<std::string>::iterator;
 
     static bool IsBlank(std::string_view line) { return Trim(FirstLine(line)).empty(); }
 
@@ -116,25 +115,78 @@ private:
     }
 
     /// New lines end as the first one does.
-    std::string LineEnd() const { return !m_lines.empty() && m_lines.front().ends_with('\r') ? "\r" : ""; }
-
-    bool Save() const {
-        std::string text;
-        for (const std::string& line : m_lines) text += line + '\n';
-        return m_readable && !ReplaceFile(m_path, text);
+    std::string LineEnd() const {
+        const std::string_view first = m_lines.empty() ? "" : std::string_view{m_lines.front()};
+        const std::string_view end = first.substr(WithoutBreak(first).size());
+        return end.empty() ? "\n" : std::string{end};
     }
 
-    std::string m_path;
-    bool m_readable = false;
     std::vector<std::string> m_lines;
 };
 
+/// The text of a profile as the file has it now, with what a batch has gathered for it; empty when there is none.
+std::string ReadProfile(const std::string& path) {
+    std::error_code error;
+    std::string text = ReadWholeFile(path, error).value_or("");
+    if (!g_batch) return text;
+    Profile profile{text};
+    bool changed = false;
+    for (const ProfileBatch::Change& change : g_batch->changes()) {
+        if (change.path != path) continue;
+        profile.Make(change);
+        changed = true;
+    }
+    return changed ? profile.Text() : text;
+}
+
+/// The changes to one file, made to it as it is when its writers' turn comes.
+std::error_code MakeChanges(const std::string& path, std::span<const ProfileBatch::Change> changes) {
+    return UpdateFile(path, [&](const std::string& text) -> std::optional<std::string> {
+        Profile profile{text};
+        for (const ProfileBatch::Change& change : changes) {
+            if (change.path == path) profile.Make(change);
+        }
+        std::string changed = profile.Text();
+        return changed == text ? std::nullopt : std::optional{std::move(changed)};
+    });
+}
+
+std::error_code Make(ProfileBatch::Change change) {
+    if (g_batch) {
+        g_batch->Gather(std::move(change));
+        return {};
+    }
+    return MakeChanges(change.path, {&change, 1});
+}
+
 }  // namespace
+
+ProfileBatch::ProfileBatch() {
+    if (!g_batch) g_batch = this;
+}
+
+ProfileBatch::~ProfileBatch() {
+    if (g_batch == this) g_batch = nullptr;
+}
+
+std::error_code ProfileBatch::Commit() {
+    if (g_batch == this) g_batch = nullptr;
+    std::error_code first;
+    for (size_t index = 0; index < m_changes.size(); ++index) {
+        const std::string& path = m_changes[index].path;
+        const bool earlier = std::ranges::any_of(m_changes.begin(), m_changes.begin() + index,
+                                                 [&](const Change& change) { return change.path == path; });
+        if (earlier) continue;
+        const std::error_code error = MakeChanges(path, m_changes);
+        if (!first) first = error;
+    }
+    m_changes.clear();
+    return first;
+}
 
 std::optional<std::string> FindPrivateProfileString(std::string_view section, std::string_view key,
                                                     std::string_view file) {
-    bool readable = false;
-    return FindInProfile(ReadProfile(PathInWindowsDirectory(file), readable), section, key);
+    return FindInProfile(ReadProfile(PathInWindowsDirectory(file)), section, key);
 }
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
@@ -152,13 +204,20 @@ int16_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                std::string_view file) {
+    return !StorePrivateProfileString(section, key, value, file);
+}
+
+std::error_code StorePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
+                                          std::string_view file) {
     const bool namesFit = section.find_first_of("]\r\n") == std::string_view::npos &&
                           key.find_first_of("=[\r\n") == std::string_view::npos;
-    return namesFit && Profile{file}.Write(section, key, FirstLine(value));
+    if (!namesFit) return make_error_code(std::errc::invalid_argument);
+    return Make(
+        {PathInWindowsDirectory(file), std::string{section}, std::string{key}, std::string{FirstLine(value)}});
 }
 
 bool DeletePrivateProfileSection(std::string_view section, std::string_view file) {
-    return Profile{file}.DeleteSection(section);
+    return !Make({PathInWindowsDirectory(file), std::string{section}, std::nullopt, {}});
 }
 
 std::string GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,

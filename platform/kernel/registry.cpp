@@ -26,22 +26,28 @@ bool HasKey(std::string_view line, std::string_view key) {
     return equalsFollows && StartsWithIgnoreCase(line, key);
 }
 
+std::string DatabasePath() {
+    return PathInWindowsDirectory("REG.DAT");
+}
+
 /// The text of the file as it is now; empty when there is none. False when it is there but cannot be read.
 bool ReadDatabase(std::string& text) {
     std::error_code error;
-    text = ReadWholeFile(PathInWindowsDirectory("REG.DAT"), error).value_or("");
+    text = ReadWholeFile(DatabasePath(), error).value_or("");
     return !error || error == std::errc::no_such_file_or_directory;
 }
 
-/// A line holds what comes before its carriage return, if it has one.
-std::string_view WithoutReturn(std::string_view line) {
-    return line.substr(0, line.find('\r'));
-}
-
+/// Whatever the lines end with: a file edited by hand may end them with a carriage return alone.
 Lines LinesOf(std::string_view text) {
     Lines lines;
-    for (const std::string_view line : Split(text, '\n')) lines.emplace_back(WithoutReturn(line));
+    for (const std::string_view line : SplitLines(text)) lines.emplace_back(WithoutBreak(line));
     return lines;
+}
+
+/// A key with a line break would make lines of its own when written, so that what a batch laid in memory and what
+/// the file says would differ.
+bool IsWritable(const RegistryChange& change) {
+    return change.key.find_first_of("\r\n") == std::string::npos;
 }
 
 std::string TextOf(const Lines& lines) {
@@ -92,12 +98,10 @@ std::optional<std::string> FindValue(const Lines& lines, std::string_view key) {
     return line == lines.end() ? std::nullopt : std::optional{ValueOf(*line, key)};
 }
 
-/// The same in the file's text, line by line. A line that has the key without its carriage return has it with it.
+/// The same in the file's text, line by line.
 std::optional<std::string> FindValueInText(std::string_view text, std::string_view key) {
-    while (!text.empty()) {
-        const std::string_view line = text.substr(0, text.find('\n'));
-        text.remove_prefix(std::min(text.size(), line.size() + 1));
-        if (HasKey(line, key) && HasKey(WithoutReturn(line), key)) return ValueOf(WithoutReturn(line), key);
+    for (const std::string_view line : SplitLines(text)) {
+        if (HasKey(WithoutBreak(line), key)) return ValueOf(WithoutBreak(line), key);
     }
     return std::nullopt;
 }
@@ -124,19 +128,21 @@ void Apply(Lines& lines, const std::vector<RegistryChange>& changes) {
     for (const RegistryChange& change : changes) Apply(lines, change);
 }
 
-/// Writes the lines that changes gave the file's text, when they made a difference.
-bool Replace(std::string_view text, const Lines& lines) {
-    return lines == LinesOf(text) ||
-           !ReplaceFile(PathInWindowsDirectory("REG.DAT"), TextOf(lines), Durability::Cached);
+/// The text of the lines that changes gave the file's text, when they made a difference.
+std::optional<std::string> Changed(std::string_view text, const Lines& lines) {
+    return lines == LinesOf(text) ? std::nullopt : std::optional{TextOf(lines)};
 }
 
-/// Lays the changes on the file as it is now.
+/// Lays the changes on the file as it is when this writer's turn comes.
 bool Write(const std::vector<RegistryChange>& changes) {
-    std::string text;
-    if (!ReadDatabase(text)) return false;
-    Lines lines = LinesOf(text);
-    Apply(lines, changes);
-    return Replace(text, lines);
+    return !UpdateFile(
+        DatabasePath(),
+        [&](const std::string& text) {
+            Lines lines = LinesOf(text);
+            Apply(lines, changes);
+            return Changed(text, lines);
+        },
+        Durability::Cached);
 }
 
 }  // namespace
@@ -146,6 +152,12 @@ std::optional<std::string> RegQueryValue(std::string_view key) {
     std::string text;
     if (!ReadDatabase(text)) return std::nullopt;
     return FindValueInText(text, key);
+}
+
+std::error_code RegistryReadError() {
+    std::error_code error;
+    ReadWholeFile(DatabasePath(), error);
+    return error == std::errc::no_such_file_or_directory ? std::error_code{} : error;
 }
 
 std::optional<std::string> Registry::QueryValue(std::string_view key) const {
@@ -168,6 +180,7 @@ void Registry::DeleteKey(std::string_view key) {
 }
 
 bool Registry::Commit() const {
+    if (!std::ranges::all_of(m_changes, IsWritable)) return false;
     if (!g_batch) return Write(m_changes);
     g_batch->Gather(m_changes);
     g_batch->LaidLines();  // which finds out whether the file can be read
@@ -182,10 +195,11 @@ RegistryBatch::~RegistryBatch() {
     if (g_batch == this) g_batch = nullptr;
 }
 
-bool RegistryBatch::Commit() {
+std::error_code RegistryBatch::Commit() {
     g_batch = nullptr;
-    const Lines& lines = LaidLines();
-    return m_readable && Replace(m_base, lines);
+    return UpdateFile(
+        DatabasePath(), [&](const std::string& text) { return Changed(text, LaidLines(text)); },
+        Durability::Cached);
 }
 
 void RegistryBatch::Gather(const std::vector<RegistryChange>& changes) {
@@ -195,6 +209,10 @@ void RegistryBatch::Gather(const std::vector<RegistryChange>& changes) {
 const Lines& RegistryBatch::LaidLines() {
     std::string text;
     m_readable = ReadDatabase(text);
+    return LaidLines(std::move(text));
+}
+
+const Lines& RegistryBatch::LaidLines(std::string text) {
     if (!m_laid || text != m_base) {
         m_base = std::move(text);
         m_lines = LinesOf(m_base);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 // The registration database is the file REG.DAT in the Windows directory: one `key = value` line for each key under
@@ -11,6 +12,8 @@
 // is then, and every change is made to the text that the file has when it is written.
 
 std::optional<std::string> RegQueryValue(std::string_view key);
+/// Why the database cannot be read; nothing when it can, or is not there yet.
+std::error_code RegistryReadError();
 
 /// A value set, or a key deleted with all keys below it.
 struct RegistryChange {
@@ -25,6 +28,7 @@ public:
     std::optional<std::string> QueryValue(std::string_view key) const;
     void SetValue(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
+    /// Makes none of the changes when a key has a line break.
     [[nodiscard]] bool Commit() const;
 
 private:
@@ -41,7 +45,8 @@ public:
     RegistryBatch& operator=(const RegistryBatch&) = delete;
     ~RegistryBatch();
 
-    [[nodiscard]] bool Commit();
+    /// The changes gathered, laid on the file as it is when this writer's turn comes.
+    [[nodiscard]] std::error_code Commit();
 
 private:
     friend class Registry;
@@ -50,6 +55,7 @@ private:
     void Gather(const std::vector<RegistryChange>& changes);
     /// The lines of the file as it is now, with the changes gathered so far.
     const std::vector<std::string>& LaidLines();
+    const std::vector<std::string>& LaidLines(std::string text);
     void Lay(const RegistryChange& change);
 
     std::vector<RegistryChange> m_changes;

@@ -18,8 +18,10 @@ std::map<std::string, Library>& LoadedLibraries() {
 
 CLSID CLSIDFromProgID(std::string_view progId) {
     const auto clsid = GUID::Parse(RegQueryValue(std::string{progId} + "\\CLSID").value_or(""));
-    if (!clsid) throw OleError{CO_E_CLASSSTRING, "Unknown ProgID " + std::string{progId}};
-    return *clsid;
+    if (clsid) return *clsid;
+    if (const std::error_code error = RegistryReadError())
+        throw OleError{REGDB_E_READREGDB, "REG.DAT cannot be read: " + error.message()};
+    throw OleError{CO_E_CLASSSTRING, "Unknown ProgID " + std::string{progId}};
 }
 
 Ref<IUnknown> CoCreateInstance(const CLSID& clsid) {

@@ -187,4 +187,24 @@ TEST_F(Combo, SurvivesAHandlerThatClosesItOrRemakesItsWindow) {
     }
 }
 
+/// Changing the style of an open drop-down list closes the list of the window that goes, which has no edit field
+/// to say where a selection is.
+TEST_F(Combo, ReadsAndWritesSelTextWhileItsWindowIsRemade) {
+    Run(R"(
+        set c.Style 2
+        set c.Contents "apple\r\n"
+        mode run
+        set c.ListIndex 0
+        set c.Dropped true)");
+    std::vector<Variant> selected;
+    Handle("c", [&](const Member& event, std::span<Variant>) {
+        if (event.name != "CloseUp") return;
+        const Ref<IDispatch> combo = ControlNamed("c");
+        PutProperty(*combo, "SelText", "x");
+        selected.push_back(GetProperty(*combo, "SelText"));
+    });
+    EXPECT_EQ(Run("set c.Style 0\nget c.Text"), "\"apple\"\n");
+    EXPECT_EQ(selected, std::vector{Variant{""}});
+}
+
 }  // namespace

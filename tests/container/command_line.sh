@@ -12,6 +12,8 @@ expect 0 '"a"' "$container" --headless - <wrong.mx
 expect 1 $'wrong.mx:2: the output differs\n  expected: "b"\n  actual:   "a"' "$container" --check wrong.mx
 expect 1 "There is no control" "$container" --headless - <<<'get a.Text'
 expect 1 "fonts-liberation" env LUMISET_FONTS=/nowhere "$container" --headless wrong.mx
+expect 2 "cannot use $PWD/none: No such file or directory" env TMPDIR="$PWD/none" "$container" --headless wrong.mx
+expect 0 '"a"' env TMPDIR= "$container" --headless wrong.mx
 
 # The Windows directory lasts, and a library that has gone from where it was registered is reported.
 mkdir moved

@@ -4,6 +4,7 @@
 #include "platform/user/input.h"
 #include "platform/user/queue.h"
 #include "shared/control_module.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/system_test.h"
 
 namespace {
@@ -149,6 +150,14 @@ TEST_F(ControlBases, AFailedWriteOfDefaultsIsAFailure) {
     const auto defaults = Query<IMXDefaults>(NewSample(kUnwritableFileString));
     EXPECT_EQ(defaults->SaveAsDefault(), E_FAIL);
     EXPECT_EQ(defaults->ResetDefaults(), E_FAIL);
+}
+
+TEST_F(ControlBases, DefaultsThatCannotBeWrittenWholeAreNotWrittenAtAll) {
+    const auto sample = NewSample();
+    sample->text = std::string(100, 'x');
+    const FileSizeLimit fullDisk{60};
+    EXPECT_EQ(Query<IMXDefaults>(sample)->SaveAsDefault(), E_FAIL);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("LS4WIN.INI")));
 }
 
 TEST_F(ControlBases, MousePointerShowsAtOnce) {

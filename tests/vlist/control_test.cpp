@@ -111,4 +111,20 @@ TEST_F(VirtualList, SurvivesHandlersThatCallBack) {
     }
 }
 
+/// Rows that a handler adds while Value looks for a row are not looked through: a handler could add rows for ever.
+TEST_F(VirtualList, LooksForAValueInTheRowsThatItHadWhenTheSearchBegan) {
+    StartList("set list.CacheSize 0");
+    bool searching = false;
+    int queries = 0;
+    Handle("list", [&, list = ControlNamed("list").get()](const Member& event, std::span<Variant> arguments) {
+        if (event.name != "QueryItem" || !searching) return;
+        ++queries;
+        arguments[1] = "row " + std::to_string(arguments[0].As<int32_t>());
+        PutProperty(*list, "ListCount", INT32_MAX);
+    });
+    searching = true;
+    PutProperty(*ControlNamed("list"), "Value", "none");
+    EXPECT_EQ(queries, 40);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/ole/browsing.h"
 #include "platform/user/dialog.h"
 #include "tests/support/container_test.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -59,6 +60,14 @@ TEST_F(EditPages, ASettingsFileThatCannotBeWrittenStaysAsItWas) {
     EXPECT_THAT(
         Run("new c MXTEXT.MXTextCtrl.1 0 0\npages c\nitem 219 \"%\"\npress 228\npress 229\ncancel\nget c.Mask"),
         EndsWith("\"%\"\n"));
+    EXPECT_EQ(ReadFile("LS4WIN.INI"), kSettings);
+}
+
+TEST_F(EditPages, DefaultsThatCannotBeSavedWholeAreNotSavedAtAll) {
+    constexpr std::string_view kSettings = "[MXText Settings]\r\nMask=UU\r\n";
+    WriteFile("LS4WIN.INI", kSettings);
+    const FileSizeLimit fullDisk{kSettings.size() + 100};
+    Run("new c MXTEXT.MXTextCtrl.1 0 0\npages c\nitem 219 \"%\"\npress 228\ncancel");
     EXPECT_EQ(ReadFile("LS4WIN.INI"), kSettings);
 }
 

@@ -53,4 +53,26 @@ TEST_F(TimeEdit, ConvertsAnOlderSetWithUnterminatedDesignators) {
               "\"01.05 after\"\n\"before\"\n-1\n64800\n");
 }
 
+/// Stored while the person was typing an hour beyond the day: the loaded control holds the value and the entry as
+/// stored, until it is first shown without the focus, which empties the value and keeps the entry.
+TEST_F(TimeEdit, LoadsAnEntryBeyondTheDayAsItWasStored) {
+    Run(R"(
+        new t MXTEXT.MXTimeCtrl.1 10 10 160 24
+        set t.Value 2
+        mode run
+        focus t
+        key Home
+        type "9"
+        get t.Value)");
+    const PropertySet typed = Saved("t");
+    ASSERT_EQ(*typed.Find("Value"), Variant{int32_t{91 * 3600 + 2}});
+    ASSERT_EQ(*typed.Find("RawData"), Variant{"910002a"});
+
+    AddLoaded("loaded", "MXTEXT.MXTimeCtrl.1", typed);
+    const PropertySet loaded = Saved("loaded");
+    EXPECT_EQ(*loaded.Find("Value"), *typed.Find("Value"));
+    EXPECT_EQ(*loaded.Find("RawData"), *typed.Find("RawData"));
+    EXPECT_EQ(Run("get loaded.Value\nget loaded.RawData\nget loaded.Text"), "-1\n\"910002a\"\n\"\"\n");
+}
+
 }  // namespace

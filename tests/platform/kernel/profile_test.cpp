@@ -248,7 +248,7 @@ TEST_F(Profiles, RegistryChangesAreMadeToTheDatabaseAsItIsWhenTheyAreWritten) {
     second.SetValue("d", "6");
     ASSERT_TRUE(second.Commit());
     Overwrite(PathOf("REG.DAT"), "a = 7\nc = 4\nb = 2\n");
-    ASSERT_TRUE(batch.Commit());
+    ASSERT_FALSE(batch.Commit());
     EXPECT_EQ(ReadFile("REG.DAT"), "a = 7\nb = 2\nd = 6\n");
 }
 
@@ -260,6 +260,25 @@ TEST_F(Profiles, WritingLeavesTheRestAloneAndCannotAddLines) {
     EXPECT_TRUE(DeletePrivateProfileSection("one", "A.INI"));
     EXPECT_TRUE(DeletePrivateProfileSection("absent", "A.INI"));
     EXPECT_EQ(ReadFile("A.INI"), "; note\r\n[two]\r\nb=\" \"\r\n");
+}
+
+TEST_F(Profiles, ABatchOfProfileChangesIsSeenAtOnceAndWrittenWholeAtItsEnd) {
+    WriteFile("A.INI", "[s]\nold=0\n[t]\nx=1\n");
+    {
+        ProfileBatch batch;
+        ASSERT_TRUE(WritePrivateProfileString("s", "a", "1", "A.INI"));
+        ASSERT_TRUE(DeletePrivateProfileSection("t", "A.INI"));
+        EXPECT_EQ(FindPrivateProfileString("s", "a", "A.INI"), "1");
+        EXPECT_EQ(FindPrivateProfileString("t", "x", "A.INI"), std::nullopt);
+        EXPECT_EQ(ReadFile("A.INI"), "[s]\nold=0\n[t]\nx=1\n");
+        ASSERT_FALSE(batch.Commit());
+        EXPECT_EQ(ReadFile("A.INI"), "[s]\nold=0\na=1\n");
+    }
+    {
+        ProfileBatch abandoned;
+        ASSERT_TRUE(WritePrivateProfileString("s", "b", "2", "A.INI"));
+    }
+    EXPECT_EQ(ReadFile("A.INI"), "[s]\nold=0\na=1\n");
 }
 
 TEST_F(Profiles, AReadOnlyFileStaysAsItWas) {
@@ -296,6 +315,41 @@ TEST_F(Profiles, RegistryKeysAreFoundInLinesAsWrittenOrAsEditedByHand) {
     EXPECT_EQ(ReadFile("REG.DAT"), "x = 0\n\na = 1\nb = y\na\\b = z\n");
 }
 
+/// As files written or edited elsewhere end them; what the database does not understand stays where it was.
+TEST_F(Profiles, LinesEndWithABreakOfAnyKind) {
+    WriteFile("REG.DAT", "a = 1\rb = 2\rnot a key\r\n\rc = 3\n");
+    EXPECT_EQ(RegQueryValue("b"), "2");
+    EXPECT_EQ(RegQueryValue("c"), "3");
+    Registry registry;
+    registry.SetValue("d", "4");
+    ASSERT_TRUE(registry.Commit());
+    EXPECT_EQ(ReadFile("REG.DAT"), "a = 1\nb = 2\nnot a key\n\nc = 3\nd = 4\n");
+
+    WriteFile("A.INI", "[s]\rk=1\r[t]\rj=2");
+    EXPECT_EQ(FindPrivateProfileString("t", "j", "A.INI"), "2");
+    ASSERT_TRUE(WritePrivateProfileString("s", "k", "3", "A.INI"));
+    ASSERT_TRUE(WritePrivateProfileString("t", "i", "4", "A.INI"));
+    EXPECT_EQ(ReadFile("A.INI"), "[s]\rk=3\r[t]\rj=2\ri=4\r");
+}
+
+/// Written, it would make lines of its own, which a batch would not have laid.
+TEST_F(Profiles, ARegistryKeyWithALineBreakIsRefusedWithTheChangesBesideIt) {
+    WriteFile("REG.DAT", "a = 1\n");
+    for (const bool batched : {false, true}) {
+        std::optional<RegistryBatch> batch;
+        if (batched) batch.emplace();
+        Registry registry;
+        registry.SetValue("b", "2");
+        registry.SetValue("c\nd", "3");
+        EXPECT_FALSE(registry.Commit());
+        EXPECT_EQ(RegQueryValue("b"), std::nullopt);
+        if (batch) {
+            EXPECT_FALSE(batch->Commit());
+        }
+        EXPECT_EQ(ReadFile("REG.DAT"), "a = 1\n");
+    }
+}
+
 TEST_F(Profiles, DeletingARegistryKeyTakesItsSubkeysOnly) {
     Registry registry;
     for (const char* key : {"a", "a\\b", "ab"}) registry.SetValue(key, "x = y");
@@ -315,7 +369,7 @@ TEST_F(Profiles, ABatchOfRegistryChangesIsSeenAtOnceAndWrittenAtItsEnd) {
     }
     EXPECT_EQ(RegQueryValue("a"), "1");
     EXPECT_EQ(ReadFile("REG.DAT"), "old = 0\n");
-    ASSERT_TRUE(batch.Commit());
+    ASSERT_FALSE(batch.Commit());
     EXPECT_EQ(ReadFile("REG.DAT"), "old = 0\na = 1\nb = 1\n");
 }
 
@@ -341,7 +395,7 @@ TEST_F(Profiles, ABatchLaysChangesAsWritingEachOnItsOwnWould) {
         WriteFile("REG.DAT", file);
         RegistryBatch batch;
         for (const RegistryChange& change : changes) CommitAlone(change);
-        ASSERT_TRUE(batch.Commit());
+        ASSERT_FALSE(batch.Commit());
         EXPECT_EQ(ReadFile("REG.DAT"), alone) << file;
     }
 }
