@@ -1,9 +1,7 @@
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <array>
 #include <deque>
-#include <iostream>
 #include <stdexcept>
 
 #include "container/display/display.h"
@@ -108,29 +106,6 @@ std::string TakeTypedText() {
     return Utf8ToAnsi(next.text.text);
 }
 
-/// X's own answer to a refused request is to end the program. Those that reach it here concern a window that has
-/// just gone, as SDL's calls may at the close, and are no reason to lose the form: each is said, and the program
-/// goes on.
-void KeepGoingAfterRefusedRequests() {
-    struct ErrorEvent {
-        int type;
-        void* display;
-        unsigned long resource;
-        unsigned long serial;
-        unsigned char error, request, minor;
-    };
-    using Handler = int (*)(void*, ErrorEvent*);
-    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!x11) return;
-    if (const auto setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(x11, "XSetErrorHandler")))
-        setHandler([](void*, ErrorEvent* refusal) {
-            std::cerr << "mxcontainer: the X server refused request " << int{refusal->request} << " with error "
-                      << int{refusal->error} << '\n';
-            return 0;
-        });
-    dlclose(x11);
-}
-
 class SdlDisplay : public Display {
 public:
     explicit SdlDisplay(const char* title) {
@@ -138,11 +113,9 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");  // never one that shows nothing
-        if (SDL_Init(SDL_INIT_VIDEO) == 0) {
-            if (SDL_GetCurrentVideoDriver() == std::string_view{"x11"}) KeepGoingAfterRefusedRequests();
+        if (SDL_Init(SDL_INIT_VIDEO) == 0)
             m_window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenSize.cx,
                                             kScreenSize.cy, 0));
-        }
         if (!m_window)
             throw std::runtime_error{std::string{"cannot open a window (try --headless): "} + SDL_GetError()};
     }
