@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <array>
 #include <deque>
@@ -106,6 +107,31 @@ std::string TakeTypedText() {
     return Utf8ToAnsi(next.text.text);
 }
 
+/// SDL wakes its own wait by an event that it sends to the window over a second connection to the X server, which
+/// can reach the server after the window has been destroyed over the first. The server then refuses it as a bad
+/// window, and SDL hears of that only as it closes the connection, where X's own handler would end the program with
+/// status 1. Set before SDL starts, since SDL puts back the handler that it found when it stops.
+void IgnoreEventsForWindowsThatHaveGone() {
+    struct ErrorEvent {
+        int type;
+        void* display;
+        unsigned long resource;
+        unsigned long serial;
+        unsigned char error, request, minor;
+    };
+    using Handler = int (*)(void*, ErrorEvent*);
+    constexpr unsigned char kBadWindow = 3;
+    constexpr unsigned char kSendEvent = 25;
+    static Handler previous = nullptr;
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY);  // kept: SDL takes the same library
+    const auto setHandler = x11 ? reinterpret_cast<Handler (*)(Handler)>(dlsym(x11, "XSetErrorHandler")) : nullptr;
+    if (!setHandler) return;
+    previous = setHandler([](void* display, ErrorEvent* refusal) {
+        if (refusal->error == kBadWindow && refusal->request == kSendEvent) return 0;
+        return previous ? previous(display, refusal) : 0;
+    });
+}
+
 class SdlDisplay : public Display {
 public:
     explicit SdlDisplay(const char* title) {
@@ -113,6 +139,7 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");  // never one that shows nothing
+        IgnoreEventsForWindowsThatHaveGone();
         if (SDL_Init(SDL_INIT_VIDEO) == 0)
             m_window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenSize.cx,
                                             kScreenSize.cy, 0));
