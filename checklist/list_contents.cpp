@@ -26,19 +26,19 @@ void CMXListCtrl::SetItemEnabled(int16_t index, BOOL enabled) {
     CMXListItem& item = ItemAt(index);
     if (!IsBoolean(enabled)) throw OleError{CTL_E_INVALIDPROPERTYVALUE, ""};
     item.enabled = enabled != FALSE;
-    Changed("ItemEnabled");
+    Accepted(ThisList().itemEnabledId);
 }
 
 void CMXListCtrl::SetContents(const std::string& contents) {
     m_contents = contents;
-    Changed("Contents");
+    Accepted(ThisList().contentsId);
     RebuildItems();
-    BoundPropertyChanged("Value");
+    BoundPropertyChanged(kValue);
 }
 
 void CMXListCtrl::RebuildItems() {
     m_items.clear();
-    BoundPropertyChanged("Value");
+    BoundPropertyChanged(kValue);
     m_items = ParseContents(m_contents);
     InvalidateControl();
 }

@@ -33,15 +33,6 @@ ControlClass CMXListCtrl::DescribeClass(std::string_view progId, CoClassInfo typ
     };
 }
 
-CMXListCtrl::Row CMXListCtrl::choiceProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field,
-                                             int16_t builtIn, auto last, int messageId) {
-    return plain(id, name, field, builtIn, [=](CMXListCtrl& list, int16_t value) {
-        list.Require(value >= 0 && value <= static_cast<int16_t>(last), messageId);
-        list.*field = value;
-        list.Changed(id);
-    });
-}
-
 CMXListCtrl::Row CMXListCtrl::lengthProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field,
                                              int16_t builtIn, auto setter) {
     const auto get = [field](CMXListCtrl& list) { return ToContainerUnits(list.GetControlSite(), list.*field); };
@@ -53,7 +44,8 @@ std::vector<CMXListCtrl::Row> CMXListCtrl::WithSharedRows(std::vector<Row> rows)
     constexpr FontMemberOptions kStockFont{.afterWrite = AfterFontWrite};
     const auto getItemFont = [](List& list) { return list.m_itemFont.object(); };
     const auto font = [&](DISPID id, std::string_view name, FontAttribute attribute, int key, auto pageBuiltIn) {
-        return Row{fontMember(id, name, attribute, kStockFont)}.savedAs(key, pageBuiltIn);
+        return Row{fontMember(id, name, attribute, kStockFont)}.savedAs(key).readByHand().resetOnPageTo(
+            pageBuiltIn);
     };
     const ListBuiltIns& builtIn = kListBuiltIns;
     const SettingsKeys& keys = ThisList().keys;
@@ -69,11 +61,11 @@ std::vector<CMXListCtrl::Row> CMXListCtrl::WithSharedRows(std::vector<Row> rows)
             .onPage(row::check(232)),
         font(kFontUnderline, "FontUnderline", FontAttribute::Underline, keys.font.underline, usualFont.underline)
             .onPage(row::check(231)),
-        plain(kShadowColor, "ShadowColor", &List::m_shadowColor, builtIn.shadowColor, &List::SetShadowColor)
+        Row::color(kShadowColor, "ShadowColor", &List::m_shadowColor, builtIn.shadowColor, Reports)
             .savedAs(keys.shadowColor)
             .onPage(row::longInteger(238)),
-        plain(kItemForeColor, "ItemForeColor", &List::m_itemForeColor, builtIn.itemForeColor,
-              &List::SetItemForeColor)
+        Row::color(kItemForeColor, "ItemForeColor", &List::m_itemForeColor, builtIn.itemForeColor,
+                   [](List& list, const Written&) { list.InvalidateControl(); })
             .savedAs(keys.itemForeColor)
             .resetOnPageTo(std::nullopt)
             .onPage(row::longInteger(241)),
@@ -86,26 +78,28 @@ std::vector<CMXListCtrl::Row> CMXListCtrl::WithSharedRows(std::vector<Row> rows)
             .storedByHand()
             .savedAs(IDS_KEY_BORDERSTYLE)
             .onPage(row::index(IDC_BORDERSTYLE)),
-        choiceProperty(kBorderEffect, "BorderEffect", &List::m_borderEffect, builtIn.borderEffect,
-                       FrameEffect::Inset, IDS_BAD_BORDEREFFECT)
+        Row::choice(kBorderEffect, "BorderEffect", &List::m_borderEffect, builtIn.borderEffect, FrameEffect::Inset,
+                    IDS_BAD_BORDEREFFECT, Reports)
             .ofEnum("enumBE")
             .savedAs(keys.borderEffect)
             .onPage(row::index(IDC_BORDEREFFECT)),
-        choiceProperty(kAlignment, "Alignment", &List::m_alignment, builtIn.alignment, Alignment::Center,
-                       IDS_BAD_ALIGNMENT)
+        Row::choice(kAlignment, "Alignment", &List::m_alignment, builtIn.alignment, Alignment::Center,
+                    IDS_BAD_ALIGNMENT, Reports)
             .ofEnum("enumA")
             .savedAs(keys.alignment)
             .resetOnPageTo(std::nullopt)
             .onPage(row::index(IDC_ALIGNMENT)),
-        choiceProperty(kItemAlignment, "ItemAlignment", &List::m_itemAlignment, builtIn.itemAlignment,
-                       Alignment::Right, IDS_BAD_ITEMALIGNMENT)
+        Row::choice(kItemAlignment, "ItemAlignment", &List::m_itemAlignment, builtIn.itemAlignment,
+                    Alignment::Right, IDS_BAD_ITEMALIGNMENT, Reports)
             .ofEnum("enumIA")
             .savedAs(keys.itemAlignment)
             .onPage(row::index(IDC_ITEMALIGNMENT)),
         // A stored set without it gives the list's name; a reset, the container's name for the control.
         plain(kCaption, "Caption", &List::m_frameCaption, std::string{ThisList().defaultCaption},
               &List::SetFrameCaption)
-            .savedAs(IDS_KEY_CAPTION, std::nullopt)
+            .savedAs(IDS_KEY_CAPTION)
+            .notReadByReset()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::text(IDC_CAPTION).atMost(kLongestText)),
         lengthProperty(kItemGap, "ItemGap", &List::m_itemGap, builtIn.itemGap, &List::SetItemGap)
             .savedAs(keys.itemGap)
@@ -149,12 +143,7 @@ void CMXListCtrl::Touch() {
     InvalidateControl();
 }
 
-void CMXListCtrl::Changed(std::string_view name) {
-    Touch();
-    BoundPropertyChanged(name);
-}
-
-void CMXListCtrl::Changed(DISPID id) {
+void CMXListCtrl::Accepted(DISPID id) {
     Touch();
     BoundPropertyChanged(id);
 }
@@ -170,29 +159,19 @@ void CMXListCtrl::Require(bool valid, int messageId) const {
 
 void CMXListCtrl::SetFrameCaption(const std::string& caption) {
     m_frameCaption = caption;
-    Changed(kCaption);
+    Accepted(kCaption);
 }
 
 void CMXListCtrl::SetBorderStyle(int16_t style) {
     Require(style == 0 || style == 1, IDS_BAD_BORDERSTYLE);
     m_borderStyle = style;
-    Changed(kBorderStyle);
+    Accepted(kBorderStyle);
 }
 
 void CMXListCtrl::SetThreeD(BOOL threeD) {
     Require(IsBoolean(threeD), IDS_BAD_THREED);
     m_threeD = threeD;
-    Changed(kThreeD);
-}
-
-void CMXListCtrl::SetShadowColor(OLE_COLOR color) {
-    m_shadowColor = color;
-    Changed(kShadowColor);
-}
-
-void CMXListCtrl::SetItemForeColor(OLE_COLOR color) {
-    m_itemForeColor = color;
-    InvalidateControl();
+    Accepted(kThreeD);
 }
 
 void CMXListCtrl::SetItemFont(const Ref<IFont>& font) {
@@ -202,7 +181,7 @@ void CMXListCtrl::SetItemFont(const Ref<IFont>& font) {
 
 void CMXListCtrl::SetLength(DISPID id, int16_t& pixels, float length) {
     pixels = ToPixels(GetControlSite(), length);
-    Changed(id);
+    Accepted(id);
 }
 
 void CMXListCtrl::SetItemGap(float gap) {
@@ -216,19 +195,16 @@ void CMXListCtrl::SetSpacing(float spacing) {
     SetLength(kSpacing, m_spacing, spacing);
 }
 
-void CMXListCtrl::SetToolTip(const std::string& text) {
-    m_toolTip = text;
-    m_tip.Hide();
-    SetModifiedFlag();
-    BoundPropertyChanged(ThisList().toolTipId);
+void CMXListCtrl::ToolTipChanged(CMXListCtrl& list, const Written& written) {
+    list.m_tip.Hide();
+    list.SetModifiedFlag();
+    list.BoundPropertyChanged(written.id);
 }
 
-void CMXListCtrl::SetMousePointer(int16_t pointer) {
-    Require(pointer >= 0 && pointer <= kCustomPointer, IDS_BAD_MOUSEPOINTER);
-    m_mousePointer = pointer;
-    if (GetHwnd()) RefreshCursor(GetHwnd());
-    SetModifiedFlag();
-    BoundPropertyChanged(ThisList().mousePointerId);
+void CMXListCtrl::PointerChanged(CMXListCtrl& list, const Written& written) {
+    if (list.GetHwnd()) RefreshCursor(list.GetHwnd());
+    list.SetModifiedFlag();
+    list.BoundPropertyChanged(written.id);
 }
 
 Ref<IPicture> CMXListCtrl::GetMouseIcon() {
@@ -239,7 +215,7 @@ void CMXListCtrl::SetMouseIcon(const Ref<IPicture>& icon) {
     if (!IsIconOrNothing(icon)) ThrowError(CTL_E_INVALIDPICTURE, IDS_BAD_MOUSEICON);
     m_mouseIcon.SetPicture(icon);
     SetModifiedFlag();
-    BoundPropertyChanged("MouseIcon");
+    BoundPropertyChanged(ThisList().mouseIconId);
 }
 
 std::optional<std::string> CMXListCtrl::OnGetDisplayString(DISPID id) {

@@ -114,17 +114,17 @@ protected:
 
     /// Marks the control modified and repaints it.
     void Touch();
-    /// The same, and reports the property.
-    void Changed(std::string_view name);
-    void Changed(DISPID id);
+    /// The end of every accepted write: the same, and the report of the property.
+    void Accepted(DISPID id);
     static void AfterFontWrite(Control& control, DISPID id);
     static bool IsBoolean(BOOL value) { return value >= -1 && value <= 1; }
     void Require(bool valid, int messageId) const;
 
     virtual void SetFrameCaption(const std::string& caption);
     virtual void SetSpacing(float spacing);
-    void SetToolTip(const std::string& text);
-    void SetMousePointer(int16_t pointer);
+    // The change actions of rows that report without a repaint.
+    static void ToolTipChanged(CMXListCtrl& list, const Written& written);
+    static void PointerChanged(CMXListCtrl& list, const Written& written);
     Ref<IPicture> GetMouseIcon();
     void SetMouseIcon(const Ref<IPicture>& icon);
     int32_t GetHdnHeight() const { return GetControlSize().cy; }
@@ -173,8 +173,7 @@ private:
     /// What is giving the list the focus, while it does.
     enum class FocusCause { Other, Press, Mnemonic };
 
-    static Row choiceProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field, int16_t builtIn,
-                              auto last, int messageId);
+    static void Reports(CMXListCtrl& list, const Written& written) { list.Accepted(written.id); }
     /// Kept in pixels, shown and saved in the container's units.
     static Row lengthProperty(DISPID id, std::string_view name, int16_t CMXListCtrl::*field, int16_t builtIn,
                               auto setter);
@@ -184,8 +183,6 @@ private:
     void SetItemGap(float gap);
     void SetBorderStyle(int16_t style);
     void SetThreeD(BOOL threeD);
-    void SetShadowColor(OLE_COLOR color);
-    void SetItemForeColor(OLE_COLOR color);
     void SetItemFont(const Ref<IFont>& font);
     static FONTDESC DefaultItemFont() { return {.size{9 * CY::kScale}}; }
     std::optional<std::string> OnGetDisplayString(DISPID id) override;

@@ -39,9 +39,13 @@ class PropertyTable;
 /// The facts in which the check list and the option list differ. What they do differently is in their classes.
 struct ListKind {
     const PropertyTable<CMXListCtrl>& (*properties)();
-    /// The members that the two number differently, of those that the General page shows.
+    /// The members that the two number differently, of those that the shared code reports or the General page
+    /// shows.
     DISPID toolTipId;
     DISPID mousePointerId;
+    DISPID mouseIconId;
+    DISPID contentsId;
+    DISPID itemEnabledId;
     SettingsKeys keys;
     /// What a property set without these entries gives.
     std::string_view defaultCaption;

@@ -6,6 +6,10 @@
 
 namespace {
 
+std::string_view StoredName(DISPID id) {
+    return ThisList().properties().Find(id).storedName();
+}
+
 void StoreFontValues(PropExchange& exchange, const std::string& prefix, FontValues& font,
                      std::string_view defaultName) {
     const FontValues builtIn;
@@ -48,12 +52,12 @@ void CMXListCtrl::ExchangeBorderAndContents(CMXListCtrl& list, PropExchange& exc
         return;
     }
     borderStyle.Exchange(list, exchange);
-    exchange.Exchange("Contents", list.m_contents, kListBuiltIns.contents);
+    exchange.Exchange(StoredName(ThisList().contentsId), list.m_contents, kListBuiltIns.contents);
     if (exchange.IsLoading()) list.RebuildItems();
 }
 
 void CMXListCtrl::ExchangeMouseIcon(CMXListCtrl& list, PropExchange& exchange) {
-    exchange.Exchange("MouseIcon", list.m_mouseIcon);
+    exchange.Exchange(StoredName(ThisList().mouseIconId), list.m_mouseIcon);
 }
 
 void CMXListCtrl::ExchangeFontValues(CMXListCtrl& list, PropExchange& exchange) {
@@ -69,7 +73,7 @@ void CMXListCtrl::KeepLoadedListIndexInReach(CMXListCtrl& list, PropExchange& ex
 }
 
 void CMXListCtrl::ExchangeItemFont(CMXListCtrl& list, PropExchange& exchange) {
-    exchange.Exchange("ItemFont", list.m_itemFont, DefaultItemFont());
+    exchange.Exchange(StoredName(kItemFont), list.m_itemFont, DefaultItemFont());
 }
 
 // Below -1 an index would be neither no item nor an item, and the arrows would go on from there. An index past the

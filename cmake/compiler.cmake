@@ -18,4 +18,4 @@ add_compile_options(-fno-gnu-unique -fno-semantic-interposition -fvisibility-inl
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -ftree-vectorize -fvect-cost-model=dynamic")
 set(CMAKE_CXX_FLAGS_SANITIZE
-    "-Og -g1 -D_GLIBCXX_ASSERTIONS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all")
+    "-Og -g1 -D_GLIBCXX_ASSERTIONS -DLUMISET_CHECKED -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all")

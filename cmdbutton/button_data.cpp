@@ -70,7 +70,7 @@ void CMXCmdCtrl::SetDataMethod(int16_t method) {
         SetMethodCaption();
     }
     CheckBookmark();
-    PropertyChanged(dispid::kDataMethod, Stale::Nothing);
+    Accepted(dispid::kDataMethod, Stale::Nothing);
 }
 
 /// A caption that the developer has typed stays.
@@ -82,7 +82,7 @@ void CMXCmdCtrl::SetMethodCaption() {
 void CMXCmdCtrl::SetBookmark(const Variant& bookmark) {
     m_bookmark = bookmark;
     CheckBookmark();
-    PropertyChanged(dispid::kBookmark, Stale::Nothing);
+    Accepted(dispid::kBookmark, Stale::Nothing);
 }
 
 void CMXCmdCtrl::CheckBookmark() {

@@ -14,42 +14,28 @@ struct CMXCmdCtrl::Members {
     using Self = CMXCmdCtrl;
     using Row = PropertyRow<Self>;
 
-    /// From 0 to `highest`: the Booleans among them refuse -1.
-    template <class T>
-    static Row upTo(auto highest, DISPID id, std::string_view name, T Self::*field, T builtIn, int refusal,
-                    Stale stale) {
-        using Argument = std::conditional_t<std::same_as<T, bool>, BOOL, T>;
-        return plain(id, name, field, builtIn, [=](Self& button, Argument value) {
-            button.Require(value >= 0 && value <= static_cast<int>(highest), refusal);
-            button.*field = value;
-            button.PropertyChanged(id, stale);
-        });
+    /// The report of a change, with what it makes stale.
+    static ChangeAction<Self> Redraws(Stale stale) {
+        return [stale](Self& button, const Written& written) { button.Accepted(written.id, stale); };
     }
-
-    /// `isShown` tells whether the button is drawn with that colour just now.
+    /// The same for a colour, which repaints only if `isShown` tells that the button is drawn with it just now.
+    static ChangeAction<Self> RedrawsIfShown(bool (*isShown)(const Self&)) {
+        return [isShown](Self& button, const Written& written) {
+            button.Accepted(written.id, !isShown || isShown(button) ? Stale::Pixels : Stale::Nothing);
+        };
+    }
     static Row color(DISPID id, std::string_view name, OLE_COLOR ButtonColors::*field,
                      bool (*isShown)(const Self&) = nullptr) {
-        const auto member = property(
-            id, name, [=](Self& button) { return button.m_colors.*field; },
-            [=](Self& button, OLE_COLOR value) {
-                button.m_colors.*field = value;
-                button.PropertyChanged(id, !isShown || isShown(button) ? Stale::Pixels : Stale::Nothing);
-            });
         const Place<Self, OLE_COLOR> place = [=](Self& button) -> OLE_COLOR& { return button.m_colors.*field; };
-        return {member, place, kButtonBuiltIns.colors.*field};
-    }
-
-    static Member picture(DISPID id, std::string_view name, PictureHolder Self::*field, auto setter) {
-        return property(
-            id, name, [=](Self& button) { return ReadPicture(button, button.*field); }, setter);
+        return Row::color(id, name, place, kButtonBuiltIns.colors.*field, RedrawsIfShown(isShown));
     }
 
     /// Saved and reset with the stock font.
     static Row font(DISPID id, std::string_view name, FontAttribute attribute, int savedKey, Variant builtIn) {
         const Member member = fontMember(id, name, attribute, {[](Control& control, DISPID changed) {
-                                             static_cast<Self&>(control).PropertyChanged(changed, Stale::Layout);
+                                             static_cast<Self&>(control).Accepted(changed, Stale::Layout);
                                          }});
-        return Row{member}.savedAs(savedKey, std::move(builtIn));
+        return Row{member}.savedAs(savedKey).readByHand().resetOnPageTo(std::move(builtIn));
     }
 
     static bool IsChiselled(const Self& button) { return button.m_chiselText != 0; }
@@ -62,7 +48,7 @@ struct CMXCmdCtrl::Members {
     static int32_t GetWidth(const Self& button) { return button.GetControlSize().cx; }
     static void OnStyleChanged(Self& button, int16_t style) {
         button.m_style = style;
-        button.PropertyChanged(kStyle, Stale::Layout);
+        button.Accepted(kStyle, Stale::Layout);
     }
     static void AboutBox(Self&) { ShowAboutBox(kButtonAbout); }
 
@@ -89,7 +75,7 @@ std::vector<PropertyRow<CMXCmdCtrl>> CMXCmdCtrl::Members::Rows() {
             .onPage(row::real(236)),
         font(kFontStrikethru, "FontStrikethru", FontAttribute::Strikethrough, IDS_KEY_FONTSTRIKETHRU, false)
             .onPage(row::check(240)),
-        picture(kPicture, "Picture", &Self::m_picture, &Self::SetPicture).withHelp(117),
+        Row::picture(kPicture, "Picture", &Self::m_picture, &Self::SetPicture).withHelp(117),
         color(kLightColor, "LightColor", &ButtonColors::light)
             .withHelp(81)
             .savedAs(IDS_KEY_LIGHTCOLOR)
@@ -102,8 +88,8 @@ std::vector<PropertyRow<CMXCmdCtrl>> CMXCmdCtrl::Members::Rows() {
             .withHelp(59)
             .savedAs(IDS_KEY_BORDERCOLOR)
             .onPage(row::longInteger(228)),
-        upTo(kWidestBevel, kBevelWidth, "BevelWidth", &Self::m_bevelWidth, builtIn.bevelWidth, IDS_BAD_BEVELWIDTH,
-             Stale::Layout)
+        Row::choice(kBevelWidth, "BevelWidth", &Self::m_bevelWidth, builtIn.bevelWidth, kWidestBevel,
+                    IDS_BAD_BEVELWIDTH, Redraws(Stale::Layout))
             .withHelp(71)
             .savedAs(IDS_KEY_BEVELWIDTH)
             .onPage(row::integer(IDC_BEVELWIDTH).within(1, kWidestBevel)),
@@ -120,8 +106,8 @@ std::vector<PropertyRow<CMXCmdCtrl>> CMXCmdCtrl::Members::Rows() {
             .withHelp(193)
             .savedAs(IDS_KEY_ZOOMFACTOR)
             .onPage(row::real(IDC_ZOOMFACTOR)),
-        upTo(CaptionPosition::Overlaid, kCaptionPosition, "CaptionPosition", &Self::m_captionPosition,
-             builtIn.captionPosition, IDS_BAD_CAPTIONPOSITION, Stale::Layout)
+        Row::choice(kCaptionPosition, "CaptionPosition", &Self::m_captionPosition, builtIn.captionPosition,
+                    CaptionPosition::Overlaid, IDS_BAD_CAPTIONPOSITION, Redraws(Stale::Layout))
             .ofEnum("enumCapPos")
             .withHelp(39)
             .savedAs(IDS_KEY_CAPTIONPOSITION)
@@ -140,25 +126,25 @@ std::vector<PropertyRow<CMXCmdCtrl>> CMXCmdCtrl::Members::Rows() {
             .runTimeRead()
             .withHelp(27),
         property(kValue, "Value", IsUp, &Self::SetValue).asDefault().runTimeRead().withHelp(181),
-        upTo(TRUE, kSizePicture, "SizePicture", &Self::m_sizePicture, builtIn.sizePicture, IDS_BAD_SIZEPICTURE,
-             Stale::Layout)
+        Row::flag(kSizePicture, "SizePicture", &Self::m_sizePicture, builtIn.sizePicture, IDS_BAD_SIZEPICTURE,
+                  Redraws(Stale::Layout))
             .withHelp(149)
             .savedAs(IDS_KEY_SIZEPICTURE)
             .onPage(row::check(IDC_SIZEPICTURE)),
-        upTo(TRUE, kMouseFocus, "MouseFocus", &Self::m_mouseFocus, builtIn.mouseFocus, IDS_BAD_MOUSEFOCUS,
-             Stale::Pixels)
+        Row::flag(kMouseFocus, "MouseFocus", &Self::m_mouseFocus, builtIn.mouseFocus, IDS_BAD_MOUSEFOCUS,
+                  Redraws(Stale::Pixels))
             .withHelp(85)
             .savedAs(IDS_KEY_MOUSEFOCUS)
             .onPage(row::check(IDC_MOUSEFOCUS)),
-        picture(kPictureDown, "PictureDown", &Self::m_pictureDown, &Self::SetPictureDown).withHelp(125),
-        picture(kPictureDisabled, "PictureDisabled", &Self::m_pictureDisabled, &Self::SetPictureDisabled)
+        Row::picture(kPictureDown, "PictureDown", &Self::m_pictureDown, &Self::SetPictureDown).withHelp(125),
+        Row::picture(kPictureDisabled, "PictureDisabled", &Self::m_pictureDisabled, &Self::SetPictureDisabled)
             .withHelp(121),
         plain(kDataMethod, "DataMethod", &Self::m_dataMethod, builtIn.dataMethod, &Self::SetDataMethod)
             .ofEnum("enumDataMethod")
             .withHelp(19)
             .onPage(row::index(IDC_DATAMETHOD)),
-        upTo(MultiLine::Right, kMultiLine, "MultiLine", &Self::m_multiLine, builtIn.multiLine, IDS_BAD_MULTILINE,
-             Stale::Layout)
+        Row::choice(kMultiLine, "MultiLine", &Self::m_multiLine, builtIn.multiLine, MultiLine::Right,
+                    IDS_BAD_MULTILINE, Redraws(Stale::Layout))
             .ofEnum("enumMultiLine")
             .withHelp(101)
             .savedAs(IDS_KEY_MULTILINE)
@@ -167,8 +153,8 @@ std::vector<PropertyRow<CMXCmdCtrl>> CMXCmdCtrl::Members::Rows() {
             .withHelp(35)
             .savedAs(IDS_KEY_CHISELCOLOR)
             .onPage(row::longInteger(229)),
-        upTo(ChiselText::Raised, kChiselText, "ChiselText", &Self::m_chiselText, builtIn.chiselText,
-             IDS_BAD_CHISELTEXT, Stale::Pixels)
+        Row::choice(kChiselText, "ChiselText", &Self::m_chiselText, builtIn.chiselText, ChiselText::Raised,
+                    IDS_BAD_CHISELTEXT, Redraws(Stale::Pixels))
             .ofEnum("enumChiselType")
             .withHelp(31)
             .savedAs(IDS_KEY_CHISELTEXT)
@@ -184,30 +170,38 @@ std::vector<PropertyRow<CMXCmdCtrl>> CMXCmdCtrl::Members::Rows() {
             .ofEnum("enumMP")
             .savedAs(IDS_KEY_MOUSEPOINTER)
             .onPage(row::index(IDC_MOUSEPOINTER)),
-        picture(kMouseIcon, "MouseIcon", &Self::m_mouseIcon, &Self::SetMouseIcon),
+        Row::picture(kMouseIcon, "MouseIcon", &Self::m_mouseIcon, &Self::SetMouseIcon),
         // The page's hidden size is what a new button is made with.
         Row{property(kHdnHeight, "HdnHeight", GetHeight).hidden()}
-            .savedAs(IDS_KEY_HEIGHT, std::nullopt)
+            .savedAs(IDS_KEY_HEIGHT)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::integer(241)),
         Row{property(kHdnWidth, "HdnWidth", GetWidth).hidden()}
-            .savedAs(IDS_KEY_WIDTH, std::nullopt)
+            .savedAs(IDS_KEY_WIDTH)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::integer(242)),
         property(kBookmark, "Bookmark", &Self::m_bookmark, &Self::SetBookmark).withHelp(67),
-        upTo(1, kAppearance, "Appearance", &Self::m_appearance, builtIn.appearance, IDS_BAD_APPEARANCE,
-             Stale::Nothing)
+        Row::choice(kAppearance, "Appearance", &Self::m_appearance, builtIn.appearance, 1, IDS_BAD_APPEARANCE,
+                    Redraws(Stale::Nothing))
             .ofEnum("enumAP")
             .hidden(),
         Row{stockMember(DISPID_BACKCOLOR)}
-            .savedAs(IDS_KEY_BACKCOLOR, builtIn.backColor)
+            .savedAs(IDS_KEY_BACKCOLOR)
+            .readByHand()
+            .resetOnPageTo(builtIn.backColor)
             .onPage(row::longInteger(224)),
         Row{stockMember(DISPID_FORECOLOR)}
-            .savedAs(IDS_KEY_FORECOLOR, builtIn.foreColor)
+            .savedAs(IDS_KEY_FORECOLOR)
+            .readByHand()
+            .resetOnPageTo(builtIn.foreColor)
             .onPage(row::longInteger(225)),
         stockMember(DISPID_FONT), Row{stockMember(DISPID_CAPTION)}.onPage(row::text(IDC_CAPTION)),
         stockMember(DISPID_HWND),
         // Stored before the rest, and converted from the two properties that an older block has in its place.
-        upTo(kSquareBorder, DISPID_BORDERSTYLE, "BorderStyle", &Self::m_borderStyle, builtIn.borderStyle,
-             IDS_BAD_BORDERSTYLE, Stale::Layout)
+        Row::choice(DISPID_BORDERSTYLE, "BorderStyle", &Self::m_borderStyle, builtIn.borderStyle, kSquareBorder,
+                    IDS_BAD_BORDERSTYLE, Redraws(Stale::Layout))
             .ofEnum("enumBS")
             .storedByHand()
             .savedAs(IDS_KEY_BORDERSTYLE)

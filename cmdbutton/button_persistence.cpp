@@ -7,15 +7,24 @@
 
 namespace {
 
-constexpr FontKeys kFontKeys{
-    .name = IDS_KEY_FONTNAME,
-    .defaultName = IDS_USUAL_FONT,
-    .size = IDS_KEY_FONTSIZE,
-    .bold = IDS_KEY_FONTBOLD,
-    .italic = IDS_KEY_FONTITALIC,
-    .underline = IDS_KEY_FONTUNDERLINE,
-    .strikethrough = IDS_KEY_FONTSTRIKETHRU,
-};
+std::string_view StoredName(DISPID id) {
+    return CMXCmdCtrl::Properties().Find(id).storedName();
+}
+
+/// The keys of the font's rows.
+FontKeys SavedFontKeys() {
+    using namespace dispid;
+    const auto key = [](DISPID id) { return CMXCmdCtrl::Properties().Find(id).savedKey(); };
+    return {
+        .name = key(kFontName),
+        .defaultName = IDS_USUAL_FONT,
+        .size = key(kFontSize),
+        .bold = key(kFontBold),
+        .italic = key(kFontItalic),
+        .underline = key(kFontUnderline),
+        .strikethrough = key(kFontStrikethru),
+    };
+}
 
 /// The picture's "right" and "bottom" hold its width and height.
 void ExchangeLayout(PropExchange& exchange, ButtonLayout& layout) {
@@ -56,7 +65,7 @@ void CMXCmdCtrl::DoPropExchange(PropExchange& exchange) {
         kCaptionPosition,
         +[](Self&, PropExchange& form) {
             int16_t colorSource = kCustomColors;  // the colours themselves are stored
-            form.Exchange("ColorSource", colorSource);
+            form.Exchange(StoredName(kColorSource), colorSource);
         },
         kDataMethod,
         kMultiLine,
@@ -68,10 +77,10 @@ void CMXCmdCtrl::DoPropExchange(PropExchange& exchange) {
         kToolTip,
         kMousePointer,
         +[](Self& button, PropExchange& form) {
-            form.Exchange("MouseIcon", button.m_mouseIcon);
-            form.Exchange("Picture", button.m_picture);
-            form.Exchange("PictureDisabled", button.m_pictureDisabled);
-            form.Exchange("PictureDown", button.m_pictureDown);
+            form.Exchange(StoredName(kMouseIcon), button.m_mouseIcon);
+            form.Exchange(StoredName(kPicture), button.m_picture);
+            form.Exchange(StoredName(kPictureDisabled), button.m_pictureDisabled);
+            form.Exchange(StoredName(kPictureDown), button.m_pictureDown);
         },
     };
 
@@ -93,14 +102,15 @@ void CMXCmdCtrl::DoPropExchange(PropExchange& exchange) {
 void CMXCmdCtrl::ConvertOlderProperties(PropExchange& exchange) {
     exchange.ConvertOlderFont(GetFontHolder());
 
+    using namespace dispid;
     bool border = true;
     bool rounded = true;
-    exchange.Exchange("Border", border);
-    exchange.Exchange("RoundedCorners", rounded);
+    exchange.Exchange(StoredName(kBorder), border);
+    exchange.Exchange(StoredName(kRoundedCorners), rounded);
     m_borderStyle = !border ? kNoBorder : rounded ? kRoundedBorder : kSquareBorder;
 
     int16_t colorSource = kCustomColors;
-    exchange.Exchange("ColorSource", colorSource);
+    exchange.Exchange(StoredName(kColorSource), colorSource);
     if (colorSource == kSystemColors) UseSystemColors();
 }
 
@@ -118,5 +128,5 @@ void CMXCmdCtrl::ApplySavedDefaults() {
     ApplySavedColors(*this, settings, {IDS_KEY_BACKCOLOR, kButtonBuiltIns.backColor},
                      {IDS_KEY_FORECOLOR, kButtonBuiltIns.foreColor});
     Properties().ReadSaved(*this, settings);
-    ApplySavedFont(*this, settings, kFontKeys);
+    ApplySavedFont(*this, settings, SavedFontKeys());
 }

@@ -14,7 +14,7 @@ bool IsAnyBoolean(BOOL value) {
 
 }  // namespace
 
-void CMXCmdCtrl::PropertyChanged(DISPID id, Stale stale) {
+void CMXCmdCtrl::Accepted(DISPID id, Stale stale) {
     SetModifiedFlag();
     Redraw(stale);
     BoundPropertyChanged(id);
@@ -37,7 +37,7 @@ void CMXCmdCtrl::SetToggle(BOOL toggle) {
     const bool springsUp = m_toggle && !toggle && IsDown();
     m_toggle = toggle;
     if (springsUp) m_buttonState = kButtonUp;
-    PropertyChanged(dispid::kToggle, springsUp ? Stale::Layout : Stale::Nothing);
+    Accepted(dispid::kToggle, springsUp ? Stale::Layout : Stale::Nothing);
 }
 
 void CMXCmdCtrl::SetValue(BOOL) {
@@ -63,25 +63,25 @@ void CMXCmdCtrl::ApplyButtonEnabled() {
 void CMXCmdCtrl::SetZoomFactor(float zoom) {
     Require(zoom >= 0, IDS_BAD_ZOOMFACTOR);  // which NaN is not
     m_zoomFactor = zoom;
-    PropertyChanged(dispid::kZoomFactor, m_sizePicture ? Stale::Nothing : Stale::Layout);
+    Accepted(dispid::kZoomFactor, m_sizePicture ? Stale::Nothing : Stale::Layout);
 }
 
 void CMXCmdCtrl::SetRoundedCorners(BOOL rounded) {
     Require(IsAnyBoolean(rounded), IDS_BAD_ROUNDEDCORNERS);
     if (m_borderStyle != kNoBorder) m_borderStyle = rounded ? kRoundedBorder : kSquareBorder;
-    PropertyChanged(DISPID_BORDERSTYLE, Stale::Pixels);
+    Accepted(DISPID_BORDERSTYLE, Stale::Pixels);
 }
 
 void CMXCmdCtrl::SetBorder(BOOL border) {
     Require(IsAnyBoolean(border), IDS_BAD_BORDER);
     if (!border || m_borderStyle == kNoBorder) m_borderStyle = border ? kRoundedBorder : kNoBorder;
-    PropertyChanged(DISPID_BORDERSTYLE, Stale::Pixels);
+    Accepted(DISPID_BORDERSTYLE, Stale::Pixels);
 }
 
 void CMXCmdCtrl::SetColorSource(int16_t source) {
     Require(source == kCustomColors || source == kSystemColors, IDS_BAD_COLORSOURCE);
     if (source == kSystemColors) UseSystemColors();
-    PropertyChanged(dispid::kColorSource, Stale::Pixels);
+    Accepted(dispid::kColorSource, Stale::Pixels);
 }
 
 void CMXCmdCtrl::UseSystemColors() {
@@ -97,13 +97,13 @@ void CMXCmdCtrl::SetPicture(const Ref<IPicture>& picture) {
     if (servesAsDisabled) MakeDisabledPicture();
     const bool mayShow =
         (IsDown() ? !m_pictureDown.holdsPicture() : m_buttonEnabled) || (!m_buttonEnabled && servesAsDisabled);
-    PropertyChanged(dispid::kPicture, mayShow ? Stale::Layout : Stale::Nothing);
+    Accepted(dispid::kPicture, mayShow ? Stale::Layout : Stale::Nothing);
 }
 
 void CMXCmdCtrl::SetPictureDown(const Ref<IPicture>& picture) {
     CheckPicture(picture);
     m_pictureDown.SetPicture(picture);
-    PropertyChanged(dispid::kPictureDown, IsDown() ? Stale::Layout : Stale::Nothing);
+    Accepted(dispid::kPictureDown, IsDown() ? Stale::Layout : Stale::Nothing);
 }
 
 void CMXCmdCtrl::SetPictureDisabled(const Ref<IPicture>& picture) {
@@ -111,7 +111,7 @@ void CMXCmdCtrl::SetPictureDisabled(const Ref<IPicture>& picture) {
     if (picture != m_pictureDisabled.object()) m_disabledPictureIsGenerated = false;
     m_pictureDisabled.SetPicture(picture);
     if (!m_pictureDisabled.holdsPicture()) MakeDisabledPicture();
-    PropertyChanged(dispid::kPictureDisabled, m_buttonEnabled ? Stale::Nothing : Stale::Layout);
+    Accepted(dispid::kPictureDisabled, m_buttonEnabled ? Stale::Nothing : Stale::Layout);
 }
 
 void CMXCmdCtrl::CheckPicture(const Ref<IPicture>& picture) const {
@@ -135,18 +135,18 @@ void CMXCmdCtrl::FreeDisabledPicture() {
 void CMXCmdCtrl::SetToolTip(const std::string& text) {
     m_toolTip = text;
     HideTip();
-    PropertyChanged(dispid::kToolTip, Stale::Nothing);
+    Accepted(dispid::kToolTip, Stale::Nothing);
 }
 
 void CMXCmdCtrl::SetMousePointer(int16_t pointer) {
     Require((pointer >= 0 && pointer <= kLastSystemPointer) || pointer == kCustomPointer, IDS_BAD_MOUSEPOINTER);
     m_mousePointer = pointer;
     RefreshCursor(GetHwnd());
-    PropertyChanged(dispid::kMousePointer, Stale::Nothing);
+    Accepted(dispid::kMousePointer, Stale::Nothing);
 }
 
 void CMXCmdCtrl::SetMouseIcon(const Ref<IPicture>& icon) {
     Require(IsIconOrNothing(icon), IDS_BAD_MOUSEICON);
     m_mouseIcon.SetPicture(icon);
-    PropertyChanged(dispid::kMouseIcon, Stale::Nothing);
+    Accepted(dispid::kMouseIcon, Stale::Nothing);
 }

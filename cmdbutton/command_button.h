@@ -60,7 +60,7 @@ private:
     // button_properties.cpp
 
     /// What follows nearly every write: the control is modified and redrawn, and the container told.
-    void PropertyChanged(DISPID id, Stale stale);
+    void Accepted(DISPID id, Stale stale);
     void Require(bool valid, int messageId) const;
     void SetButtonState(int16_t state);
     void SetToggle(BOOL toggle);

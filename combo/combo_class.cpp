@@ -3,6 +3,7 @@
 #include "combo/combo_ctrl.h"
 #include "combo/combo_pages.h"
 #include "controlbase/defaults_page.h"
+#include "platform/user/queue.h"
 #include "resources/combo/dialogs.h"
 #include "resources/combo/resources.h"
 #include "shared/about_box.h"
@@ -30,54 +31,79 @@ PropertyRow<CMXComboBoxCtrl> CMXComboBoxCtrl::withSavedDefault(Member member, T 
 }
 
 std::vector<PropertyRow<CMXComboBoxCtrl>> CMXComboBoxCtrl::WindowRows() {
-    const auto stored = [](Id id, std::string_view name, auto field, auto builtIn) {
-        return withSavedDefault(memberProperty(id, name, field, [id](Combo& combo) { combo.OnMemberChanged(id); }),
-                                field, builtIn);
+    // What a write does besides storing: at any time, and in run mode.
+    using Action = MemberAction;
+    const auto stored = [](Id id, std::string_view name, auto field, auto builtIn, Action changed = nullptr,
+                           Action atRunTime = nullptr) {
+        const auto write = [=](Combo& combo) { combo.OnMemberChanged(id, changed, atRunTime); };
+        return withSavedDefault(memberProperty(id, name, field, write), field, builtIn);
+    };
+    const Action recreate = [](Combo& combo) { combo.RecreateControlWindow(); };
+    const Action repaint = [](Combo& combo) { combo.InvalidateControl(); };
+    const Action resizeDroppedList = [](Combo& combo) {
+        if (combo.IsDropped()) PostMessage(combo.GetHwnd(), kSizeList);
     };
     const ComboBuiltIns& builtIn = kComboBuiltIns;
     constexpr int kContentsPage = 1;
     return RowsOf<Combo>(
         stored(kColDelim, "ColDelim", &Combo::m_strColDelim, builtIn.colDelim)
             .onPage(row::text(IDC_COLDELIM).atMost(kDelimiterLength), kContentsPage),
-        stored(kBorderEffect, "BorderEffect", &Combo::m_nBorderEffect, builtIn.borderEffect)
+        stored(kBorderEffect, "BorderEffect", &Combo::m_nBorderEffect, builtIn.borderEffect,
+               [](Combo& combo) { combo.RefreshFrames(); })
             .ofEnum("enumBorderEffect")
             .onPage(row::index(IDC_BORDEREFFECT)),
-        stored(kColWidths, "ColWidths", &Combo::m_strColWidths, builtIn.colWidths)
+        stored(
+            kColWidths, "ColWidths", &Combo::m_strColWidths, builtIn.colWidths,
+            [](Combo& combo) { combo.ParseColWidths(); }, repaint)
             .onPage(row::text(IDC_COLWIDTHS), kContentsPage),
-        stored(kDisableNoScroll, "DisableNoScroll", &Combo::m_bDisableNoScroll, builtIn.disableNoScroll)
+        stored(kDisableNoScroll, "DisableNoScroll", &Combo::m_bDisableNoScroll, builtIn.disableNoScroll, nullptr,
+               recreate)
             .onPage(row::check(IDC_DISABLENOSCROLL)),
-        stored(kExtended, "Extended", &Combo::m_bExtended, builtIn.extended).onPage(row::check(IDC_EXTENDED)),
-        stored(kIntegralHeight, "IntegralHeight", &Combo::m_bIntegralHeight, builtIn.integralHeight)
+        stored(kExtended, "Extended", &Combo::m_bExtended, builtIn.extended, nullptr,
+               [](Combo& combo) { combo.Ask(CB_SETEXTENDEDUI, combo.m_bExtended); })
+            .onPage(row::check(IDC_EXTENDED)),
+        stored(kIntegralHeight, "IntegralHeight", &Combo::m_bIntegralHeight, builtIn.integralHeight, recreate)
             .onPage(row::check(IDC_INTEGRALHEIGHT)),
-        stored(kListBoxHeight, "ListBoxHeight", &Combo::m_lListBoxHeight, builtIn.listBoxHeight)
+        stored(kListBoxHeight, "ListBoxHeight", &Combo::m_lListBoxHeight, builtIn.listBoxHeight, nullptr,
+               resizeDroppedList)
             .ofType("OLE_YSIZE_PIXELS")
             .onPage(row::longInteger(IDC_LISTBOXHEIGHT)),
-        stored(kListBoxWidth, "ListBoxWidth", &Combo::m_lListBoxWidth, builtIn.listBoxWidth)
+        stored(kListBoxWidth, "ListBoxWidth", &Combo::m_lListBoxWidth, builtIn.listBoxWidth, nullptr,
+               resizeDroppedList)
             .ofType("OLE_XSIZE_PIXELS")
             .onPage(row::longInteger(IDC_LISTBOXWIDTH)),
-        stored(kListDataFields, "ListDataFields", &Combo::m_strListDataFields, builtIn.listDataFields),
-        stored(kMaxLength, "MaxLength", &Combo::m_nMaxLength, builtIn.maxLength)
+        stored(kListDataFields, "ListDataFields", &Combo::m_strListDataFields, builtIn.listDataFields,
+               [](Combo& combo) { combo.BindListFields(); }),
+        stored(kMaxLength, "MaxLength", &Combo::m_nMaxLength, builtIn.maxLength, nullptr,
+               [](Combo& combo) { combo.Ask(CB_LIMITTEXT, combo.m_nMaxLength); })
             .onPage(row::integer(IDC_MAXLENGTH)),
-        stored(kSorted, "Sorted", &Combo::m_bSorted, builtIn.sorted).onPage(row::check(IDC_SORTED)),
-        withSavedDefault(property(kStyle, "Style", &Combo::m_nStyle, &Combo::SetStyle), &Combo::m_nStyle,
-                         builtIn.style)
+        stored(kSorted, "Sorted", &Combo::m_bSorted, builtIn.sorted, nullptr, recreate)
+            .onPage(row::check(IDC_SORTED)),
+        withSavedDefault(kStyle, "Style", &Combo::m_nStyle, builtIn.style, &Combo::SetStyle)
             .ofEnum("enumStyle")
             .onPage(row::index(IDC_STYLE)),
-        stored(kTextDisplay, "TextDisplay", &Combo::m_nTextDisplay, builtIn.textDisplay)
+        stored(kTextDisplay, "TextDisplay", &Combo::m_nTextDisplay, builtIn.textDisplay, nullptr, repaint)
             .ofEnum("enumTextDisplay")
             .onPage(row::index(IDC_TEXTDISPLAY)),
         stored(kValueCol, "ValueCol", &Combo::m_nValueCol, builtIn.valueCol)
             .onPage(row::integer(IDC_VALUECOL), kContentsPage),
-        stored(kAutoSearch, "AutoSearch", &Combo::m_nAutoSearch, builtIn.autoSearch)
+        stored(kAutoSearch, "AutoSearch", &Combo::m_nAutoSearch, builtIn.autoSearch,
+               [](Combo& combo) {
+                   combo.m_nHighlight = kNoItem;
+                   combo.InvalidateControl();
+               })
             .ofEnum("enumAutoSearch")
             .onPage(row::index(IDC_AUTOSEARCH)),
         memberProperty(kListDataSource, "ListDataSource", &Combo::m_pListDataSource,
-                       [](Combo& combo) { combo.OnMemberChanged(kListDataSource); })
+                       [](Combo& combo) {
+                           combo.OnMemberChanged(kListDataSource,
+                                                 [](Combo& list) { list.OnListDataSourceChanged(); });
+                       })
             .ofType(ICursor::kTypeName)
             .bindable(),
         property(kColWidth, "ColWidth", &Combo::GetColWidth, &Combo::SetColWidth),
-        withSavedDefault(property(DISPID_APPEARANCE, "Appearance", &Combo::m_nAppearance, &Combo::SetAppearance),
-                         &Combo::m_nAppearance, builtIn.appearance)
+        withSavedDefault(DISPID_APPEARANCE, "Appearance", &Combo::m_nAppearance, builtIn.appearance,
+                         &Combo::SetAppearance)
             .ofEnum("enumAppearance")
             .hidden());
 }
@@ -98,23 +124,25 @@ std::vector<PropertyRow<CMXComboBoxCtrl>> CMXComboBoxCtrl::ListRows() {
     return RowsOf<Combo>(
         Row{property(kContents, "Contents", &Combo::GetContents, &Combo::SetContents)}.onPage(
             row::text(IDC_CONTENTS), kContentsPage),
-        property(18, "Dropped", &Combo::IsDropped, setDropped).runTimeRead(),
-        property(25, "FoundIndex", &Combo::m_lFoundIndex).runTimeRead(),
-        property(26, "ListIndex", asking(CB_GETCURSEL), &Combo::SetListIndex).runTimeRead(),
-        property(27, "NewIndex", &Combo::m_lNewIndex).runTimeRead(),
-        property(28, "SelLength", &Combo::GetSelLength, &Combo::SetSelLength).runTimeRead(),
-        property(29, "SelStart", &Combo::GetSelStart, &Combo::SetSelStart).runTimeRead(),
-        property(30, "SelText", &Combo::GetSelText, &Combo::SetSelText).runTimeRead(),
+        property(kDropped, "Dropped", &Combo::IsDropped, setDropped).runTimeRead(),
+        property(kFoundIndex, "FoundIndex", &Combo::m_lFoundIndex).runTimeRead(),
+        property(kListIndex, "ListIndex", asking(CB_GETCURSEL), &Combo::SetListIndex).runTimeRead(),
+        property(kNewIndex, "NewIndex", &Combo::m_lNewIndex).runTimeRead(),
+        property(kSelLength, "SelLength", &Combo::GetSelLength, &Combo::SetSelLength).runTimeRead(),
+        property(kSelStart, "SelStart", &Combo::GetSelStart, &Combo::SetSelStart).runTimeRead(),
+        property(kSelText, "SelText", &Combo::GetSelText, &Combo::SetSelText).runTimeRead(),
         property(kValue, "Value", &Combo::GetValue, &Combo::SetValue).runTimeRead().defaultBound().asDefault(),
-        property(32, "SearchString", &Combo::m_strSearchString, &Combo::SetSearchString).runTimeRead(),
-        property(33, "StartSearch", &Combo::m_lStartSearch, setStartSearch).runTimeRead(),
-        property(36, "ListCount", asking(CB_GETCOUNT)).runTimeRead(),
-        method(38, "AddItem", &Combo::AddItem).taking({"Text", "Index"}), method(39, "Clear", &Combo::Clear),
-        method(40, "RemoveItem", &Combo::RemoveItem), method(41, "SetRedraw", setRedraw).taking({"bRedraw"}),
-        search(42, "FindString", CB_FINDSTRING), search(43, "FindStringExact", CB_FINDSTRINGEXACT),
-        search(44, "SelectString", CB_SELECTSTRING),
-        property(46, "ItemData", getItemData, &Combo::SetItemData).runTimeRead(),
-        property(47, "List", &Combo::GetList, &Combo::SetList).runTimeRead(),
+        property(kSearchString, "SearchString", &Combo::m_strSearchString, &Combo::SetSearchString).runTimeRead(),
+        property(kStartSearch, "StartSearch", &Combo::m_lStartSearch, setStartSearch).runTimeRead(),
+        property(kListCount, "ListCount", asking(CB_GETCOUNT)).runTimeRead(),
+        method(kAddItem, "AddItem", &Combo::AddItem).taking({"Text", "Index"}),
+        method(kClear, "Clear", &Combo::Clear), method(kRemoveItem, "RemoveItem", &Combo::RemoveItem),
+        method(kSetRedraw, "SetRedraw", setRedraw).taking({"bRedraw"}),
+        search(kFindString, "FindString", CB_FINDSTRING),
+        search(kFindStringExact, "FindStringExact", CB_FINDSTRINGEXACT),
+        search(kSelectString, "SelectString", CB_SELECTSTRING),
+        property(kItemData, "ItemData", getItemData, &Combo::SetItemData).runTimeRead(),
+        property(kList, "List", &Combo::GetList, &Combo::SetList).runTimeRead(),
         Row{property(DISPID_TEXT, "Text", &Combo::GetText, &Combo::SetText)}.onPage(row::text(IDC_TEXT),
                                                                                     kContentsPage));
 }

@@ -77,11 +77,30 @@ public:
         kFontSize,
         kFontStrikethru,
         kFontUnderline,
-        kValue = 31,
-        kMouseIcon = 34,
+        kDropped = 18,
+        kFoundIndex = 25,
+        kListIndex,
+        kNewIndex,
+        kSelLength,
+        kSelStart,
+        kSelText,
+        kValue,
+        kSearchString,
+        kStartSearch,
+        kMouseIcon,
         kMousePointer,
-        kToolTip = 37,
-        kColWidth = 45,
+        kListCount,
+        kToolTip,
+        kAddItem,
+        kClear,
+        kRemoveItem,
+        kSetRedraw,
+        kFindString,
+        kFindStringExact,
+        kSelectString,
+        kColWidth,
+        kItemData,
+        kList,
     };
 
 private:
@@ -112,6 +131,12 @@ private:
     static std::vector<PropertyRow<CMXComboBoxCtrl>> CommonRows();
     /// Stored with the saved default in the place of the built-in value.
     template <class T>
+    static PropertyRow<CMXComboBoxCtrl> withSavedDefault(DISPID id, std::string_view name,
+                                                         T CMXComboBoxCtrl::*field, std::type_identity_t<T> builtIn,
+                                                         auto setter) {
+        return withSavedDefault(property(id, name, field, setter), field, builtIn);
+    }
+    template <class T>
     static PropertyRow<CMXComboBoxCtrl> withSavedDefault(Member member, T CMXComboBoxCtrl::*field,
                                                          std::type_identity_t<T> builtIn);
     std::optional<PageOfProperty> OnMapPropertyToPage(DISPID id) override;
@@ -128,7 +153,10 @@ private:
     void OnBackColorChanged() override;
     void ReportChange(DISPID id);
     void ReportAtDesignTime(DISPID id);
-    void OnMemberChanged(Id id);
+    /// What a write of a member does besides storing it: `changed` at any time, then `atRunTime` in run mode, then
+    /// the report at design time.
+    using MemberAction = void (*)(CMXComboBoxCtrl&);
+    void OnMemberChanged(Id id, MemberAction changed = nullptr, MemberAction atRunTime = nullptr);
     void ApplyAtRunTime(Id id);
     static bool IsStyle(int16_t value) { return value >= kDropdownCombo && value <= kDropdownList; }
     void SetStyle(int16_t style);

@@ -2,7 +2,6 @@
 
 #include "combo/combo_ctrl.h"
 #include "combo/contents.h"
-#include "platform/user/queue.h"
 #include "resources/combo/resources.h"
 #include "shared/control_module.h"
 
@@ -30,7 +29,7 @@ void CMXComboBoxCtrl::DoPropExchange(PropExchange& exchange) {
         kSorted,
         kStyle,
         +[](Combo& combo, PropExchange& form) {
-            form.Exchange("Text", combo.m_strText, combo.AmbientDisplayName());
+            form.Exchange(Properties().Find(DISPID_TEXT).storedName(), combo.m_strText, combo.AmbientDisplayName());
         },
         kTextDisplay,
         kValueCol,
@@ -50,7 +49,7 @@ void CMXComboBoxCtrl::DoPropExchange(PropExchange& exchange) {
 
 void CMXComboBoxCtrl::ExchangeContents(PropExchange& exchange) {
     Bytes block = exchange.IsLoading() ? Bytes{} : ContentsToBlock(m_strContents);
-    exchange.Exchange("Contents", block);
+    exchange.Exchange(Properties().Find(kContents).storedName(), block);
     if (exchange.IsLoading()) m_strContents = ContentsFromBlock(block);
 }
 
@@ -89,44 +88,16 @@ void CMXComboBoxCtrl::ReportAtDesignTime(DISPID id) {
     if (!InUserMode()) ReportChange(id);
 }
 
-void CMXComboBoxCtrl::OnMemberChanged(Id id) {
-    switch (id) {
-        case kStyle:
-        case kIntegralHeight: RecreateControlWindow(); break;
-        case kBorderEffect: RefreshFrames(); break;
-        case kColWidths: ParseColWidths(); break;
-        case kListDataSource: OnListDataSourceChanged(); break;
-        case kListDataFields: BindListFields(); break;
-        case kAutoSearch:
-            m_nHighlight = kNoItem;
-            InvalidateControl();
-            break;
-        default: break;
-    }
-    if (InUserMode()) ApplyAtRunTime(id);
+void CMXComboBoxCtrl::OnMemberChanged(Id id, MemberAction changed, MemberAction atRunTime) {
+    if (changed) changed(*this);
+    if (atRunTime && InUserMode()) atRunTime(*this);
     ReportAtDesignTime(id == kColWidths ? kColWidth : id);
-}
-
-void CMXComboBoxCtrl::ApplyAtRunTime(Id id) {
-    switch (id) {
-        case kSorted:
-        case kDisableNoScroll: RecreateControlWindow(); break;
-        case kColWidths:
-        case kTextDisplay: InvalidateControl(); break;
-        case kExtended: Ask(CB_SETEXTENDEDUI, m_bExtended); break;
-        case kMaxLength: Ask(CB_LIMITTEXT, m_nMaxLength); break;
-        case kListBoxHeight:
-        case kListBoxWidth:
-            if (IsDropped()) PostMessage(GetHwnd(), kSizeList);
-            break;
-        default: break;
-    }
 }
 
 void CMXComboBoxCtrl::SetStyle(int16_t style) {
     if (!IsStyle(style)) throw OleError{CTL_E_INVALIDPROPERTYVALUE};
     m_nStyle = style;
-    OnMemberChanged(kStyle);
+    OnMemberChanged(kStyle, [](Combo& combo) { combo.RecreateControlWindow(); });
 }
 
 void CMXComboBoxCtrl::SetAppearance(int16_t appearance) {

@@ -5,6 +5,7 @@
 #include "edit/common_names.h"
 #include "edit/page_ids.h"
 #include "resources/edit/about_boxes.h"
+#include "resources/edit/page_dialogs.h"
 #include "shared/control_module.h"
 #include "shared/font_members.h"
 #include "shared/mouse_pointer.h"
@@ -20,30 +21,18 @@ constexpr DISPID Id(Shared member) {
     return static_cast<DISPID>(member);
 }
 
-/// A plain property of the engine's or the shell's, stored under its name.
-template <class T>
-PropertyRow<Edit> Plain(Member member, T CMXEditEngine::*field, T builtIn) {
-    return {std::move(member), PlaceOf<Edit, T>(field), builtIn};
-}
-
 PropertyRow<Edit> FontRow(Shared id, std::string_view name, FontAttribute attribute) {
     return fontMember(Id(id), name, attribute, {ReportChange});
 }
 
 }  // namespace
 
-PropertyRow<Edit> Edit::Flag(Shared id, std::string_view name, bool CMXEditEngine::*field, bool builtIn,
-                             int stringId, std::optional<Shared> reported) {
-    const auto put = [=](Edit& edit, BOOL value) {
-        edit.*field = edit.RequireBool(value, stringId);
-        edit.Accepted(reported.value_or(id));
-    };
-    return Plain(property(Id(id), name, field, put), field, builtIn);
-}
-
 std::vector<PropertyRow<Edit>> Edit::Rows() {
     using Row = PropertyRow<Edit>;
     const EditBuiltIns& builtIn = kEditBuiltIns;
+    // The edits take a Boolean as a short, without the high word of the long that it comes in.
+    const auto accepts = [](Edit& edit, const Written& written) { edit.Accepted(written.name); };
+    const auto acceptsAsDisplayOnly = [](Edit& edit, const Written&) { edit.Accepted(Shared::kDisplayOnly); };
     const auto setModified = [](Edit& edit, BOOL modified) {
         edit.SetEntryModified(edit.RequireBool(modified, IDS_BAD_MODIFIED));
         edit.Accepted(Shared::kModified);
@@ -66,58 +55,79 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
     };
     const auto acceptField = [](ADBHelper& edit) { static_cast<Edit&>(edit).Accepted(Shared::kDataField); };
     const auto getMouseIcon = [](Edit& edit) { return ReadPicture(edit, edit.m_mouse.icon); };
-    const auto getMousePointer = [](Edit& edit) { return edit.m_mouse.pointer; };
     const Place<Edit, int16_t> pointer = [](Edit& edit) -> int16_t& { return edit.m_mouse.pointer; };
-    const Place<Edit, int16_t> dataProperty = [](Edit& edit) -> int16_t& { return edit.m_dataProperty; };
-    const Place<Edit, std::string> dataField = [](Edit& edit) -> std::string& { return edit.m_dataField; };
 
+    // The rows of the style, which the older generation kept under a single key, are read in the reset by a rule of
+    // their own.
     return RowsOf<Edit>(
-        Flag(Shared::kAutoScroll, "AutoScroll", &Edit::m_autoScroll, builtIn.autoScroll, IDS_BAD_AUTOSCROLL)
-            .savedAs(IDS_KEY_AUTOSCROLL),
-        Flag(Shared::kReadOnly, "ReadOnly", &Edit::m_readOnly, builtIn.readOnly, IDS_BAD_READONLY,
-             Shared::kDisplayOnly)
-            .savedAs(IDS_KEY_READONLY),
-        Row{Flag(Shared::kDisplayOnly, "DisplayOnly", &Edit::m_readOnly, builtIn.readOnly, IDS_BAD_READONLY)
+        Row::flag<int16_t>(Id(Shared::kAutoScroll), "AutoScroll", &Edit::m_autoScroll, builtIn.autoScroll,
+                           IDS_BAD_AUTOSCROLL, accepts)
+            .savedAs(IDS_KEY_AUTOSCROLL)
+            .readByHand(),
+        Row::flag<int16_t>(Id(Shared::kReadOnly), "ReadOnly", &Edit::m_readOnly, builtIn.readOnly, IDS_BAD_READONLY,
+                           acceptsAsDisplayOnly)
+            .savedAs(IDS_KEY_READONLY)
+            .readByHand()
+            .onPage(row::check(general_page::kReadOnly)),
+        Row{Row::flag<int16_t>(Id(Shared::kDisplayOnly), "DisplayOnly", &Edit::m_readOnly, builtIn.readOnly,
+                               IDS_BAD_READONLY, accepts)
                 .member()
                 .runTimeRead()},
-        Flag(Shared::kEOLTab, "EOLTab", &Edit::m_eolTab, builtIn.eolTab, IDS_BAD_EOLTAB).savedAs(IDS_KEY_EOLTAB),
-        Flag(Shared::kErrorBeep, "ErrorBeep", &Edit::m_errorBeep, builtIn.errorBeep, IDS_BAD_ERRORBEEP)
-            .savedAs(IDS_KEY_ERRORBEEP),
-        Flag(Shared::kFocusSelect, "FocusSelect", &Edit::m_focusSelect, builtIn.focusSelect, IDS_BAD_FOCUSSELECT)
-            .savedAs(IDS_KEY_FOCUSSELECT),
+        Row::flag<int16_t>(Id(Shared::kEOLTab), "EOLTab", &Edit::m_eolTab, builtIn.eolTab, IDS_BAD_EOLTAB, accepts)
+            .savedAs(IDS_KEY_EOLTAB)
+            .readByHand()
+            .onPage(row::check(general_page::kEOLTab)),
+        Row::flag<int16_t>(Id(Shared::kErrorBeep), "ErrorBeep", &Edit::m_errorBeep, builtIn.errorBeep,
+                           IDS_BAD_ERRORBEEP, accepts)
+            .savedAs(IDS_KEY_ERRORBEEP)
+            .readByHand()
+            .onPage(row::check(general_page::kErrorBeep)),
+        Row::flag<int16_t>(Id(Shared::kFocusSelect), "FocusSelect", &Edit::m_focusSelect, builtIn.focusSelect,
+                           IDS_BAD_FOCUSSELECT, accepts)
+            .savedAs(IDS_KEY_FOCUSSELECT)
+            .readByHand()
+            .onPage(row::check(general_page::kFocusSelect)),
         // Stored without a built-in value: a stored form that lacks it leaves it as it is.
-        Flag(Shared::kHideSelection, "HideSelection", &Edit::m_hideSelection, builtIn.hideSelection,
-             IDS_BAD_HIDESELECTION)
+        Row::flag<int16_t>(Id(Shared::kHideSelection), "HideSelection", &Edit::m_hideSelection,
+                           builtIn.hideSelection, IDS_BAD_HIDESELECTION, accepts)
             .storedWithoutBuiltIn()
-            .savedAs(IDS_KEY_HIDESELECTION),
+            .savedAs(IDS_KEY_HIDESELECTION)
+            .notWrittenByPage(),
         // Stored with the engine's entry.
         property(Id(Shared::kModified), kModifiedProperty, &Edit::IsEntryModified, setModified).runTimeRead(),
-        Plain(property(Id(Shared::kInsert), "Insert", &Edit::m_insert, &Edit::SetInsert), &Edit::m_insert,
-              builtIn.insert)
-            .savedAs(IDS_KEY_INSERT),
-        Plain(property(Id(Shared::kBorderEffect), "BorderEffect", &Edit::m_borderEffect, &Edit::SetBorderEffect)
-                  .ofEnum("enumBE"),
-              &Edit::m_borderEffect, builtIn.borderEffect)
-            .savedAs(IDS_KEY_BORDEREFFECT),
-        // An older stored form delivers a block under its name. What a reset gives depends on the control.
-        Plain(property(Id(Shared::kJustification), "Justification", &Edit::m_justification, &Edit::SetJustification)
-                  .ofEnum("enumJU"),
-              &Edit::m_justification, builtIn.storedJustification)
+        Row::plain(Id(Shared::kInsert), "Insert", &Edit::m_insert, builtIn.insert, &Edit::SetInsert)
+            .savedAs(IDS_KEY_INSERT)
+            .readByHand()
+            .onPage(row::check(general_page::kInsert)),
+        Row::plain(Id(Shared::kBorderEffect), "BorderEffect", &Edit::m_borderEffect, builtIn.borderEffect,
+                   &Edit::SetBorderEffect)
+            .ofEnum("enumBE")
+            .savedAs(IDS_KEY_BORDEREFFECT)
+            .readByHand()
+            .onPage(row::index(general_page::kBorderEffect)),
+        // An older stored form delivers a block under its name. What a reset gives depends on the kind of edit.
+        Row::plain(Id(Shared::kJustification), "Justification", &Edit::m_justification, builtIn.storedJustification,
+                   &Edit::SetJustification)
+            .ofEnum("enumJU")
             .storedByHand()
-            .savedAs(IDS_KEY_JUSTIFICATION, std::nullopt),
-        Row{property(Id(Shared::kMousePointer), "MousePointer", getMousePointer, &Edit::SetMousePointer)
-                .ofEnum("enumMP"),
-            pointer, builtIn.mousePointer}
-            .savedAs(IDS_KEY_MOUSEPOINTER),
+            .savedAs(IDS_KEY_JUSTIFICATION)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
+            .onPage(row::index(general_page::kJustification)),
+        Row::plain(Id(Shared::kMousePointer), "MousePointer", pointer, builtIn.mousePointer, &Edit::SetMousePointer)
+            .ofEnum("enumMP")
+            .savedAs(IDS_KEY_MOUSEPOINTER)
+            .onPage(row::index(general_page::kMousePointer)),
         property(Id(Shared::kMouseIcon), "MouseIcon", getMouseIcon, &Edit::SetMouseIcon),
         // Stored by each control among its own properties.
-        Row{property(Id(Shared::kToolTip), "ToolTip", &Edit::m_toolTip, &Edit::SetToolTip),
-            PlaceOf<Edit, std::string>(&Edit::m_toolTip), std::string{}}
-            .storedByHand(),
+        Row::plain(Id(Shared::kToolTip), "ToolTip", &Edit::m_toolTip, std::string{}, &Edit::SetToolTip)
+            .storedByHand()
+            .onPage(row::text(general_page::kToolTip)),
 
         // Stored with the engine's entry.
-        property(Id(Shared::kRawData), kRawDataProperty, &Edit::GetRawData, &Edit::SetRawData)
-            .bindable(Member::kDisplayBind),
+        Row{property(Id(Shared::kRawData), kRawDataProperty, &Edit::GetRawData, &Edit::SetRawData)
+                .bindable(Member::kDisplayBind)}
+            .onPage(row::text(IDC_RAWDATA)),
         property(Id(Shared::kSelStart), "SelStart", &Edit::GetSelectionStart, setSelStart).runTimeRead(),
         property(Id(Shared::kSelLength), "SelLength", &Edit::GetSelectionLength, setSelLength).runTimeRead(),
         property(Id(Shared::kSelText), "SelText", &Edit::GetSelText, setSelText).runTimeRead(),
@@ -126,14 +136,16 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
             .ofType("ICursor")
             .bindable(),
         // Stored by each control, after its own properties.
-        Row{memberProperty(Id(Shared::kDataField), "DataField", &Edit::m_dataField, acceptField), dataField,
-            std::string{}}
+        Row::plainMember(Id(Shared::kDataField), "DataField", &Edit::m_dataField, std::string{}, acceptField)
             .storedByHand(),
-        // What a reset gives depends on the control.
-        Row{property(Id(Shared::kDataProperty), "DataProperty", &Edit::m_dataProperty, &Edit::SetDataProperty)
-                .ofEnum("enumDPV"),
-            dataProperty, builtIn.storedDataProperty}
-            .savedAs(IDS_KEY_DATAPROPERTY, std::nullopt),
+        // What a reset gives depends on the kind of edit.
+        Row::plain(Id(Shared::kDataProperty), "DataProperty", &Edit::m_dataProperty, builtIn.storedDataProperty,
+                   &Edit::SetDataProperty)
+            .ofEnum("enumDPV")
+            .savedAs(IDS_KEY_DATAPROPERTY)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
+            .onPage(row::index(general_page::kDataProperty)),
         property(Id(Shared::kDataChanged), "DataChanged", &Edit::m_bDataChanged, &Edit::SetDataChanged).hidden(),
 
         // For the pages.
@@ -142,9 +154,10 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
             .hidden(),
         property(Id(Shared::kHdnWidth), common_name::kHdnWidth, [](Edit& edit) { return edit.GetControlSize().cx; })
             .hidden(),
-        property(Id(Shared::kHdnDataPropCount), "HdnDataPropCount",
-                 [](Edit& edit) -> int16_t { return edit.HasValue() ? 3 : 2; })
-            .hidden(),
+        Row{property(Id(Shared::kHdnDataPropCount), "HdnDataPropCount",
+                     [](Edit& edit) -> int16_t { return edit.HasValue() ? 3 : 2; })
+                .hidden()}
+            .onPage(row::integer(276)),
 
         FontRow(Shared::kFontName, common_name::kFontName, FontAttribute::Name),
         FontRow(Shared::kFontSize, common_name::kFontSize, FontAttribute::Size),
@@ -154,13 +167,18 @@ std::vector<PropertyRow<Edit>> Edit::Rows() {
         FontRow(Shared::kFontStrikeThru, common_name::kFontStrikeThru, FontAttribute::Strikethrough),
 
         // Stored by each control, among its own properties, and converted from an older set.
-        Plain(property(DISPID_BORDERSTYLE, "BorderStyle", &Edit::m_borderStyle, &Edit::SetBorderStyle)
-                  .ofEnum("enumBS"),
-              &Edit::m_borderStyle, builtIn.borderStyle)
+        Row::plain(DISPID_BORDERSTYLE, "BorderStyle", &Edit::m_borderStyle, builtIn.borderStyle,
+                   &Edit::SetBorderStyle)
+            .ofEnum("enumBS")
             .storedByHand()
-            .savedAs(IDS_KEY_BORDERSTYLE),
+            .savedAs(IDS_KEY_BORDERSTYLE)
+            .readByHand()
+            .onPage(row::index(general_page::kBorderStyle)),
         // Stored with the engine's entry; each control gives its flags.
-        property(DISPID_TEXT, kTextProperty, &Edit::GetText, &Edit::SetText).asDefault());
+        Row{property(DISPID_TEXT, kTextProperty, &Edit::GetText, &Edit::SetText).asDefault()}.onPage(
+            row::text(IDC_TEXT)),
+        // The stock member, for the General page.
+        Row{stockMember(DISPID_ENABLED)}.onPage(row::check(general_page::kEnabled)));
 }
 
 const PropertyTable<Edit>& Edit::Properties() {
@@ -299,10 +317,12 @@ void CMXEditShell::ShowWrittenValue() {
     SetModifiedFlag();
 }
 
+/// DataProperty is loaded and read from the saved defaults unchecked, and the text edit has no Value to report.
 void CMXEditShell::NotifyBoundChange() {
     const std::array kProperties{Name(Shared::kText), Name(Shared::kRawData), kValueProperty};
-    if (m_dataProperty >= 0 && m_dataProperty < std::ssize(kProperties))
-        BoundPropertyChanged(kProperties[m_dataProperty]);
+    if (m_dataProperty < 0 || m_dataProperty >= std::ssize(kProperties)) return;
+    if (const Member* bound = GetClass().type.dispatch.Find(kProperties[m_dataProperty]))
+        BoundPropertyChanged(bound->id);
 }
 
 CMXEditEngine::EntryChanges CMXEditShell::AllowedChanges() {

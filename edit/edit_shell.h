@@ -48,6 +48,7 @@ public:
         // Under the same number in every edit.
         kBorderStyle = DISPID_BORDERSTYLE,
         kText = DISPID_TEXT,
+        kEnabled = DISPID_ENABLED,
     };
 
     /// A shared member under a control's number.
@@ -68,6 +69,9 @@ public:
         return Properties().Find(static_cast<DISPID>(member));
     }
     static std::string_view Name(Shared member) { return RowOf(member).name(); }
+    /// What a reset gives Justification and DataProperty, and "Reset Default" puts into their rows: it depends on
+    /// the kind of edit.
+    static int16_t BuiltInOfKind(Shared member, EngineType type);
 
     /// The property of the value in every edit that has one. Each declares its own, with the shell's reports.
     static constexpr std::string_view kValueProperty = "Value";
@@ -170,8 +174,6 @@ protected:
 
 private:
     static std::vector<PropertyRow<CMXEditShell>> Rows();
-    static PropertyRow<CMXEditShell> Flag(Shared id, std::string_view name, bool CMXEditEngine::*field,
-                                          bool builtIn, int stringId, std::optional<Shared> reported = {});
 
     bool HasValue() const { return GetEngineType() != EngineType::Text; }
     bool CopiesRawData() const override { return GetDataProperty() == DataProperty::RawData; }

@@ -120,12 +120,10 @@ void CMXEditShell::OnResetState() {
     Control::OnResetState();
     const CMXSettingsStore& settings = Settings();
     ApplySavedColorsAndFont(*this, settings);
-    m_dataProperty =
-        settings.ReadInt(RowOf(Shared::kDataProperty).savedKey(),
-                         HasValue() ? kEditBuiltIns.valueDataProperty : kEditBuiltIns.textDataProperty);
+    m_dataProperty = settings.ReadInt(RowOf(Shared::kDataProperty).savedKey(),
+                                      BuiltInOfKind(Shared::kDataProperty, GetEngineType()));
     ResetStyle(settings);
-    RowOf(Shared::kHideSelection).ReadSaved(*this, settings);
-    RowOf(Shared::kMousePointer).ReadSaved(*this, settings);
+    Properties().ReadSaved(*this, settings);
 
     SetEntryModified(false);
     UpdateRawData({}, Reporting::Nothing);
@@ -139,25 +137,30 @@ void CMXEditShell::OnResetState() {
     m_keepsLoadedText = false;
 }
 
+int16_t CMXEditShell::BuiltInOfKind(Shared member, EngineType type) {
+    if (member == Shared::kJustification) return DefaultJustification(type);
+    return type == EngineType::Text ? kEditBuiltIns.textDataProperty : kEditBuiltIns.valueDataProperty;
+}
+
 /// From the separate keys if the section has them, else from the older generation's single key, else built in.
 void CMXEditShell::ResetStyle(const CMXSettingsStore& settings) {
-    const bool hasKeys = settings.HasKey(RowOf(Shared::kErrorBeep).savedKey());
+    using enum Shared;
+    // The rows that the single key holds, besides Justification, whose built-in value depends on the kind of edit.
+    static constexpr std::array kStyleRows{kAutoScroll, kBorderEffect, kBorderStyle, kReadOnly,
+                                           kEOLTab,     kErrorBeep,    kFocusSelect, kInsert};
+    const bool hasKeys = settings.HasKey(RowOf(kErrorBeep).savedKey());
     if (!hasKeys && settings.HasKey(IDS_KEY_STYLEFLAGS))
         return ApplyStyleFlags(settings.ReadFlags(IDS_KEY_STYLEFLAGS, 0));
 
-    const auto read = [&](Shared member, int16_t builtIn) {
-        return hasKeys ? settings.ReadInt(RowOf(member).savedKey(), builtIn) : builtIn;
-    };
-    using enum Shared;
-    m_autoScroll = read(kAutoScroll, kEditBuiltIns.autoScroll) != 0;
-    m_borderEffect = read(kBorderEffect, kEditBuiltIns.borderEffect);
-    m_borderStyle = read(kBorderStyle, kEditBuiltIns.borderStyle);
-    m_readOnly = read(kReadOnly, kEditBuiltIns.readOnly) != 0;
-    m_eolTab = read(kEOLTab, kEditBuiltIns.eolTab) != 0;
-    m_errorBeep = read(kErrorBeep, kEditBuiltIns.errorBeep) != 0;
-    m_focusSelect = read(kFocusSelect, kEditBuiltIns.focusSelect) != 0;
-    m_insert = read(kInsert, kEditBuiltIns.insert) != 0;
-    m_justification = read(kJustification, DefaultJustification(GetEngineType()));
+    for (const Shared member : kStyleRows) {
+        if (hasKeys) {
+            RowOf(member).ReadSaved(*this, settings);
+        } else {
+            RowOf(member).Reset(*this);
+        }
+    }
+    const int16_t justification = BuiltInOfKind(kJustification, GetEngineType());
+    m_justification = hasKeys ? settings.ReadInt(RowOf(kJustification).savedKey(), justification) : justification;
 }
 
 void CMXEditShell::ResetPositions() {

@@ -10,14 +10,8 @@ protected:
     static Member SeparatorMember(DISPID id);
     static Member FillCharMember(DISPID id);
 
-    /// A format property from 0 to `highest`.
-    template <class Edit>
-    static Member FormatMember(DISPID id, std::string_view name, int16_t Edit::*field, int highest, int stringId) {
-        return property(id, name, field, [=](Edit& edit, int16_t format) {
-            edit.*field = edit.RequireRange(format, 0, highest, stringId);
-            edit.Reformat(name);
-        });
-    }
+    /// The change action of a format property.
+    static void Reformats(CMXSeparatedEdit& edit, const Written& written) { edit.Reformat(written.name); }
 
     /// Whether the character separates the parts, and so cannot mark the empty positions.
     virtual bool IsSeparator(char character) const { return character == m_fmtSeparator; }

@@ -45,6 +45,8 @@ public:
 private:
     /// A MaxLength of 0 is held as this.
     static constexpr int16_t kNoLimit = kTextBuiltIns.maxLength;
+    /// MaxLength takes 0, for no limit, to this.
+    static constexpr int16_t kLongestLimit = kNoLimit - 1;
 
     static std::vector<PropertyRow<CMXTextCtrl>> Rows();
     static std::string_view Name(Id id) { return Properties().Find(id).name(); }

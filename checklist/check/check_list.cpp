@@ -4,6 +4,7 @@
 
 #include "checklist/container_units.h"
 #include "resources/checklist/dialogs.h"
+#include "resources/checklist/enumerations.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ Member CMXChkCtrl::itemFontValue(DISPID id, std::string_view name, T FontValues:
     const auto put = [=](CMXChkCtrl& list, T value) {
         list.Require(isValid(value), messageId);
         list.m_itemFontValues.*field = value;
-        list.Changed(name);
+        list.Accepted(id);
     };
     return property(id, name, get, put).hidden();
 }
@@ -57,40 +58,55 @@ std::vector<CMXListCtrl::Row> CMXChkCtrl::Rows() {
             .hidden()
             .savedAs(keys.listIndex),
         Row{itemFontValue(kItemFontBold, "ItemFontBold", &FontValues::bold, IsBoolean, IDS_BAD_ITEMFONTBOLD)}
-            .savedAs(keys.itemFont.bold, std::nullopt)
+            .savedAs(keys.itemFont.bold)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::check(237)),
         Row{itemFontValue(kItemFontItalic, "ItemFontItalic", &FontValues::italic, IsBoolean,
                           IDS_BAD_ITEMFONTITALIC)}
-            .savedAs(keys.itemFont.italic, std::nullopt)
+            .savedAs(keys.itemFont.italic)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::check(242)),
         Row{property(kItemFontName, "ItemFontName", getItemFontName, &List::SetItemFontName).hidden()}
-            .savedAs(keys.itemFont.name, std::nullopt)
+            .savedAs(keys.itemFont.name)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::text(233)),
         Row{itemFontValue(kItemFontStrikethru, "ItemFontStrikethru", &FontValues::strikethru, IsBoolean,
                           IDS_BAD_ITEMFONTSTRIKETHRU)}
-            .savedAs(keys.itemFont.strikethrough, std::nullopt)
+            .savedAs(keys.itemFont.strikethrough)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::check(243)),
         Row{itemFontValue(kItemFontUnderline, "ItemFontUnderline", &FontValues::underline, IsBoolean,
                           IDS_BAD_ITEMFONTUNDERLINE)}
-            .savedAs(keys.itemFont.underline, std::nullopt)
+            .savedAs(keys.itemFont.underline)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::check(244)),
         property(kListCount, "ListCount", &List::GetListCount).hidden(),
         property(kValue, "Value", &List::GetValue, &List::SetValue).defaultBound().asDefault(),
         property(kHdnHeight, "HdnHeight", &List::GetHdnHeight).hidden(),
         property(kHdnWidth, "HdnWidth", &List::GetHdnWidth).hidden(),
         Row{itemFontValue(kItemFontSize, "ItemFontSize", &FontValues::size, IsItemFontSize, IDS_BAD_ITEMFONTSIZE)}
-            .savedAs(keys.itemFont.size, std::nullopt)
+            .savedAs(keys.itemFont.size)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
             .onPage(row::real(236)),
-        plain(kToolTip, "ToolTip", &List::m_toolTip, builtIn.toolTip, &List::SetToolTip)
+        Row::text(kToolTip, "ToolTip", &List::m_toolTip, builtIn.toolTip, ToolTipChanged)
             .onPage(row::text(IDC_TOOLTIP).atMost(kLongestText)),
-        plain(kMousePointer, "MousePointer", &List::m_mousePointer, builtIn.mousePointer, &List::SetMousePointer)
+        Row::range(kMousePointer, "MousePointer", &List::m_mousePointer, builtIn.mousePointer, 0, kCustomPointer,
+                   IDS_BAD_MOUSEPOINTER, PointerChanged)
             .ofEnum("enumMP")
             .savedAs(IDS_KEY_MOUSEPOINTER)
             .resetOnPageTo(std::nullopt)
             .onPage(row::index(IDC_MOUSEPOINTER)),
         property(kMouseIcon, "MouseIcon", &List::GetMouseIcon, &List::SetMouseIcon),
         Row{property(kContents, "Contents", &List::m_contents, &List::SetContents)}
-            .savedAs(IDS_KEY_CONTENTS, builtIn.contents)
+            .savedAs(IDS_KEY_CONTENTS)
+            .notReadByReset()
+            .resetOnPageTo(builtIn.contents)
             .onPage(row::text(IDC_CONTENTS), kContentsPage),
         method(kClear, "Clear", &List::Clear),
         method(kRemoveItem, "RemoveItem", &List::RemoveItem).taking({"index"}),
@@ -161,27 +177,27 @@ void CMXChkCtrl::SetValue(int32_t bits) {
         const int32_t needed = item.Bits(index++);
         item.checked = (bits & needed) == needed;
     }
-    Changed("Value");
+    Accepted(kValue);
     DoClick();
 }
 
 void CMXChkCtrl::SetListIndex(int16_t index) {
     StoreListIndex(index);
-    Changed(kListIndex);
+    Accepted(kListIndex);
     DoClick();
 }
 
 void CMXChkCtrl::SetList(int16_t index, const std::string& text) {
     ReplaceText(index, text);
-    BoundPropertyChanged("List");
+    BoundPropertyChanged(kList);
 }
 
 void CMXChkCtrl::SetItemValue(int16_t index, int32_t value) {
     CMXListItem& item = ItemAt(index);
     item.SetText(std::to_string(value), item.caption());
     const bool counts = item.checked;
-    Changed("ItemValue");
-    if (counts) BoundPropertyChanged("Value");
+    Accepted(kItemValue);
+    if (counts) BoundPropertyChanged(kValue);
 }
 
 void CMXChkCtrl::SetSelected(int16_t index, int16_t state) {
@@ -189,22 +205,22 @@ void CMXChkCtrl::SetSelected(int16_t index, int16_t state) {
     Require(state == 0 || state == 1, IDS_BAD_SELECTED);
     const bool checked = state == 1;
     const bool wasChecked = std::exchange(item.checked, checked);
-    Changed("Selected");
-    if (checked != wasChecked) BoundPropertyChanged("Value");
+    Accepted(kSelected);
+    if (checked != wasChecked) BoundPropertyChanged(kValue);
 }
 
 void CMXChkCtrl::RemoveItem(int16_t index) {
     const bool wasChecked = TakeItem(index).checked;
     m_removedSinceEmptied = true;
-    if (wasChecked) BoundPropertyChanged("Value");
+    if (wasChecked) BoundPropertyChanged(kValue);
     Touch();
 }
 
 void CMXChkCtrl::Clear() {
     const bool hadStates = std::exchange(m_removedSinceEmptied, false) || !m_items.empty();
     m_items.clear();
-    if (hadStates) BoundPropertyChanged("Value");
-    Changed("Value");
+    if (hadStates) BoundPropertyChanged(kValue);
+    Accepted(kValue);
 }
 
 void CMXChkCtrl::RebuildItems() {

@@ -56,7 +56,7 @@ private:
     void Toggle(int16_t index);
     void OnItemClicked(int16_t index) override;
     void MoveCurrentItem(int step) override;
-    void ReportMnemonic() override { BoundPropertyChanged("Selected"); }
+    void ReportMnemonic() override { BoundPropertyChanged(kSelected); }
     void OnKeyDown(int key) override;
     void OnKeyUp(int key) override;
     void OnButtonDown(int button, POINT point) override;

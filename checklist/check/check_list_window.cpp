@@ -11,7 +11,7 @@ void CMXChkCtrl::DrawGlyph(HDC dc, HBITMAP sheet, POINT at, int column) const {
 
 void CMXChkCtrl::Toggle(int16_t index) {
     m_items[index].checked = !m_items[index].checked;
-    BoundPropertyChanged("Value");
+    BoundPropertyChanged(kValue);
     Touch();
 }
 

@@ -3,6 +3,7 @@
 #include "checklist/option/option_list.h"
 
 #include "resources/checklist/dialogs.h"
+#include "resources/checklist/enumerations.h"
 #include "shared/font_members.h"
 
 namespace {
@@ -37,7 +38,8 @@ std::vector<CMXListCtrl::Row> CMXOptCtrl::Rows() {
         .font = [](Control& control) -> FontHolder& { return static_cast<List&>(control).m_itemFont; },
     };
     const auto itemFont = [&](DISPID id, std::string_view name, FontAttribute attribute, int key) {
-        return Row{fontMember(id, name, attribute, kItemFont)}.savedAs(key, std::nullopt);
+        return Row{fontMember(id, name, attribute, kItemFont)}.savedAs(key).readByHand().resetOnPageTo(
+            std::nullopt);
     };
     const SettingsKeys& keys = ThisList().keys;
     const ListBuiltIns& builtIn = kListBuiltIns;
@@ -60,11 +62,14 @@ std::vector<CMXListCtrl::Row> CMXOptCtrl::Rows() {
         property(kHdnWidth, "hdnWidth", &List::GetHdnWidth).hidden(),
         itemFont(kItemFontSize, "ItemFontSize", FontAttribute::Size, keys.itemFont.size).onPage(row::real(236)),
         Row{property(kContents, "Contents", &List::m_contents, &List::SetContents)}
-            .savedAs(IDS_KEY_CONTENTS, builtIn.contents)
+            .savedAs(IDS_KEY_CONTENTS)
+            .notReadByReset()
+            .resetOnPageTo(builtIn.contents)
             .onPage(row::text(IDC_CONTENTS), kContentsPage),
-        plain(kToolTip, "ToolTip", &List::m_toolTip, builtIn.toolTip, &List::SetToolTip)
+        Row::text(kToolTip, "ToolTip", &List::m_toolTip, builtIn.toolTip, ToolTipChanged)
             .onPage(row::text(IDC_TOOLTIP).atMost(kLongestText)),
-        plain(kMousePointer, "MousePointer", &List::m_mousePointer, builtIn.mousePointer, &List::SetMousePointer)
+        Row::range(kMousePointer, "MousePointer", &List::m_mousePointer, builtIn.mousePointer, 0, kCustomPointer,
+                   IDS_BAD_MOUSEPOINTER, PointerChanged)
             .ofEnum("enumMP")
             .savedAs(IDS_KEY_MOUSEPOINTER)
             .resetOnPageTo(std::nullopt)
@@ -122,7 +127,7 @@ void CMXOptCtrl::DoPropExchange(PropExchange& exchange) {
 /// A stored count is ignored: the items come from Contents.
 void CMXOptCtrl::ExchangeListCount(CMXListCtrl& list, PropExchange& exchange) {
     int16_t count = static_cast<CMXOptCtrl&>(list).GetListCount();
-    exchange.Exchange("ListCount", count, 0);
+    exchange.Exchange(Properties().Find(kListCount).storedName(), count, 0);
 }
 
 void CMXOptCtrl::ReportSelection() {
@@ -158,8 +163,8 @@ void CMXOptCtrl::SetSelected(int16_t index) {
 void CMXOptCtrl::SetItemValue(int16_t index, const std::string& value) {
     CMXListItem& item = ItemAt(index);
     item.SetText(value, item.hasValue() ? item.caption() : "");
-    if (index == m_listIndex) BoundPropertyChanged("Value");
-    Changed("ItemValue");
+    if (index == m_listIndex) BoundPropertyChanged(kValue);
+    Accepted(kItemValue);
 }
 
 void CMXOptCtrl::AddItem(const std::string& text, const Variant& index) {

@@ -47,8 +47,6 @@ private:
     /// Read and stored by hand, as a serial.
     static PropertyRow<CMXDateCtrl> LimitRow(Id id, std::string_view name, Date CMXDateCtrl::*limit,
                                              const Date& builtIn, int stringId);
-    static PropertyRow<CMXDateCtrl> FormatRow(Id id, std::string_view name, int16_t CMXDateCtrl::*field,
-                                              int16_t builtIn, int highest, int stringId);
 
     const DateType& Type() const { return DateTypeOf(m_dateType); }
     /// From the properties, or from WIN.INI as it is now.

@@ -28,58 +28,59 @@ PropertyRow<CMXDateCtrl> CMXDateCtrl::LimitRow(Id id, std::string_view name, Dat
     const auto get = [limit](CMXDateCtrl& edit) { return DateToSerial(edit.Type(), edit.*limit); };
     const int key = id == kMinValue ? IDS_KEY_MINVALUE : IDS_KEY_MAXVALUE;
     return PropertyRow<CMXDateCtrl>{property(id, name, get, put)}
-        .savedAs(key, DateToSerial(DateTypeOf(kDateBuiltIns.dateType), builtIn))
+        .savedAs(key)
+        .readByHand()
+        .resetOnPageTo(DateToSerial(DateTypeOf(kDateBuiltIns.dateType), builtIn))
         .onPage(row::longInteger(id == kMinValue ? IDC_MINVALUE : IDC_MAXVALUE));
-}
-
-PropertyRow<CMXDateCtrl> CMXDateCtrl::FormatRow(Id id, std::string_view name, int16_t CMXDateCtrl::*field,
-                                                int16_t builtIn, int highest, int stringId) {
-    return {FormatMember(id, name, field, highest, stringId), PlaceOf(field), builtIn};
 }
 
 std::vector<PropertyRow<CMXDateCtrl>> CMXDateCtrl::Rows() {
     using Edit = CMXDateCtrl;
     using Row = PropertyRow<Edit>;
     const DateBuiltIns& builtIn = kDateBuiltIns;
-    // In the order in which "Reset Default" gives the page their built-in values.
-    return RowsOf<Edit>(
-        LimitRow(kMinValue, "MinValue", &Edit::m_minValue, builtIn.minValue, IDS_BAD_DATE_MINVALUE),
-        LimitRow(kMaxValue, "MaxValue", &Edit::m_maxValue, builtIn.maxValue, IDS_BAD_DATE_MAXVALUE),
-        // Stored by the shell, and read in the reset with the separator.
-        Row{FillCharMember(kFillChar)}
-            .savedAs(IDS_KEY_FILLCHAR, TextOf(kEditBuiltIns.fillChar))
-            .onPage(row::text(date_page::kFillChar).atMost(1)),
-        // Stored as a character.
-        Row{SeparatorMember(kFmtSeparator)}
-            .savedAs(IDS_KEY_FMTSEPARATOR, TextOf(builtIn.fmtSeparator))
-            .onPage(row::text(date_page::kSeparator).atMost(1)),
-        FormatRow(kFmtControl, "FmtControl", &Edit::m_fmtControl, builtIn.fmtControl, DateFormat::kYearMonthDay,
-                  IDS_BAD_DATE_FMTCONTROL)
-            .ofEnum("enumFCDate")
-            .savedAs(IDS_KEY_FMTCONTROL)
-            .onPage(row::index(date_page::kControl)),
-        FormatRow(kFmtDay, "FmtDay", &Edit::m_fmtDay, builtIn.fmtDay, DateFormat::kLeadingZero, IDS_BAD_FMTDAY)
-            .ofEnum("enumFmtDay")
-            .savedAs(IDS_KEY_FMTDAY)
-            .onPage(row::index(date_page::kDay)),
-        FormatRow(kFmtMonth, "FmtMonth", &Edit::m_fmtMonth, builtIn.fmtMonth, DateFormat::kFullName,
-                  IDS_BAD_FMTMONTH)
-            .ofEnum("enumFmtMonth")
-            .savedAs(IDS_KEY_FMTMONTH)
-            .onPage(row::index(date_page::kMonth)),
-        FormatRow(kFmtYear, "FmtYear", &Edit::m_fmtYear, builtIn.fmtYear, DateFormat::kFourDigits, IDS_BAD_FMTYEAR)
-            .ofEnum("enumFmtYear")
-            .savedAs(IDS_KEY_FMTYEAR)
-            .onPage(row::index(date_page::kYear)),
-        // Stored apart from the format, which an older set does not have.
-        Row{property(kDateType, "DateType", &Edit::m_dateType, &Edit::SetDateType).ofEnum("enumDT"),
-            PlaceOf(&Edit::m_dateType), builtIn.dateType}
-            .storedByHand()
-            .savedAs(IDS_KEY_DATETYPE)
-            .onPage(row::index(date_page::kDateType)),
-        // Stored as "Date", a serial.
-        Row{property(kValue, kValueProperty, &Edit::GetValue, &Edit::SetValue)}.onPage(
-            row::longInteger(IDC_VALUE)));
+    return RowsOf<Edit>(LimitRow(kMinValue, "MinValue", &Edit::m_minValue, builtIn.minValue, IDS_BAD_DATE_MINVALUE),
+                        LimitRow(kMaxValue, "MaxValue", &Edit::m_maxValue, builtIn.maxValue, IDS_BAD_DATE_MAXVALUE),
+                        // Stored by the shell, and read in the reset with the separator.
+                        Row{FillCharMember(kFillChar)}
+                            .savedAs(IDS_KEY_FILLCHAR)
+                            .readByHand()
+                            .resetOnPageTo(TextOf(kEditBuiltIns.fillChar))
+                            .onPage(row::text(date_page::kFillChar).atMost(1)),
+                        // Stored as a character.
+                        Row{SeparatorMember(kFmtSeparator)}
+                            .savedAs(IDS_KEY_FMTSEPARATOR)
+                            .readByHand()
+                            .resetOnPageTo(TextOf(builtIn.fmtSeparator))
+                            .onPage(row::text(date_page::kSeparator).atMost(1)),
+                        Row::choice(kFmtControl, "FmtControl", &Edit::m_fmtControl, builtIn.fmtControl,
+                                    DateFormat::kYearMonthDay, IDS_BAD_DATE_FMTCONTROL, Reformats)
+                            .ofEnum("enumFCDate")
+                            .savedAs(IDS_KEY_FMTCONTROL)
+                            .onPage(row::index(date_page::kControl)),
+                        Row::choice(kFmtDay, "FmtDay", &Edit::m_fmtDay, builtIn.fmtDay, DateFormat::kLeadingZero,
+                                    IDS_BAD_FMTDAY, Reformats)
+                            .ofEnum("enumFmtDay")
+                            .savedAs(IDS_KEY_FMTDAY)
+                            .onPage(row::index(date_page::kDay)),
+                        Row::choice(kFmtMonth, "FmtMonth", &Edit::m_fmtMonth, builtIn.fmtMonth,
+                                    DateFormat::kFullName, IDS_BAD_FMTMONTH, Reformats)
+                            .ofEnum("enumFmtMonth")
+                            .savedAs(IDS_KEY_FMTMONTH)
+                            .onPage(row::index(date_page::kMonth)),
+                        Row::choice(kFmtYear, "FmtYear", &Edit::m_fmtYear, builtIn.fmtYear, DateFormat::kFourDigits,
+                                    IDS_BAD_FMTYEAR, Reformats)
+                            .ofEnum("enumFmtYear")
+                            .savedAs(IDS_KEY_FMTYEAR)
+                            .onPage(row::index(date_page::kYear)),
+                        // Stored apart from the format, which an older set does not have.
+                        Row{property(kDateType, "DateType", &Edit::m_dateType, &Edit::SetDateType).ofEnum("enumDT"),
+                            PlaceOf(&Edit::m_dateType), builtIn.dateType}
+                            .storedByHand()
+                            .savedAs(IDS_KEY_DATETYPE)
+                            .onPage(row::index(date_page::kDateType)),
+                        // Stored as "Date", a serial.
+                        Row{property(kValue, kValueProperty, &Edit::GetValue, &Edit::SetValue)}.onPage(
+                            row::longInteger(IDC_VALUE)));
 }
 
 const PropertyTable<CMXDateCtrl>& CMXDateCtrl::Properties() {

@@ -30,14 +30,9 @@ uint8_t MnemonicKey(std::string_view caption) {
 
 }  // namespace
 
-PropertyRow<CMXLabelCtrl> CMXLabelCtrl::Choice(DISPID id, std::string_view name, int16_t CMXLabelCtrl::*field,
-                                               int16_t builtIn, int highest, int stringId) {
-    return plain(id, name, field, builtIn, [=](CMXLabelCtrl& label, int16_t value) {
-        if (value < 0 || value > highest) label.ThrowError(CTL_E_INVALIDPROPERTYVALUE, stringId);
-        label.*field = value;
-        label.RedrawLabel();
-        label.Accepted(id);
-    });
+void CMXLabelCtrl::Redraws(CMXLabelCtrl& label, const Written& written) {
+    label.RedrawLabel();
+    label.Accepted(written.id);
 }
 
 std::vector<PropertyRow<CMXLabelCtrl>> CMXLabelCtrl::Rows() {
@@ -47,7 +42,11 @@ std::vector<PropertyRow<CMXLabelCtrl>> CMXLabelCtrl::Rows() {
     const Place<Label, int16_t> pointer = [](Label& label) -> int16_t& { return label.m_mouse.pointer; };
     // The font, the colours and the size are saved, reset and on the page with those of the edits.
     return RowsOf<Label>(
-        plain(kChiselColor, "ChiselColor", &Label::m_chiselColor, builtIn.chiselColor, &Label::SetChiselColor)
+        Row::color(kChiselColor, "ChiselColor", &Label::m_chiselColor, builtIn.chiselColor,
+                   [](Label& label, const Written&) {
+                       if (label.m_chiselText != kNoChisel) label.RedrawLabel();
+                       label.SetModifiedFlag();
+                   })
             .savedAs(IDS_KEY_CHISELCOLOR)
             .onPage(row::longInteger(218)),
         fontMember(kFontName, common_name::kFontName, FontAttribute::Name, {ReportChange}),
@@ -56,33 +55,32 @@ std::vector<PropertyRow<CMXLabelCtrl>> CMXLabelCtrl::Rows() {
         fontMember(kFontStrikeThru, common_name::kFontStrikeThru, FontAttribute::Strikethrough, {ReportChange}),
         fontMember(kFontUnderline, common_name::kFontUnderline, FontAttribute::Underline, {ReportChange}),
         fontMember(kFontSize, common_name::kFontSize, FontAttribute::Size, {ReportChange}),
-        Choice(kAlignment, "Alignment", &Label::m_alignment, builtIn.alignment, kRight, IDS_BAD_ALIGNMENT)
+        Row::choice(kAlignment, "Alignment", &Label::m_alignment, builtIn.alignment, kRight, IDS_BAD_ALIGNMENT,
+                    Redraws)
             .ofEnum("enumJU")
             .savedAs(IDS_KEY_ALIGNMENT)
             .onPage(row::index(general_page::kAlignment)),
-        Choice(kBackgroundStyle, "BackgroundStyle", &Label::m_backgroundStyle, builtIn.backgroundStyle,
-               kTextureBack, IDS_BAD_BACKGROUNDSTYLE)
+        Row::choice(kBackgroundStyle, "BackgroundStyle", &Label::m_backgroundStyle, builtIn.backgroundStyle,
+                    kTextureBack, IDS_BAD_BACKGROUNDSTYLE, Redraws)
             .ofEnum("enumLB")
             .savedAs(IDS_KEY_BACKGROUNDSTYLE)
             .onPage(row::index(general_page::kBackgroundStyle)),
-        Choice(kBorderEffect, "BorderEffect", &Label::m_borderEffect, builtIn.borderEffect, kDrop,
-               IDS_BAD_BORDEREFFECT)
+        Row::choice(kBorderEffect, "BorderEffect", &Label::m_borderEffect, builtIn.borderEffect, kDrop,
+                    IDS_BAD_BORDEREFFECT, Redraws)
             .ofEnum("enumBE")
             .savedAs(IDS_KEY_BORDEREFFECT)
             .onPage(row::index(general_page::kBorderEffect)),
-        Choice(kChiselText, "ChiselText", &Label::m_chiselText, builtIn.chiselText, kRaised, IDS_BAD_CHISELTEXT)
+        Row::choice(kChiselText, "ChiselText", &Label::m_chiselText, builtIn.chiselText, kRaised,
+                    IDS_BAD_CHISELTEXT, Redraws)
             .ofEnum("enumCT")
             .savedAs(IDS_KEY_CHISELTEXT)
             .onPage(row::index(general_page::kChiselText)),
-        Choice(kLabelStyle, "LabelStyle", &Label::m_labelStyle, builtIn.labelStyle, kVerticalBump,
-               IDS_BAD_LABELSTYLE)
+        Row::choice(kLabelStyle, "LabelStyle", &Label::m_labelStyle, builtIn.labelStyle, kVerticalBump,
+                    IDS_BAD_LABELSTYLE, Redraws)
             .ofEnum("enumLS")
             .savedAs(IDS_KEY_LABELSTYLE)
             .onPage(row::index(general_page::kLabelStyle)),
-        Row{property(
-                kMousePointer, "MousePointer", [](Label& label) { return label.m_mouse.pointer; },
-                &Label::SetMousePointer),
-            pointer, builtIn.mousePointer}
+        Row::plain(kMousePointer, "MousePointer", pointer, builtIn.mousePointer, &Label::SetMousePointer)
             .ofEnum("enumMP")
             .savedAs(IDS_KEY_MOUSEPOINTER)
             .onPage(row::index(general_page::kMousePointer)),
@@ -99,16 +97,25 @@ std::vector<PropertyRow<CMXLabelCtrl>> CMXLabelCtrl::Rows() {
             .ofType("OLE_XSIZE_PIXELS")
             .hidden(),
         // Stored before the rest with a default of its own, and read from the saved defaults as one or none.
-        Choice(DISPID_BORDERSTYLE, "BorderStyle", &Label::m_borderStyle, builtIn.borderStyle, 1,
-               IDS_BAD_BORDERSTYLE)
+        Row::choice(DISPID_BORDERSTYLE, "BorderStyle", &Label::m_borderStyle, builtIn.borderStyle, 1,
+                    IDS_BAD_BORDERSTYLE, Redraws)
             .ofEnum("enumBS")
             .storedByHand()
-            .savedAs(IDS_KEY_BORDERSTYLE, builtIn.borderStyle)
+            .savedAs(IDS_KEY_BORDERSTYLE)
+            .readByHand()
             .onPage(row::index(general_page::kBorderStyle)),
         Row{stockMember(DISPID_CAPTION).defaultBound().asDefault()}.onPage(row::text(general_page::kCaption)),
         Row{stockMember(DISPID_ENABLED)}.onPage(row::check(general_page::kEnabled)), stockMember(DISPID_FONT),
-        Row{stockMember(DISPID_BACKCOLOR)}.savedAs(IDS_KEY_BACKCOLOR, std::nullopt).onPage(row::longInteger(261)),
-        Row{stockMember(DISPID_FORECOLOR)}.savedAs(IDS_KEY_FORECOLOR, std::nullopt).onPage(row::longInteger(262)),
+        Row{stockMember(DISPID_BACKCOLOR)}
+            .savedAs(IDS_KEY_BACKCOLOR)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
+            .onPage(row::longInteger(261)),
+        Row{stockMember(DISPID_FORECOLOR)}
+            .savedAs(IDS_KEY_FORECOLOR)
+            .readByHand()
+            .resetOnPageTo(std::nullopt)
+            .onPage(row::longInteger(262)),
         stockMember(DISPID_HWND),
         method(DISPID_ABOUTBOX, "AboutBox", [](Label&) { ShowAboutBox(EditAboutBox(kLabelSection)); }));
 }
@@ -176,12 +183,6 @@ void CMXLabelCtrl::SetMouseIcon(const Ref<IPicture>& icon) {
     Accepted(kMouseIcon);
 }
 
-void CMXLabelCtrl::SetChiselColor(OLE_COLOR color) {
-    m_chiselColor = color;
-    if (m_chiselText != kNoChisel) RedrawLabel();
-    SetModifiedFlag();
-}
-
 void CMXLabelCtrl::OnTextChanged() {
     RedrawLabel();
     FireEvent(kDispidChange);
@@ -230,7 +231,8 @@ void CMXLabelCtrl::OnResetState() {
     ApplySavedColorsAndFont(*this, settings);
     Properties().ReadSaved(*this, settings);
     m_align = settings.ReadInt(IDS_KEY_ALIGN, kLabelBuiltIns.align);
-    m_borderStyle = settings.ReadInt(IDS_KEY_BORDERSTYLE, kLabelBuiltIns.borderStyle) == 1 ? 1 : 0;
+    const int key = Properties().Find(DISPID_BORDERSTYLE).savedKey();
+    m_borderStyle = settings.ReadInt(key, kLabelBuiltIns.borderStyle) == 1 ? 1 : 0;
     SetCaption(AmbientDisplayName());
 }
 

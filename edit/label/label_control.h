@@ -65,15 +65,13 @@ private:
                   kLabelBuiltIns.labelStyle == kCaption);
 
     static std::vector<PropertyRow<CMXLabelCtrl>> Rows();
-    /// A property from 0 to `highest` that shows at once.
-    static PropertyRow<CMXLabelCtrl> Choice(DISPID id, std::string_view name, int16_t CMXLabelCtrl::*field,
-                                            int16_t builtIn, int highest, int stringId);
+    /// The change action of a property that shows at once.
+    static void Redraws(CMXLabelCtrl& label, const Written& written);
 
     void Accepted(DISPID id);
     void SetWordWrap(BOOL wrap);
     void SetMousePointer(int16_t pointer);
     void SetMouseIcon(const Ref<IPicture>& icon);
-    void SetChiselColor(OLE_COLOR color);
     void RedrawLabel() const;
 
     void DoPropExchange(PropExchange& exchange) override;

@@ -38,7 +38,9 @@ std::vector<PropertyRow<CMXCurrencyCtrl>> CMXCurrencyCtrl::Rows() {
     // Amounts are stored by hand, and a stored form without a limit keeps the one that the control has.
     const auto limit = [&](Id id, std::string_view name, CY Edit::*field, CY usual, int key) {
         return Row{AmountLimitMember(id, name, field)}
-            .savedAs(key, Variant{usual})
+            .savedAs(key)
+            .readByHand()
+            .resetOnPageTo(Variant{usual})
             .onPage(amount(id == kMinValue ? IDC_MINVALUE : IDC_MAXVALUE));
     };
     // In the order of its members.
@@ -51,7 +53,8 @@ std::vector<PropertyRow<CMXCurrencyCtrl>> CMXCurrencyCtrl::Rows() {
         Row{property(kFmtCurrency, "FmtCurrency", &Edit::m_fmtCurrency, &Edit::SetFmtCurrency),
             PlaceOf<Edit, std::string>(&Edit::m_fmtCurrency), std::string{builtIn.fmtCurrency}}
             .storedByHand()
-            .savedAs(IDS_KEY_FMTCURRENCY, std::string{builtIn.fmtCurrency})
+            .savedAs(IDS_KEY_FMTCURRENCY)
+            .readByHand()
             .onPage(row::text(number_page::kCurrency).atMost(kLongestSymbol)),
         DigitsRow<Edit>(FmtDecDigitsMember(kFmtDecDigits, kHeldDecimals, IDS_BAD_CURRENCY_FMTDECDIGITS),
                         &Edit::m_fmtDecDigits, builtIn.digits.decimals, "NumDecDigits", IDS_KEY_FMTDECDIGITS,

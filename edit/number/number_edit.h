@@ -47,7 +47,8 @@ protected:
     static PropertyRow<C> LimitRow(Member member, Number CMXNumberEdit::*limit, Number builtIn, int key,
                                    PageRow pageRow) {
         return PropertyRow<C>{std::move(member), PlaceOf<C, Number>(limit), builtIn}
-            .savedAs(key, Variant{builtIn})
+            .savedAs(key)
+            .readByHand()
             .onPage(pageRow);
     }
 
@@ -87,14 +88,18 @@ protected:
     template <class C>
     static PropertyRow<C> ThousandsRow(DISPID id) {
         return PropertyRow<C>{FmtThousandsMember(id)}
-            .savedAs(IDS_KEY_FMTTHOUSANDS, TextOf(kNumberFormatBuiltIns.fmtThousands))
+            .savedAs(IDS_KEY_FMTTHOUSANDS)
+            .readByHand()
+            .resetOnPageTo(TextOf(kNumberFormatBuiltIns.fmtThousands))
             .onPage(row::text(number_page::kThousands).atMost(1));
     }
 
     template <class C>
     static PropertyRow<C> DecimalRow(DISPID id) {
         return PropertyRow<C>{FmtDecimalMember(id)}
-            .savedAs(IDS_KEY_FMTDECIMAL, TextOf(kNumberFormatBuiltIns.fmtDecimal))
+            .savedAs(IDS_KEY_FMTDECIMAL)
+            .readByHand()
+            .resetOnPageTo(TextOf(kNumberFormatBuiltIns.fmtDecimal))
             .onPage(row::text(number_page::kDecimal).atMost(1));
     }
 

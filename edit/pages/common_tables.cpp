@@ -7,49 +7,50 @@ namespace {
 
 using namespace common_name;
 
-bool IsFixedField(EngineType type) {
-    return type == EngineType::Date || type == EngineType::Time;
+constexpr DISPID Id(Shared member) {
+    return static_cast<DISPID>(member);
 }
 
-SavedKeys EditKeys(EngineType type) {
-    using enum Shared;
-    SavedKeys keys{{IDS_KEY_BACKCOLOR, StockName(DISPID_BACKCOLOR)},
-                   {IDS_KEY_FORECOLOR, StockName(DISPID_FORECOLOR)}};
-    for (const Shared member : {kBorderStyle, kBorderEffect, kDataProperty, kJustification, kMousePointer})
-        keys.push_back(SavedKeyOf(member));
-    if (!IsFixedField(type)) keys.push_back(SavedKeyOf(kAutoScroll));
-    for (const Shared member : {kReadOnly, kEOLTab, kErrorBeep, kFocusSelect, kInsert})
-        keys.push_back(SavedKeyOf(member));
-    return keys;
+bool IsShown(const Rows& shown, std::string_view property) {
+    return std::ranges::find(shown, property, &PageRow::property) != shown.end();
 }
 
-BuiltInValues EditValues(EngineType type) {
+/// The shared keys that the page writes: of the rows that it shows, in the order of the settings files already
+/// written.
+SavedKeys EditKeys(const Rows& shown) {
     using enum Shared;
-    const EditBuiltIns& builtIn = kEditBuiltIns;
-    BuiltInValues values{
-        BuiltInOf(kBorderStyle),
-        BuiltInOf(kBorderEffect),
-        {CMXEditShell::Name(kDataProperty),
-         type == EngineType::Text ? builtIn.textDataProperty : builtIn.valueDataProperty},
-        {CMXEditShell::Name(kJustification), CMXEditEngine::DefaultJustification(type)},
+    static constexpr std::array kOrder{Id(kBorderStyle),  Id(kBorderEffect), Id(kDataProperty), Id(kJustification),
+                                       Id(kMousePointer), Id(kAutoScroll),   Id(kReadOnly),     Id(kEOLTab),
+                                       Id(kErrorBeep),    Id(kFocusSelect),  Id(kInsert)};
+    return Join(
+        {{{IDS_KEY_BACKCOLOR, StockName(DISPID_BACKCOLOR)}, {IDS_KEY_FORECOLOR, StockName(DISPID_FORECOLOR)}},
+         CMXEditShell::Properties().SavedKeysShown(shown, kOrder)});
+}
+
+/// What "Reset Default" puts into the shared rows that the page shows: those of the order first, and the others
+/// after the control's own values.
+BuiltInValues EditValues(EngineType type, const Rows& shown, const BuiltInValues& ownValues) {
+    using enum Shared;
+    static constexpr std::array kOrder{kBorderStyle,  kBorderEffect, kDataProperty, kJustification,
+                                       kMousePointer, kReadOnly,     kEOLTab,       kErrorBeep,
+                                       kFocusSelect,  kInsert,       kAutoScroll};
+    const auto add = [&](BuiltInValues& values, const PropertyRow<CMXEditShell>& row) {
+        const auto member = static_cast<Shared>(row.id());
+        const bool ofKind = member == kDataProperty || member == kJustification;
+        const std::optional<Variant> value =
+            ofKind ? Variant{CMXEditShell::BuiltInOfKind(member, type)} : row.pageBuiltIn();
+        if (value && IsShown(shown, row.name())) values.push_back({row.name(), *value});
     };
-    for (const Shared member : {kMousePointer, kReadOnly, kEOLTab, kErrorBeep, kFocusSelect, kInsert})
-        values.push_back(BuiltInOf(member));
-    if (!IsFixedField(type)) values.push_back(BuiltInOf(kAutoScroll));
-    return values;
+    BuiltInValues listed;
+    for (const Shared member : kOrder) add(listed, CMXEditShell::RowOf(member));
+    BuiltInValues others;
+    for (const PropertyRow<CMXEditShell>& row : CMXEditShell::Properties().Rows()) {
+        if (std::ranges::find(kOrder, static_cast<Shared>(row.id())) == kOrder.end()) add(others, row);
+    }
+    return Join({listed, ownValues, others});
 }
 
 }  // namespace
-
-SavedKey SavedKeyOf(Shared member) {
-    const PropertyRow<CMXEditShell>& row = CMXEditShell::RowOf(member);
-    return {row.savedKey(), row.name()};
-}
-
-BuiltInValue BuiltInOf(Shared member) {
-    const PropertyRow<CMXEditShell>& row = CMXEditShell::RowOf(member);
-    return {row.name(), *row.builtIn()};
-}
 
 Rows ColorRows() {
     return {row::longInteger(StockName(DISPID_BACKCOLOR), 215), row::longInteger(StockName(DISPID_FORECOLOR), 216)};
@@ -100,9 +101,9 @@ BuiltInValues BuiltInColorsAndFont() {
     };
 }
 
-PageDefaults EditDefaults(EngineType type, const SavedKeys& ownKeys, const BuiltInValues& ownValues,
-                          PageButtons buttons) {
+PageDefaults EditDefaults(EngineType type, const Rows& shown, const SavedKeys& ownKeys,
+                          const BuiltInValues& ownValues, PageButtons buttons) {
     const auto section = static_cast<size_t>(type);
-    return {buttons, section, Join({EditKeys(type), FontSavedKeys(), ownKeys, SizeSavedKeys()}),
-            Join({BuiltInColorsAndFont(), EditValues(type), ownValues}), EditAboutBox(section)};
+    return {buttons, section, Join({EditKeys(shown), FontSavedKeys(), ownKeys, SizeSavedKeys()}),
+            Join({BuiltInColorsAndFont(), EditValues(type, shown, ownValues)}), EditAboutBox(section)};
 }

@@ -51,10 +51,6 @@ Rows OwnRows(std::initializer_list<DISPID> order) {
     return rows;
 }
 
-/// A shared property's saved key, and the value that "Reset Default" puts into its row.
-SavedKey SavedKeyOf(Shared member);
-BuiltInValue BuiltInOf(Shared member);
-
 inline PageRow ToolTipRow() {
     return Shown(Shared::kToolTip, row::text(275));
 }
@@ -68,6 +64,7 @@ SavedKeys FontSavedKeys();
 SavedKeys SizeSavedKeys();
 BuiltInValues BuiltInColorsAndFont();
 
-/// What every edit saves and resets, with its own keys and values added.
-PageDefaults EditDefaults(EngineType type, const SavedKeys& ownKeys, const BuiltInValues& ownValues,
-                          PageButtons buttons = {});
+/// What every edit saves and resets, with its own keys and values added: the shared properties that the page
+/// shows, as their rows say.
+PageDefaults EditDefaults(EngineType type, const Rows& shown, const SavedKeys& ownKeys,
+                          const BuiltInValues& ownValues, PageButtons buttons = {});

@@ -19,6 +19,8 @@ PageDesign Design() {
         OwnRows<DateEdit>({DateEdit::kDateType, DateEdit::kMaxValue, DateEdit::kMinValue, DateEdit::kValue}),
         {ToolTipRow()},
     });
+    // The order in which "Save As Default" writes the keys and "Reset Default" gives the rows their built-in
+    // values.
     constexpr DISPID kSavedOrder[]{
         DateEdit::kMinValue,     DateEdit::kMaxValue,   DateEdit::kFillChar,
         DateEdit::kFmtSeparator, DateEdit::kFmtControl, DateEdit::kFmtDay,
@@ -27,7 +29,7 @@ PageDesign Design() {
     const PropertyTable<DateEdit>& table = DateEdit::Properties();
     return {{"MXDate specific", kDialog, rows, EditHelp("Customize MX Date's properties", 4004)},
             table.EnumLists(),
-            EditDefaults(EngineType::Date, table.SavedKeys(kSavedOrder), table.PageBuiltIns())};
+            EditDefaults(EngineType::Date, rows, table.SavedKeys(kSavedOrder), table.PageBuiltIns(kSavedOrder))};
 }
 
 class CMXDatePropPage : public CMXPropPage {

@@ -5,30 +5,18 @@ namespace {
 using namespace general_page;
 
 PageDesign Design() {
-    static const Rows rows{
-        Shown(Shared::kBorderEffect, row::index(kBorderEffect)),
-        Shown(Shared::kBorderStyle, row::index(kBorderStyle)),
-        Shown(Shared::kDataProperty, row::index(kDataProperty)),
-        Shown(Shared::kEOLTab, row::check(kEOLTab)),
-        Shown(Shared::kErrorBeep, row::check(kErrorBeep)),
-        Shown(Shared::kFocusSelect, row::check(kFocusSelect)),
-        Shown(Shared::kInsert, row::check(kInsert)),
-        Shown(Shared::kJustification, row::index(kJustification)),
-        Shown(Shared::kRawData, row::text(IDC_RAWDATA)),
-        Shown(Shared::kReadOnly, row::check(kReadOnly)),
-        row::check(StockName(DISPID_ENABLED), kEnabled),
-        Shown(Shared::kMousePointer, row::index(kMousePointer)),
-        Shown(Shared::kText, row::text(IDC_TEXT)),
-        Shown(Shared::kHdnDataPropCount, row::integer(276)),
-        Shown(Shared::kToolTip, row::text(kToolTip)),
-    };
+    using enum CMXEditShell::Shared;
+    static constexpr std::array kOrder{kBorderEffect, kBorderStyle,  kDataProperty,  kEOLTab,           kErrorBeep,
+                                       kFocusSelect,  kInsert,       kJustification, kRawData,          kReadOnly,
+                                       kEnabled,      kMousePointer, kText,          kHdnDataPropCount, kToolTip};
+    static const Rows rows = [] {
+        std::vector<DISPID> order;
+        for (const Shared member : kOrder) order.push_back(static_cast<DISPID>(member));
+        return CMXEditShell::Properties().PageRows(order);
+    }();
     return {
         {"General", kEditDialog, rows, EditHelp("Customize properties common to all MXText Edit controls", 4002)},
-        {{"enumBS", kBorderStyle},
-         {"enumBE", kBorderEffect},
-         {"enumDPV", kDataProperty},
-         {"enumJU", kJustification},
-         {"enumMP", kMousePointer}},
+        CMXEditShell::Properties().EnumLists(),
     };
 }
 

@@ -15,6 +15,7 @@ constexpr DISPID kPageOrder[]{
     Label::kChiselText, DISPID_ENABLED,          DISPID_BACKCOLOR,     Label::kChiselColor, DISPID_FORECOLOR,
     Label::kLabelStyle, Label::kMousePointer,    Label::kWordWrap,
 };
+// The order in which "Save As Default" writes the keys and "Reset Default" gives the rows their built-in values.
 constexpr DISPID kSavedOrder[]{
     DISPID_BACKCOLOR,     DISPID_FORECOLOR,        Label::kChiselColor, DISPID_BORDERSTYLE,
     Label::kBorderEffect, Label::kAlignment,       Label::kChiselText,  Label::kLabelStyle,
@@ -25,7 +26,7 @@ PageDefaults Defaults() {
     const PropertyTable<Label>& table = Label::Properties();
     return {.section = kLabelSection,
             .saved = Join({table.SavedKeys(kSavedOrder), FontSavedKeys(), SizeSavedKeys()}),
-            .builtIn = Join({BuiltInColorsAndFont(), table.PageBuiltIns()}),
+            .builtIn = Join({BuiltInColorsAndFont(), table.PageBuiltIns(kSavedOrder)}),
             .about = EditAboutBox(kLabelSection)};
 }
 

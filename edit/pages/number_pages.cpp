@@ -18,13 +18,13 @@ Rows ClosingRows() {
 /// The keys in the order in which "Save As Default" writes them: those of the three edits, then the decimals' and
 /// the currency's.
 template <class C>
-PageDefaults NumberDefaults(EngineType type) {
+PageDefaults NumberDefaults(EngineType type, const Rows& shown) {
     std::vector<DISPID> order{C::kMinValue, C::kMaxValue,     C::kFmtControl,
                               C::kShowZero, C::kFmtIntDigits, C::kFmtThousands};
     if constexpr (requires { C::kFmtDecimal; }) order.insert(order.end(), {C::kFmtDecDigits, C::kFmtDecimal});
     if constexpr (requires { C::kFmtCurrency; }) order.push_back(C::kFmtCurrency);
     const PropertyTable<C>& table = C::Properties();
-    return EditDefaults(type, table.SavedKeys(order), table.PageBuiltIns());
+    return EditDefaults(type, shown, table.SavedKeys(order), table.PageBuiltIns());
 }
 
 PageDesign LongDesign() {
@@ -41,7 +41,7 @@ PageDesign LongDesign() {
     });
     return {{"MXLong specific", kLongDialog, rows, EditHelp("Customize MX Long's properties", 4006)},
             Edit::Properties().EnumLists(),
-            NumberDefaults<Edit>(EngineType::Long)};
+            NumberDefaults<Edit>(EngineType::Long, rows)};
 }
 
 PageDesign DoubleDesign() {
@@ -56,7 +56,7 @@ PageDesign DoubleDesign() {
     });
     return {{"MXDouble specific", kDoubleDialog, rows, EditHelp("Customize MX Double's properties", 4003)},
             Edit::Properties().EnumLists(),
-            NumberDefaults<Edit>(EngineType::Double)};
+            NumberDefaults<Edit>(EngineType::Double, rows)};
 }
 
 Rows CurrencyRows() {
@@ -86,7 +86,7 @@ PageDesign CurrencyDesign() {
     static const Rows rows = CurrencyRows();
     return {{"MXCurrency specific", kCurrencyDialog, rows, EditHelp("Customize MX Currency's properties", 4001)},
             CMXCurrencyCtrl::Properties().EnumLists(),
-            NumberDefaults<CMXCurrencyCtrl>(EngineType::Currency)};
+            NumberDefaults<CMXCurrencyCtrl>(EngineType::Currency, rows)};
 }
 
 struct CMXLongPropPage : CMXPropPage {

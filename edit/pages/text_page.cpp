@@ -23,6 +23,8 @@ PageDesign Design() {
         FontAndSizeRows(),
         {Shown(Shared::kAutoScroll, row::check(IDC_AUTOSCROLL)), ToolTipRow()},
     });
+    // The order in which "Save As Default" writes the keys and "Reset Default" gives the rows their built-in
+    // values.
     constexpr DISPID kSavedOrder[]{
         Text::kMaxLength,    Text::kUseFillChar, Text::kValidateMask,   Text::kFillChar,
         Text::kPasswordChar, Text::kMask,        Text::kCharacterTable, Text::kCharacters,
@@ -30,8 +32,8 @@ PageDesign Design() {
     const PropertyTable<Text>& table = Text::Properties();
     return {{"MXText Specific", kDialog, rows, EditHelp("Customize MX Texts's properties", 4009)},
             {},
-            EditDefaults(EngineType::Text, table.SavedKeys(kSavedOrder),
-                         Join({table.PageBuiltIns(), {BuiltInOf(Shared::kHideSelection)}}), kButtons)};
+            EditDefaults(EngineType::Text, rows, table.SavedKeys(kSavedOrder), table.PageBuiltIns(kSavedOrder),
+                         kButtons)};
 }
 
 struct CMXText2PropPage : CMXPropPage {

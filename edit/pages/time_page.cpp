@@ -24,6 +24,8 @@ PageDesign Design() {
         FontAndSizeRows(),
         {ToolTipRow()},
     });
+    // The order in which "Save As Default" writes the keys and "Reset Default" gives the rows their built-in
+    // values.
     constexpr DISPID kSavedOrder[]{
         Time::kMinValue, Time::kMaxValue,     Time::kFmtLeadingZero, Time::kFmtSeconds, Time::kFmtHours,
         Time::kFillChar, Time::kFmtSeparator, Time::kFmtAM,          Time::kFmtPM,
@@ -31,7 +33,7 @@ PageDesign Design() {
     const PropertyTable<Time>& table = Time::Properties();
     return {{"MXTime specific", kDialog, rows, EditHelp("Customize MX Times's properties", 4007)},
             table.EnumLists(),
-            EditDefaults(EngineType::Time, table.SavedKeys(kSavedOrder), table.PageBuiltIns())};
+            EditDefaults(EngineType::Time, rows, table.SavedKeys(kSavedOrder), table.PageBuiltIns(kSavedOrder))};
 }
 
 struct CMXTimePropPage : CMXPropPage {

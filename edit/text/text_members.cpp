@@ -32,12 +32,13 @@ std::vector<PropertyRow<CMXTextCtrl>> CMXTextCtrl::Rows() {
     const Place<Text, int16_t> maxLengthPlace = [](Text& edit) -> int16_t& { return edit.m_maxLength; };
     const Place<Text, bool> useFillCharPlace = [](Text& edit) -> bool& { return edit.m_useFillChar; };
     const Place<Text, int16_t> characters = [](Text& edit) -> int16_t& { return edit.m_characters; };
-    // In the order in which "Reset Default" gives the page their built-in values.
     return RowsOf<Text>(
         // Read in the reset by hand, as 0 stands for no limit. The page shows no limit as 0.
         Row{maxLength(kMaxLength, "MaxLength"), maxLengthPlace, builtIn.maxLength}
-            .savedAs(IDS_KEY_MAXCHARACTERS, int16_t{0})
-            .onPage(row::integer(text_page::kMaxLength).within(0, kLongestMask)),
+            .savedAs(IDS_KEY_MAXCHARACTERS)
+            .readByHand()
+            .resetOnPageTo(int16_t{0})
+            .onPage(row::integer(text_page::kMaxLength).within(0, kLongestLimit)),
         Row{useFillChar(kUseFillChar, "UseFillChar"), useFillCharPlace, builtIn.useFillChar}
             .savedAs(IDS_KEY_USEUNDERLINE)
             .onPage(row::check(text_page::kUseFillChar)),
@@ -47,15 +48,21 @@ std::vector<PropertyRow<CMXTextCtrl>> CMXTextCtrl::Rows() {
             .onPage(row::check(text_page::kValidateMask)),
         // Stored by the shell.
         Row{property(kFillChar, kFillCharProperty, &Text::GetFillCharText, &Text::SetFillChar)}
-            .savedAs(IDS_KEY_FILLCHAR, TextOf(kEditBuiltIns.fillChar))
+            .savedAs(IDS_KEY_FILLCHAR)
+            .readByHand()
+            .resetOnPageTo(TextOf(kEditBuiltIns.fillChar))
             .onPage(row::text(text_page::kFillChar).atMost(1)),
         // Stored as a character.
         Row{property(kPasswordChar, "PasswordChar", &Text::GetPasswordText, &Text::SetPasswordChar)}
-            .savedAs(IDS_KEY_PASSWORDCHAR, TextOf(builtIn.passwordChar))
+            .savedAs(IDS_KEY_PASSWORDCHAR)
+            .readByHand()
+            .resetOnPageTo(TextOf(builtIn.passwordChar))
             .onPage(row::text(text_page::kPasswordChar)),
         // Stored by the shell, as every edit holds one.
         Row{property(kMask, kMaskProperty, &Text::m_mask, &Text::SetMask).bindable(Member::kDisplayBind)}
-            .savedAs(IDS_KEY_MASK, std::string{builtIn.mask})
+            .savedAs(IDS_KEY_MASK)
+            .readByHand()
+            .resetOnPageTo(std::string{builtIn.mask})
             .onPage(row::text(text_page::kMask).atMost(kLongestMask)),
         // Stored first, without a built-in value.
         Row{memberProperty(kCharacterTable, "CharacterTable", &Text::m_characterTable,
@@ -63,7 +70,9 @@ std::vector<PropertyRow<CMXTextCtrl>> CMXTextCtrl::Rows() {
             PlaceOf<Text, std::string>(&Text::m_characterTable), std::string{builtIn.characterTable}}
             .storedByHand()
             .storedWithoutBuiltIn()
-            .savedAs(IDS_KEY_CHARACTERTABLE, std::string{builtIn.characterTable})
+            .savedAs(IDS_KEY_CHARACTERTABLE)
+            .readByHand()
+            .resetOnPageTo(std::string{builtIn.characterTable})
             .onPage(row::text(text_page::kCharacterTable)),
         Row{property(kCharacters, "Characters", &Text::m_characters, &Text::SetCharacters).bindable(), characters,
             builtIn.characters}
@@ -133,7 +142,7 @@ void CMXTextCtrl::SetCharacters(int16_t flags) {
 }
 
 void CMXTextCtrl::SetMaxLength(int16_t length, std::string_view property) {
-    m_maxLength = RequireRange(length, 0, kNoLimit - 1, IDS_BAD_MAXLENGTH) == 0 ? kNoLimit : length;
+    m_maxLength = RequireRange(length, 0, kLongestLimit, IDS_BAD_MAXLENGTH) == 0 ? kNoLimit : length;
     Accepted(property);
 }
 

@@ -52,10 +52,8 @@ private:
     static std::vector<PropertyRow<CMXTimeCtrl>> Rows();
     static PropertyRow<CMXTimeCtrl> LimitRow(Id id, std::string_view name, int32_t CMXTimeCtrl::*limit,
                                              int32_t builtIn, int stringId);
-    static PropertyRow<CMXTimeCtrl> DesignatorRow(Id id, std::string_view name,
-                                                  std::string CMXTimeCtrl::*designator, std::string_view builtIn);
-    static PropertyRow<CMXTimeCtrl> FormatRow(Id id, std::string_view name, int16_t CMXTimeCtrl::*field,
-                                              int16_t builtIn, int highest, int stringId);
+    /// The change action of a designator.
+    static void Redraws(CMXTimeCtrl& edit, const Written& written);
 
     /// From the properties, and from WIN.INI as it is now.
     TimeFormat Format() const;

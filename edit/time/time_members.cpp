@@ -22,23 +22,15 @@ PropertyRow<CMXTimeCtrl> CMXTimeCtrl::LimitRow(Id id, std::string_view name, int
         edit.Accepted(name);
     };
     // Read in the reset by hand, as a long.
-    return PropertyRow<CMXTimeCtrl>{property(id, name, limit, set), PlaceOf(limit), builtIn}.savedAs(
-        id == kMinValue ? IDS_KEY_MINVALUE : IDS_KEY_MAXVALUE, builtIn);
+    return PropertyRow<CMXTimeCtrl>{property(id, name, limit, set), PlaceOf(limit), builtIn}
+        .savedAs(id == kMinValue ? IDS_KEY_MINVALUE : IDS_KEY_MAXVALUE)
+        .readByHand()
+        .resetOnPageTo(builtIn);
 }
 
-PropertyRow<CMXTimeCtrl> CMXTimeCtrl::DesignatorRow(Id id, std::string_view name,
-                                                    std::string CMXTimeCtrl::*designator,
-                                                    std::string_view builtIn) {
-    const auto changed = [name](CMXTimeCtrl& edit) {
-        edit.InvalidateControl();
-        edit.Accepted(name);
-    };
-    return {memberProperty(id, name, designator, changed), PlaceOf(designator), std::string{builtIn}};
-}
-
-PropertyRow<CMXTimeCtrl> CMXTimeCtrl::FormatRow(Id id, std::string_view name, int16_t CMXTimeCtrl::*field,
-                                                int16_t builtIn, int highest, int stringId) {
-    return {FormatMember(id, name, field, highest, stringId), PlaceOf(field), builtIn};
+void CMXTimeCtrl::Redraws(CMXTimeCtrl& edit, const Written& written) {
+    edit.InvalidateControl();
+    edit.Accepted(written.name);
 }
 
 std::vector<PropertyRow<CMXTimeCtrl>> CMXTimeCtrl::Rows() {
@@ -46,39 +38,45 @@ std::vector<PropertyRow<CMXTimeCtrl>> CMXTimeCtrl::Rows() {
     using Row = PropertyRow<Edit>;
     const TimeBuiltIns& builtIn = kTimeBuiltIns;
     const auto time = [](int item) { return row::longInteger(item).within(kEmptyTime, kLastSecond); };
-    // In the order in which "Reset Default" gives the page their built-in values.
     return RowsOf<Edit>(
         LimitRow(kMinValue, "MinValue", &Edit::m_minValue, builtIn.minValue, IDS_BAD_TIME_MINVALUE)
             .onPage(time(IDC_MINVALUE)),
         LimitRow(kMaxValue, "MaxValue", &Edit::m_maxValue, builtIn.maxValue, IDS_BAD_TIME_MAXVALUE)
             .onPage(time(IDC_MAXVALUE)),
-        FormatRow(kFmtLeadingZero, "FmtLeadingZero", &Edit::m_fmtLeadingZero, builtIn.fmtLeadingZero, kYes,
-                  IDS_BAD_FMTLEADINGZERO)
+        Row::choice(kFmtLeadingZero, "FmtLeadingZero", &Edit::m_fmtLeadingZero, builtIn.fmtLeadingZero, kYes,
+                    IDS_BAD_FMTLEADINGZERO, Reformats)
             .ofEnum("enumFmtLeadingZero")
             .savedAs(IDS_KEY_FMTLEADINGZERO)
             .onPage(row::index(time_page::kLeadingZero)),
-        FormatRow(kFmtSeconds, "FmtSeconds", &Edit::m_fmtSeconds, builtIn.fmtSeconds, 1, IDS_BAD_FMTSECONDS)
+        Row::choice(kFmtSeconds, "FmtSeconds", &Edit::m_fmtSeconds, builtIn.fmtSeconds, 1, IDS_BAD_FMTSECONDS,
+                    Reformats)
             .ofEnum("enumFmtSeconds")
             .savedAs(IDS_KEY_FMTSECONDS)
             .onPage(row::index(time_page::kSeconds)),
-        FormatRow(kFmtHours, "FmtHours", &Edit::m_fmtHours, builtIn.fmtHours, kYes, IDS_BAD_FMTHOURS)
+        Row::choice(kFmtHours, "FmtHours", &Edit::m_fmtHours, builtIn.fmtHours, kYes, IDS_BAD_FMTHOURS, Reformats)
             .ofEnum("enumFmtHours")
             .savedAs(IDS_KEY_FMTHOURS)
             .onPage(row::index(time_page::kHours)),
         // Stored by the shell, and read in the reset with the separator.
         Row{FillCharMember(kFillChar)}
-            .savedAs(IDS_KEY_FILLCHAR, TextOf(kEditBuiltIns.fillChar))
+            .savedAs(IDS_KEY_FILLCHAR)
+            .readByHand()
+            .resetOnPageTo(TextOf(kEditBuiltIns.fillChar))
             .onPage(row::text(time_page::kFillChar).atMost(1)),
         // Stored as a character.
         Row{SeparatorMember(kFmtSeparator)}
-            .savedAs(IDS_KEY_FMTSEPARATOR, TextOf(builtIn.fmtSeparator))
+            .savedAs(IDS_KEY_FMTSEPARATOR)
+            .readByHand()
+            .resetOnPageTo(TextOf(builtIn.fmtSeparator))
             .onPage(row::text(time_page::kSeparator).atMost(1)),
         // A text of the saved defaults that is empty gives the built-in one.
-        DesignatorRow(kFmtAM, "FmtAM", &Edit::m_fmtAM, builtIn.fmtAM)
-            .savedAs(IDS_KEY_FMTAM, std::string{builtIn.fmtAM})
+        Row::text(kFmtAM, "FmtAM", &Edit::m_fmtAM, std::string{builtIn.fmtAM}, Redraws)
+            .savedAs(IDS_KEY_FMTAM)
+            .readByHand()
             .onPage(row::text(time_page::kAM).atMost(kLongestDesignator)),
-        DesignatorRow(kFmtPM, "FmtPM", &Edit::m_fmtPM, builtIn.fmtPM)
-            .savedAs(IDS_KEY_FMTPM, std::string{builtIn.fmtPM})
+        Row::text(kFmtPM, "FmtPM", &Edit::m_fmtPM, std::string{builtIn.fmtPM}, Redraws)
+            .savedAs(IDS_KEY_FMTPM)
+            .readByHand()
             .onPage(row::text(time_page::kPM).atMost(kLongestDesignator)),
         Row{property(kValue, kValueProperty, &Edit::GetValue, &Edit::SetValue), PlaceOf(&Edit::m_value), int32_t{0}}
             .onPage(time(IDC_VALUE)),

@@ -36,15 +36,17 @@ void Control::DoPropExchange(PropExchange& exchange) {
     if (exchange.IsLoading()) ApplyControlSize(HimetricToPixels(extent));
 
     // The defaults are kept from the exchange, which would otherwise take these for the control's own properties.
-    const auto stock = [&](DISPID id, std::string_view name, auto& member, auto defaultValue) {
-        if (DeclaresStock(id) && !exchange.Exchange(name, member) && exchange.IsLoading()) member = defaultValue;
+    // Each is stored under the stock member's name.
+    const auto stock = [&](DISPID id, auto& member, auto defaultValue) {
+        if (DeclaresStock(id) && !exchange.Exchange(stockMember(id).name, member) && exchange.IsLoading())
+            member = defaultValue;
     };
-    stock(DISPID_BACKCOLOR, "BackColor", m_backColor, SystemColor(COLOR_WINDOW));
-    stock(DISPID_FORECOLOR, "ForeColor", m_foreColor, SystemColor(COLOR_WINDOWTEXT));
-    stock(DISPID_CAPTION, "Caption", m_caption, "");
-    stock(DISPID_ENABLED, "Enabled", m_enabled, true);
-    stock(DISPID_BORDERSTYLE, "BorderStyle", m_windowBorder, int16_t{0});
-    if (DeclaresStock(DISPID_FONT)) exchange.Exchange("Font", m_font);
+    stock(DISPID_BACKCOLOR, m_backColor, SystemColor(COLOR_WINDOW));
+    stock(DISPID_FORECOLOR, m_foreColor, SystemColor(COLOR_WINDOWTEXT));
+    stock(DISPID_CAPTION, m_caption, "");
+    stock(DISPID_ENABLED, m_enabled, true);
+    stock(DISPID_BORDERSTYLE, m_windowBorder, int16_t{0});
+    if (DeclaresStock(DISPID_FONT)) exchange.Exchange(stockMember(DISPID_FONT).name, m_font);
 }
 
 void Control::OnResetState() {
@@ -58,7 +60,9 @@ void Control::BoundPropertyChanged(DISPID id) {
 }
 
 void Control::BoundPropertyChanged(std::string_view name) {
-    if (const Member* member = m_class.type.dispatch.Find(name)) BoundPropertyChanged(member->id);
+    const Member* member = m_class.type.dispatch.Find(name);
+    if (!member) throw std::logic_error{"the control has no member " + std::string{name}};
+    BoundPropertyChanged(member->id);
 }
 
 void Control::RequestEdit(DISPID id) {

@@ -40,7 +40,8 @@ public:
     bool IsRunning() const final { return AmbientUserMode(); }
 
     void SetModifiedFlag() { m_modified = true; }
-    /// Reports a change to the container, by the property's number or by its name in the control's table.
+    /// Reports a change to the container, by the property's number or by its name in the control's table, which
+    /// must have it.
     void BoundPropertyChanged(DISPID id);
     void BoundPropertyChanged(std::string_view name);
     /// Asks the container, and throws when it forbids the change.

@@ -1,5 +1,8 @@
 #include "platform/framework/window.h"
 
+#include <stdexcept>
+
+#include "platform/kernel/diagnostics.h"
 #include "platform/kernel/scoped_value.h"
 
 Window::~Window() {
@@ -29,7 +32,14 @@ LRESULT Window::HandleMessage(const MSG& msg) {
     if (!m_hwnd) m_hwnd = msg.hwnd;  // the first message comes before CreateWindowEx returns
 
     LRESULT result = 0;
-    CatchErrors([&] { result = WindowProc(msg); });
+    CatchErrors([&] {
+        try {
+            result = WindowProc(msg);
+        } catch (const std::logic_error& mistake) {
+            StopAtMistake(mistake.what());
+            throw;
+        }
+    });
     if (msg.message == WM_NCDESTROY && msg.hwnd == m_hwnd) m_hwnd = {};
     return result;
 }

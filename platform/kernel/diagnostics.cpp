@@ -1,6 +1,8 @@
 #include "platform/kernel/diagnostics.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -22,6 +24,13 @@ int LiveCount(LiveKind kind) {
 
 void ReportMisuse(std::string_view what) {
     g_misuses.emplace(what);
+}
+
+void StopAtMistake([[maybe_unused]] std::string_view what) {
+#ifdef LUMISET_CHECKED
+    std::fprintf(stderr, "a mistake of the program's own: %.*s\n", static_cast<int>(what.size()), what.data());
+    std::abort();
+#endif
 }
 
 std::vector<std::string> DescribeLeftovers() {

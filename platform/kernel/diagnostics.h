@@ -22,5 +22,9 @@ public:
 /// Records a call that a correct program never makes, such as drawing with a deleted pen.
 void ReportMisuse(std::string_view what);
 
+/// A mistake in the program's own logic, such as a name or a number that no member has. A checked build stops
+/// there, and its tests with it; any other goes on, and the caller reports it as a misuse.
+void StopAtMistake(std::string_view what);
+
 /// One line for each kind of object that is still alive and for each kind of misuse. Empty after a clean run.
 std::vector<std::string> DescribeLeftovers();
