@@ -14,7 +14,8 @@ until_true() {
 }
 
 : >x-display
-Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5>x-display 2>/dev/null &
+# Without -noreset the server starts afresh whenever its last client leaves, and refuses the next one meanwhile.
+Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp -noreset 5>x-display 2>/dev/null &
 until_true grep -q '[0-9]' x-display || fail "the X server did not start"
 export DISPLAY=:$(cat x-display)
 # It names its display a moment before it takes connections on it.
